@@ -1,0 +1,291 @@
+#include "common/Database.h"
+
+#include <QAtomicInt>
+#include <cmath>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "common/Numbers.h"
+#include "common/Schema.h"
+
+namespace common {
+namespace {
+
+QAtomicInt connectionCounter;
+
+QString errorText(const QSqlError& error) {
+  QString text = error.databaseText().trimmed();
+  if (text.isEmpty()) text = error.driverText().trimmed();
+  if (text.isEmpty()) text = error.text().trimmed();
+  return text;
+}
+
+// Whole doubles are bound as integers so that a text column never receives "5.0".
+QVariant bindable(const QVariant& v) {
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return QVariant(static_cast<qlonglong>(d));
+  }
+  return v;
+}
+
+}  // namespace
+
+QString ValueToText(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return FormatNumber(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return QString::number(value.toLongLong());
+    case QMetaType::QByteArray:
+      return QString::fromUtf8(value.toByteArray());
+    default:
+      return value.toString();
+  }
+}
+
+Database::Database(DbSettings settings)
+    : settings_(std::move(settings)),
+      dialect_(settings_.backend),
+      connectionName_(QStringLiteral("meridex-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+
+Database::~Database() { close(); }
+
+bool Database::open(QString* error) {
+  close();
+  {
+    QSqlDatabase db;
+    if (settings_.backend == Backend::Sqlite) {
+      db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+      db.setDatabaseName(settings_.sqliteFile);
+      db.setConnectOptions(settings_.readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_READONLY")
+                                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    } else {
+      db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+      db.setHostName(settings_.host);
+      db.setPort(settings_.port);
+      db.setDatabaseName(settings_.database);
+      db.setUserName(settings_.user);
+      db.setPassword(settings_.password);
+      db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    }
+    if (!db.isValid()) {
+      if (error) *error = QStringLiteral("database driver not available");
+    } else if (db.open()) {
+      bool ok = true;
+      if (settings_.backend == Backend::Sqlite && !settings_.readOnly) {
+        QSqlQuery q(db);
+        ok = q.exec(QStringLiteral("pragma journal_mode=wal")) && q.exec(QStringLiteral("pragma synchronous=normal"));
+        if (!ok && error) *error = errorText(q.lastError());
+      } else {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("set client_min_messages to warning"));
+      }
+      if (ok) {
+        if (error) error->clear();
+        return true;
+      }
+    } else if (error) {
+      *error = errorText(db.lastError());
+    }
+  }
+  QSqlDatabase::removeDatabase(connectionName_);
+  return false;
+}
+
+bool Database::isOpen() const {
+  return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+void Database::close() {
+  if (!QSqlDatabase::contains(connectionName_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (db.isOpen()) db.close();
+  }
+  QSqlDatabase::removeDatabase(connectionName_);
+  depth_ = 0;
+  rollbackOnly_ = false;
+}
+
+namespace {
+
+QSqlQuery run(const QString& connection, const QString& sql, const QVariantList& params) {
+  QSqlDatabase db = QSqlDatabase::database(connection, false);
+  if (!db.isOpen()) throw DbError(QStringLiteral("the game database is not open"));
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok;
+  if (params.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    ok = q.prepare(sql);
+    if (ok) {
+      for (const QVariant& p : params) q.addBindValue(bindable(p));
+      ok = q.exec();
+    }
+  }
+  if (!ok) throw DbError(errorText(q.lastError()));
+  return q;
+}
+
+}  // namespace
+
+int Database::execute(const QString& sql, const QVariantList& params) {
+  QSqlQuery q = run(connectionName_, sql, params);
+  const int affected = q.numRowsAffected();
+  q.finish();
+  return affected;
+}
+
+QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
+  QSqlQuery q = run(connectionName_, sql, params);
+  QVector<ValueRow> rows;
+  const int columns = q.record().count();
+  while (q.next()) {
+    ValueRow row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c) row << q.value(c);
+    rows << row;
+  }
+  if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+  q.finish();
+  return rows;
+}
+
+TextRows Database::query(const QString& sql, const QVariantList& params) {
+  TextRows rows;
+  for (const ValueRow& values : queryValues(sql, params)) {
+    TextRow row;
+    row.reserve(values.size());
+    for (const QVariant& v : values) row << ValueToText(v);
+    rows << row;
+  }
+  return rows;
+}
+
+QStringList Database::columnNames(const QString& sql) {
+  QSqlQuery q = run(connectionName_, sql, {});
+  QStringList names;
+  const QSqlRecord record = q.record();
+  for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+  q.finish();
+  return names;
+}
+
+QString Database::scalar(const QString& sql, const QVariantList& params) {
+  const TextRows rows = query(sql, params);
+  return rows.isEmpty() || rows.front().isEmpty() ? QString() : rows.front().front();
+}
+
+QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
+  const Table* table = Schema::game().table(tableName);
+  if (!table) throw DbError(QStringLiteral("no table ") + tableName);
+  *columns = withId ? table->columns : table->insertColumns();
+  QStringList names, marks;
+  for (const Column& c : *columns) {
+    names << c.name;
+    marks << QStringLiteral("?");
+  }
+  return QStringLiteral("insert into %1 (%2) values (%3)")
+      .arg(tableName, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+QVariantList Database::insertValues(const QString& tableName, const QVector<Column>& columns,
+                                    const QVariantList& values) const {
+  if (values.size() != columns.size())
+    throw DbError(QStringLiteral("%1 takes %2 values, %3 given").arg(tableName).arg(columns.size()).arg(values.size()));
+  QVariantList bound;
+  for (int i = 0; i < columns.size(); ++i) {
+    QVariant v = values[i];
+    const ColumnKind kind = columns[i].kind;
+    if (kind == ColumnKind::Number || kind == ColumnKind::Id) {
+      if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
+        v = kind == ColumnKind::Id ? QVariant() : QVariant(0);
+      } else if (v.typeId() == QMetaType::QString) {
+        const auto number = ParseNumber(v.toString());
+        if (!number)
+          throw DbError(QStringLiteral("%1.%2: \"%3\" is not a number").arg(tableName, columns[i].name, v.toString()));
+        v = *number;
+      }
+    } else if (kind == ColumnKind::Text && !v.isNull() && v.typeId() != QMetaType::QString) {
+      v = ValueToText(v);
+    }
+    bound << bindable(v);
+  }
+  return bound;
+}
+
+void Database::insertRow(const QString& table, const QVariantList& values) {
+  QVector<Column> columns;
+  const QString sql = insertStatement(table, false, &columns);
+  execute(sql, insertValues(table, columns, values));
+}
+
+void Database::insertFullRow(const QString& table, const QVariantList& values) {
+  QVector<Column> columns;
+  const QString sql = insertStatement(table, true, &columns);
+  execute(sql, insertValues(table, columns, values));
+}
+
+void Database::insertFullRows(const QString& table, const QVector<ValueRow>& rows) {
+  if (rows.isEmpty()) return;
+  QVector<Column> columns;
+  const QString sql = insertStatement(table, true, &columns);
+  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  if (!db.isOpen()) throw DbError(QStringLiteral("the game database is not open"));
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+  for (const ValueRow& row : rows) {
+    const QVariantList bound = insertValues(table, columns, row);
+    for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+  }
+  q.finish();
+}
+
+void Database::begin() {
+  if (depth_ == 0) {
+    execute(dialect_.beginTransaction());
+    rollbackOnly_ = false;
+  }
+  ++depth_;
+}
+
+void Database::commit() {
+  if (depth_ <= 0) throw DbError(QStringLiteral("commit without a transaction"));
+  if (depth_ > 1) {
+    --depth_;
+    return;
+  }
+  if (rollbackOnly_) {
+    rollback();
+    throw DbError(QStringLiteral("the transaction was rolled back"));
+  }
+  execute(QStringLiteral("commit"));
+  depth_ = 0;
+}
+
+void Database::rollback() {
+  if (depth_ <= 0) return;
+  if (depth_ > 1) {
+    --depth_;
+    rollbackOnly_ = true;
+    return;
+  }
+  depth_ = 0;
+  rollbackOnly_ = false;
+  execute(QStringLiteral("rollback"));
+}
+
+}  // namespace common

@@ -1,0 +1,104 @@
+#pragma once
+// The one database layer: a connection of one program context to the game database, statements
+// with bound values, rows read back as text, and transactions. Failures raise DbError; the window or
+// routine that started the action catches it and shows the message.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+#include "common/DbSettings.h"
+#include "common/Dialect.h"
+
+namespace common {
+
+class DbError : public std::runtime_error {
+ public:
+  explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
+using TextRow = QStringList;
+using TextRows = QVector<TextRow>;
+using ValueRow = QVariantList;
+
+// A stored value as the system reads it: null as "", numbers in the general number format.
+QString ValueToText(const QVariant& value);
+
+class Database {
+ public:
+  explicit Database(DbSettings settings);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Opens the connection (SQLite: WAL mode and a busy time-out, so several programs share the file).
+  // Returns false and sets *error with the driver's description when it cannot.
+  bool open(QString* error);
+  bool isOpen() const;
+  void close();
+
+  const DbSettings& settings() const { return settings_; }
+  Backend backend() const { return settings_.backend; }
+  const Dialect& dialect() const { return dialect_; }
+
+  // Runs one statement; "?" marks each bound value. Returns the number of rows it changed.
+  int execute(const QString& sql, const QVariantList& params = {});
+  TextRows query(const QString& sql, const QVariantList& params = {});
+  QVector<ValueRow> queryValues(const QString& sql, const QVariantList& params = {});
+  // The names of the columns a statement returns (as the backend spells them).
+  QStringList columnNames(const QString& sql);
+  // First column of the first row as text, "" when there is no row.
+  QString scalar(const QString& sql, const QVariantList& params = {});
+
+  // Positional insert: the values fill the table's columns in their defined order, the
+  // auto-numbered column left to the database. Numeric columns take numbers; "" there is 0 and a
+  // text that is no number is refused.
+  void insertRow(const QString& table, const QVariantList& values);
+  // Insert naming every column, the auto-numbered one included (copies and replays keep numbers).
+  void insertFullRow(const QString& table, const QVariantList& values);
+  // Many rows of one table through one prepared statement (copies of whole tables).
+  void insertFullRows(const QString& table, const QVector<ValueRow>& rows);
+
+  // Transactions nest: only the outermost commits; a rollback anywhere undoes the whole.
+  void begin();
+  void commit();
+  void rollback();
+  bool inTransaction() const { return depth_ > 0; }
+
+ private:
+  QString insertStatement(const QString& table, bool withId, QVector<Column>* columns) const;
+  QVariantList insertValues(const QString& table, const QVector<Column>& columns, const QVariantList& values) const;
+  struct Impl;
+  DbSettings settings_;
+  Dialect dialect_;
+  QString connectionName_;
+  int depth_ = 0;
+  bool rollbackOnly_ = false;
+};
+
+// Runs the body's statements as one transaction: committed by commit(), rolled back when the guard
+// goes out of scope without it (an exception, an early return).
+class Transaction {
+ public:
+  explicit Transaction(Database& db) : db_(db) { db_.begin(); }
+  ~Transaction() {
+    if (!done_) {
+      try { db_.rollback(); } catch (...) {}
+    }
+  }
+  void commit() { done_ = true; db_.commit(); }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
+}  // namespace common

@@ -1,0 +1,28 @@
+#pragma once
+// Where the game database lives: the embedded SQLite file, or a PostgreSQL server of the classroom.
+#include <QString>
+
+namespace common {
+
+enum class Backend { Sqlite, Postgres };
+
+struct DbSettings {
+  Backend backend = Backend::Sqlite;
+  QString sqliteFile;                      // embedded: the game database's file
+  QString host;                            // server: host name or address
+  int port = 5432;
+  QString user = QStringLiteral("sa");
+  QString password;
+  QString database = QStringLiteral("新zi");  // the catalog's name
+  bool readOnly = false;                   // embedded only: open without changing the file
+
+  // The settings file's server text: "." or "" is the embedded database in dataFolder
+  // (a file named after the catalog), anything else "host" or "host:port" of a PostgreSQL server.
+  static DbSettings fromServer(const QString& server, const QString& password, const QString& dataFolder,
+                               const QString& catalog = QStringLiteral("新zi"));
+
+  // A readable description for messages; never contains the password.
+  QString describe() const;
+};
+
+}  // namespace common

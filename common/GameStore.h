@@ -1,0 +1,23 @@
+#pragma once
+// The game database as a whole: does it exist, create it empty, remove it, lay out its schema.
+#include <QString>
+
+#include "common/Database.h"
+#include "common/DbSettings.h"
+
+namespace common {
+
+// Whether the game database exists. When the server cannot be asked, returns false and sets *error.
+bool GameDatabaseExists(const DbSettings& settings, QString* error);
+
+// Creates the game database without any table (a no-op when it exists).
+bool CreateEmptyGameDatabase(const DbSettings& settings, QString* error);
+
+// Removes the game database; other connections to it are ended.
+bool DropGameDatabase(const DbSettings& settings, QString* error);
+
+// Drops every table and view of the schema that exists, then creates them all anew (empty), in the
+// caller's transaction.
+void RecreateSchema(Database& db);
+
+}  // namespace common

@@ -1,0 +1,85 @@
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace common {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+}  // namespace
+
+double LeadingNumber(const QString& text) {
+  // Collect the longest prefix of the form [sign] digits [. digits] [e [sign] digits], skipping blanks.
+  std::string number;
+  int i = 0;
+  const int n = text.size();
+  auto skipBlanks = [&] { while (i < n && isBlank(text[i])) ++i; };
+  auto digits = [&] {
+    int count = 0;
+    for (skipBlanks(); i < n && text[i] >= u'0' && text[i] <= u'9'; skipBlanks()) {
+      number += static_cast<char>(text[i].unicode());
+      ++i;
+      ++count;
+    }
+    return count;
+  };
+  skipBlanks();
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+  int mantissa = digits();
+  if (i < n && text[i] == u'.') {
+    number += '.';
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return 0.0;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    const int mark = i;
+    const std::string kept = number;
+    number += 'e';
+    ++i;
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+    if (digits() == 0) { number = kept; i = mark; }
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::optional<double> ParseNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double value = t.toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString FormatNumber(double value) {
+  if (!std::isfinite(value)) return QStringLiteral("0");
+  if (value == 0.0) return QStringLiteral("0");  // also turns -0 into 0
+  QString text = QString::number(value, 'g', 15);
+  if (text.contains(u'e')) {
+    // Large or tiny magnitudes: write them out without an exponent, 15 significant digits kept.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, 14 - exponent);
+    text = QString::number(value, 'f', std::min(decimals, 30));
+    if (text.contains(u'.')) {
+      while (text.endsWith(u'0')) text.chop(1);
+      if (text.endsWith(u'.')) text.chop(1);
+    }
+  }
+  if (text == QStringLiteral("-0")) return QStringLiteral("0");
+  return text;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+std::optional<int16_t> ToInt16(double value) {
+  const double r = RoundHalfEven(value);
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
+}  // namespace common

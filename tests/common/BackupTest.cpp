@@ -1,0 +1,120 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/Backup.h"
+#include "common/GameStore.h"
+#include "common/Schema.h"
+#include "common/Version.h"
+#include "tests/support/GameDb.h"
+
+using namespace common;
+using testsupport::BackendTest;
+using testsupport::GameDb;
+
+namespace {
+
+QMap<QString, QString> rowCounts(Database& db) {
+  QMap<QString, QString> counts;
+  for (const Table& t : Schema::game().tables())
+    counts[t.name] = db.scalar(QStringLiteral("select count(*) from %1").arg(t.name));
+  return counts;
+}
+
+// A few rows that exercise quotes, numbers, blanks and a photo.
+void addSampleRows(Database& db) {
+  db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 12.5});
+  db.insertRow(QStringLiteral("记录消息"), {"U1", "it's \"quoted\"\nline 2", "0", "S1", "2026-01-01 10:00:00", "0"});
+  db.insertRow(QStringLiteral("公司员工表"), {"U1", "张三", "总经理", "", QByteArray("\x00\xff\xd8 photo", 10), ""});
+}
+
+class BackupTest : public BackendTest {};
+MERIDEX_ON_BACKENDS(BackupTest);
+
+TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
+  addSampleRows(db());
+  const QMap<QString, QString> before = rowCounts(db());
+  const QString file = game().tempPath(QStringLiteral("backup.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), file, &error)) << error.toStdString();
+  ASSERT_EQ(CheckBackupFile(file, kProgramVersion), "");
+
+  for (Backend target : testsupport::Backends()) {
+    GameDb other(target);
+    other.db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U9"), 1});  // replaced by the restore
+    ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();
+    auto restored = other.connect();
+    EXPECT_EQ(rowCounts(*restored), before);
+    EXPECT_EQ(restored->scalar(QStringLiteral("select 消息内容 from 记录消息")), "it's \"quoted\"\nline 2");
+    EXPECT_EQ(restored->scalar(QStringLiteral("select sum(现金) from 记录现金")), "12.5");
+    const auto photo = restored->queryValues(QStringLiteral("select 照片 from 公司员工表 where 姓名 = '张三'"));
+    ASSERT_EQ(photo.size(), 1);
+    EXPECT_EQ(photo[0][0].toByteArray(), QByteArray("\x00\xff\xd8 photo", 10));
+    // Auto-numbering continues after the restored rows.
+    const QString maxId = restored->scalar(QStringLiteral("select max(序号) from 记录现金"));
+    restored->insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 1});
+    EXPECT_GT(restored->scalar(QStringLiteral("select max(序号) from 记录现金")).toInt(), maxId.toInt());
+  }
+}
+
+TEST_P(BackupTest, BadFilesAreRefusedAndTheGameStays) {
+  addSampleRows(db());
+  const QMap<QString, QString> before = rowCounts(db());
+  const QString good = game().tempPath(QStringLiteral("good.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), good, &error));
+
+  QFile in(good);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray bytes = in.readAll();
+  auto write = [&](const QString& name, const QByteArray& content) {
+    const QString path = game().tempPath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+  };
+  const QString truncated = write(QStringLiteral("truncated.db"), bytes.left(bytes.size() / 2));
+  const QString foreign = write(QStringLiteral("foreign.db"), QByteArray("PK\x03\x04 not a game database"));
+  const QString empty = write(QStringLiteral("empty.db"), QByteArray());
+  // A SQLite file that is no game database.
+  const QString otherSqlite = game().tempPath(QStringLiteral("other.db"));
+  {
+    DbSettings s;
+    s.sqliteFile = otherSqlite;
+    Database other(s);
+    ASSERT_TRUE(other.open(&error));
+    other.execute(QStringLiteral("create table t (x text)"));
+  }
+  // A game database of another version.
+  const QString oldVersion = game().tempPath(QStringLiteral("old.db"));
+  QFile::copy(good, oldVersion);
+  {
+    DbSettings s;
+    s.sqliteFile = oldVersion;
+    Database old(s);
+    ASSERT_TRUE(old.open(&error));
+    old.execute(QStringLiteral("update 规则库_重要参数 set 数据库版本 = 'V5.00'"));
+  }
+
+  for (const QString& bad : {truncated, foreign, empty, otherSqlite, oldVersion, game().tempPath("missing.db")}) {
+    EXPECT_NE(CheckBackupFile(bad, kProgramVersion), "") << bad.toStdString();
+    EXPECT_FALSE(RestoreGameDatabase(game().settings(), bad, kProgramVersion, &error)) << bad.toStdString();
+    EXPECT_EQ(rowCounts(db()), before) << bad.toStdString();
+  }
+  EXPECT_EQ(CheckBackupFile(oldVersion, kProgramVersion), QStringLiteral("软件版本与数据库版本不相符！"));
+}
+
+TEST_P(BackupTest, RemovedGameDatabaseNoLongerExistsAndRestoreCreatesIt) {
+  const QString file = game().tempPath(QStringLiteral("backup.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), file, &error));
+  DbSettings settings = game().settings();
+  ASSERT_TRUE(GameDatabaseExists(settings, &error));
+  ASSERT_TRUE(DropGameDatabase(settings, &error)) << error.toStdString();
+  EXPECT_FALSE(GameDatabaseExists(settings, &error));
+  EXPECT_EQ(error, "");
+  ASSERT_TRUE(RestoreGameDatabase(settings, file, kProgramVersion, &error)) << error.toStdString();
+  EXPECT_TRUE(GameDatabaseExists(settings, &error));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "common/Schema.h"
+#include "tests/support/GameDb.h"
+
+using namespace common;
+using testsupport::BackendTest;
+
+namespace {
+
+class DatabaseTest : public BackendTest {};
+MERIDEX_ON_BACKENDS(DatabaseTest);
+
+TEST_P(DatabaseTest, EveryTableListsItsColumnsInTheDefinedOrder) {
+  for (const Table& t : Schema::game().tables()) {
+    QStringList expected;
+    for (const QString& name : t.columnNames()) expected << name.toLower();  // the server folds case
+    QStringList actual;
+    for (const QString& name : db().columnNames(QStringLiteral("select * from %1 limit 0").arg(t.name))) actual << name.toLower();
+    EXPECT_EQ(actual, expected) << t.name.toStdString();
+  }
+  for (const View& v : Schema::game().views())
+    EXPECT_NO_THROW(db().query(QStringLiteral("select * from %1").arg(v.name))) << v.name.toStdString();
+}
+
+TEST_P(DatabaseTest, TypedTextWithQuotesRoundTrips) {
+  const QString text = QStringLiteral("O'Brien's \"公司\"; drop table 公司信息; --");
+  db().insertRow(QStringLiteral("记录消息"), {QStringLiteral("U1"), text, QStringLiteral("0"), QStringLiteral("S1"),
+                                              QStringLiteral("2026-01-01 10:00:00"), QStringLiteral("0")});
+  EXPECT_EQ(db().scalar(QStringLiteral("select 消息内容 from 记录消息 where 消息内容 = ?"), {text}), text);
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 公司信息")), "1");
+}
+
+TEST_P(DatabaseTest, NumericColumnStoresTheSameNumberFromTextOrNumber) {
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), QStringLiteral("5")});
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 5});
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U3"), QStringLiteral("")});  // "" is 0
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U4"), 2.5});
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金 where 现金 = 5")), "2");
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金 where 现金 = ?"), {QStringLiteral("5")}), "2");
+  EXPECT_EQ(db().scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U1'")), "5");
+  EXPECT_EQ(db().scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U3'")), "0");
+  EXPECT_EQ(db().scalar(QStringLiteral("select sum(现金) from 记录现金")), "12.5");
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 现金 - ? where 公司 = 'U1'"), {QStringLiteral("1.5")});
+  EXPECT_EQ(db().scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U1'")), "3.5");
+  // A number into a text column is stored in the general format, never as "5.0".
+  db().insertRow(QStringLiteral("系统参数"), {5.0, 7});
+  EXPECT_EQ(db().query(QStringLiteral("select 年度业务点, 业务停止点 from 系统参数 where 年度业务点 = '5'")),
+            (TextRows{{QStringLiteral("5"), QStringLiteral("7")}}));
+  EXPECT_THROW(db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U5"), QStringLiteral("5x")}), DbError);
+}
+
+TEST_P(DatabaseTest, CompaniesSortByTheirNumber) {
+  for (const char* code : {"U10", "U2", "U1", "U11"})
+    db().insertRow(QStringLiteral("记录现金"), {QString::fromLatin1(code), 0});
+  const TextRows rows = db().query(QStringLiteral("select 公司 from 记录现金 order by %1")
+                                       .arg(db().dialect().companyNumber(QStringLiteral("公司"))));
+  QStringList order;
+  for (const TextRow& r : rows) order << r[0];
+  EXPECT_EQ(order, (QStringList{"U1", "U2", "U10", "U11"}));
+}
+
+TEST_P(DatabaseTest, FailureInsideATransactionLeavesNothing) {
+  const QString before = db().scalar(QStringLiteral("select count(*) from 记录现金"));
+  try {
+    Transaction t(db());
+    db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 10});
+    {
+      Transaction inner(db());  // an operation calling another joins its transaction
+      db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 10});
+      inner.commit();
+    }
+    db().execute(QStringLiteral("update no_such_table set x = 1"));
+    t.commit();
+    FAIL() << "the statement should have failed";
+  } catch (const DbError&) {
+  }
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金")), before);
+  EXPECT_FALSE(db().inTransaction());
+
+  // An inner rollback dooms the outer transaction as well.
+  db().begin();
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U3"), 10});
+  { Transaction inner(db()); }  // left without commit
+  EXPECT_THROW(db().commit(), DbError);
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金")), before);
+}
+
+TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
+  auto other = game().connect();
+  {
+    Transaction t(db());
+    db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 42});
+    EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from 记录现金 where 现金 = 42")), "0");
+    t.commit();
+  }
+  EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from 记录现金 where 现金 = 42")), "1");
+}
+
+TEST_P(DatabaseTest, ServerClockIsATimestampText) {
+  const QString now = db().scalar(QStringLiteral("select ") + db().dialect().nowText());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(now).hasMatch()) << now.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "common/Numbers.h"
+
+using namespace common;
+
+TEST(Numbers, LeadingNumberReadsThePrefix) {
+  const struct { const char* text; double value; } cases[] = {
+      {"", 0}, {"abc", 0}, {"12", 12}, {" 12 ", 12}, {"12abc", 12}, {"-3.5", -3.5}, {"+7", 7},
+      {".5", 0.5}, {"1 2", 12}, {"1e3", 1000}, {"1e", 1}, {"2.5E-1x", 0.25}, {"-", 0}, {"W10", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Numbers, ParseNumberRefusesTrailingText) {
+  EXPECT_EQ(ParseNumber(" 5 "), 5.0);
+  EXPECT_EQ(ParseNumber("-0.25"), -0.25);
+  EXPECT_FALSE(ParseNumber("5x"));
+  EXPECT_FALSE(ParseNumber(""));
+}
+
+TEST(Numbers, GeneralFormat) {
+  const struct { double value; const char* text; } cases[] = {
+      {0, "0"}, {-0.0, "0"}, {5, "5"}, {5.5, "5.5"}, {-12.25, "-12.25"}, {0.1 + 0.2, "0.3"},
+      {123456789012, "123456789012"}, {1e16, "10000000000000000"}, {0.0001, "0.0001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(Numbers, HalfToEvenAnd16BitRange) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-1.5), -2);
+  EXPECT_EQ(ToInt16(32767.4), 32767);
+  EXPECT_FALSE(ToInt16(32767.6));
+  EXPECT_FALSE(ToInt16(-40000));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A fresh game database for one test, made from the standard game database: a temporary SQLite
+// file always, and a database of its own on the test PostgreSQL server when the environment names
+// one (MERIDEX_TEST_PG="host:port", MERIDEX_TEST_PG_PASS).
+#include <QTemporaryDir>
+#include <ostream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Database.h"
+#include "common/DbSettings.h"
+
+namespace testsupport {
+
+// The backends the tests run on here.
+std::vector<common::Backend> Backends();
+std::string BackendName(const ::testing::TestParamInfo<common::Backend>& info);
+bool PostgresAvailable();
+// Settings of a database with this name on the test server.
+common::DbSettings PostgresSettings(const QString& database);
+// A name no other test uses.
+QString UniqueName(const QString& prefix);
+QString StandardGameDbPath();
+// A folder of the test run to keep pictures and files a person may want to look at.
+QString ArtifactFolder();
+
+class GameDb {
+ public:
+  explicit GameDb(common::Backend backend);
+  ~GameDb();
+  GameDb(const GameDb&) = delete;
+  GameDb& operator=(const GameDb&) = delete;
+
+  const common::DbSettings& settings() const { return settings_; }
+  common::Database& db() { return *db_; }  // a connection opened for the test
+  std::unique_ptr<common::Database> connect() const;  // one more connection
+  QString tempPath(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+  common::DbSettings settings_;
+  std::unique_ptr<common::Database> db_;
+};
+
+// Tests parameterised over the backends, each with a fresh game database.
+class BackendTest : public ::testing::TestWithParam<common::Backend> {
+ protected:
+  void SetUp() override { game_ = std::make_unique<GameDb>(GetParam()); }
+  void TearDown() override { game_.reset(); }
+  common::Database& db() { return game_->db(); }
+  GameDb& game() { return *game_; }
+
+ private:
+  std::unique_ptr<GameDb> game_;
+};
+
+#define MERIDEX_ON_BACKENDS(Suite) \
+  INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(::testsupport::Backends()), ::testsupport::BackendName)
+
+}  // namespace testsupport
+
+namespace common {
+// Readable backend names in test output.
+inline void PrintTo(Backend backend, std::ostream* os) { *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL"); }
+}  // namespace common
