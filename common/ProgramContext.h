@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "common/Database.h"
@@ -13,6 +14,16 @@
 #include "platform/Messages.h"
 
 namespace common {
+
+struct ProgramContext;
+
+// The two closing totals of a company's automatic balance sheet as its grid shows them (资产合计
+// and 负债和权益合计, 期末数, as text), computed for ViewCompany, ViewTime and ViewStep.
+struct ClosingTotals {
+  QString assets;
+  QString liabilitiesAndEquity;
+};
+using ClosingTotalsCalculator = std::function<ClosingTotals(ProgramContext&)>;
 
 struct ProgramContext {
   // Where the program lives and keeps its files.
@@ -43,6 +54,10 @@ struct ProgramContext {
   QString CurrentCompany, CurrentTime, CurrentStep, CompanyDisplayName;
   QString ViewCompany, ViewTime, ViewStep;
   QString BoardViewMode, ShowInstantEquity;
+
+  // The automatic statements used as a calculator (the statements library installs it when the
+  // program starts). Unset, the operation log reads both totals as empty, which compare equal.
+  ClosingTotalsCalculator AutoStatementTotals;
 
   // The settings file beside the program.
   QString settingsFile() const;

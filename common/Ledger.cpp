@@ -1,0 +1,59 @@
+#include "common/Ledger.h"
+
+#include "common/Numbers.h"
+#include "common/TimeCounter.h"
+
+namespace common {
+namespace {
+
+// 登记时间 is numeric: a row whose time is missing or no number would be unreadable for every
+// reader that compares it, so such a booking is refused.
+double RegisteredTime(const ProgramContext& ctx, const char* table) {
+  const auto time = ParseNumber(ctx.CurrentTime);
+  if (!time)
+    throw DbError(QStringLiteral("%1: the current time \"%2\" is no quarter counter")
+                      .arg(QString::fromUtf8(table), ctx.CurrentTime));
+  return *time;
+}
+
+}  // namespace
+
+void RecordExpense(ProgramContext& ctx, const QString& expenseType, double amount, const QString& item) {
+  const double time = RegisteredTime(ctx, "记录费用");
+  ctx.db().insertRow(QStringLiteral("记录费用"),
+                     {ctx.CurrentCompany, QVariant::fromValue<qlonglong>(YearOfTime(ctx.CurrentTime)),
+                      QString::number(QuarterOfTime(ctx.CurrentTime)), expenseType, amount, item, time,
+                      ctx.CurrentStep});
+}
+
+void WriteBusinessLog(ProgramContext& ctx, const QString& businessType, const QVariant& quantity,
+                      const QString& reference, const QString& inOut, const QString& summary, const QString& TA,
+                      const QString& TB, const QVariant& TC, const QString& TD, const QString& TE,
+                      const QString& TF) {
+  ctx.db().insertRow(QStringLiteral("日志"),
+                     {ctx.CurrentCompany, QString::number(YearOfTime(ctx.CurrentTime)),
+                      QString::number(QuarterOfTime(ctx.CurrentTime)), businessType, quantity, reference, inOut,
+                      summary, TA, TB, TC, TD, TE, TF});
+}
+
+void UpdateCash(ProgramContext& ctx, const QString& sign, double amount) {
+  QString sql;
+  if (sign == QStringLiteral("+"))
+    sql = QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = ?");
+  else if (sign == QStringLiteral("-"))
+    sql = QStringLiteral("update 记录现金 set 现金 = 现金 - ? where 公司 = ?");
+  else
+    return;
+  ctx.db().execute(sql, {amount, ctx.CurrentCompany});
+}
+
+void RecordOtherInOut(ProgramContext& ctx, const QString& company, const QString& kind, double amount,
+                      const QString& item) {
+  const double time = RegisteredTime(ctx, "记录其他收支");
+  ctx.db().insertRow(QStringLiteral("记录其他收支"),
+                     {company, QString::number(YearOfTime(ctx.CurrentTime)),
+                      QString::number(QuarterOfTime(ctx.CurrentTime)), kind, amount, item, time,
+                      ctx.CurrentStep.left(4)});
+}
+
+}  // namespace common
