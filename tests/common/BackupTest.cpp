@@ -38,7 +38,7 @@ TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
   ASSERT_TRUE(BackupGameDatabase(db(), file, &error)) << error.toStdString();
   ASSERT_EQ(CheckBackupFile(file, kProgramVersion), "");
 
-  for (Backend target : testsupport::Backends()) {
+  for (Backend target : testsupport::AvailableBackends()) {
     GameDb other(target);
     other.db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U9"), 1});  // replaced by the restore
     ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();

@@ -14,6 +14,7 @@ class FPassWordTest : public testsupport::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
+    if (IsSkipped()) return;
     ctx.DbConnection = game().connect();
     ctx.messages = &messages;
   }

@@ -12,6 +12,7 @@ class LedgerTest : public testsupport::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
+    if (IsSkipped()) return;
     ctx.DbConnection = game().connect();
     ctx.CurrentCompany = "U1";
     ctx.CurrentTime = "7";

@@ -22,6 +22,7 @@ class MessagePanelTest : public testsupport::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
+    if (IsSkipped()) return;
     ctx.DbConnection = game().connect();
     ctx.messages = &messages;
   }

@@ -53,6 +53,7 @@ class RoutinesTest : public testsupport::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
+    if (IsSkipped()) return;
     ctx.DbConnection = game().connect();
   }
   void TearDown() override {

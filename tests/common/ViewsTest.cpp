@@ -13,6 +13,7 @@ class LineViewsTest : public BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
+    if (IsSkipped()) return;
     Database& d = db();
     d.execute(QStringLiteral("delete from 规则库_生产线"));
     d.execute(QStringLiteral("delete from 生产线样本"));

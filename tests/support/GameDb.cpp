@@ -16,7 +16,9 @@ QAtomicInt counter;
 
 bool PostgresAvailable() { return !qEnvironmentVariableIsEmpty("MERIDEX_TEST_PG"); }
 
-std::vector<common::Backend> Backends() {
+std::vector<common::Backend> Backends() { return {common::Backend::Sqlite, common::Backend::Postgres}; }
+
+std::vector<common::Backend> AvailableBackends() {
   std::vector<common::Backend> list{common::Backend::Sqlite};
   if (PostgresAvailable()) list.push_back(common::Backend::Postgres);
   return list;

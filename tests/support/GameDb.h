@@ -14,8 +14,10 @@
 
 namespace testsupport {
 
-// The backends the tests run on here.
+// Every backend (the suites are listed the same whether or not a server is named; the PostgreSQL
+// cases skip when none is) and the backends available in this run.
 std::vector<common::Backend> Backends();
+std::vector<common::Backend> AvailableBackends();
 std::string BackendName(const ::testing::TestParamInfo<common::Backend>& info);
 bool PostgresAvailable();
 // Settings of a database with this name on the test server.
@@ -47,7 +49,11 @@ class GameDb {
 // Tests parameterised over the backends, each with a fresh game database.
 class BackendTest : public ::testing::TestWithParam<common::Backend> {
  protected:
-  void SetUp() override { game_ = std::make_unique<GameDb>(GetParam()); }
+  void SetUp() override {
+    if (GetParam() == common::Backend::Postgres && !PostgresAvailable())
+      GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
+    game_ = std::make_unique<GameDb>(GetParam());
+  }
   void TearDown() override { game_.reset(); }
   common::Database& db() { return game_->db(); }
   GameDb& game() { return *game_; }
