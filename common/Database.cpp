@@ -34,24 +34,28 @@ QVariant bindable(const QVariant& v) {
 
 }  // namespace
 
-QString ValueToText(const QVariant& value) {
-  if (!value.isValid() || value.isNull()) return {};
+bool IsNumericValue(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-      return FormatNumber(value.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-      return QString::number(value.toLongLong());
-    case QMetaType::QByteArray:
-      return QString::fromUtf8(value.toByteArray());
+      return true;
     default:
-      return value.toString();
+      return false;
   }
+}
+
+QString ValueToText(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return {};
+  if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) return FormatNumber(value.toDouble());
+  if (IsNumericValue(value)) return QString::number(value.toLongLong());
+  if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
+  return value.toString();
 }
 
 Database::Database(DbSettings settings)

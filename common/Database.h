@@ -29,6 +29,8 @@ using ValueRow = QVariantList;
 
 // A stored value as the system reads it: null as "", numbers in the general number format.
 QString ValueToText(const QVariant& value);
+// Whether the driver handed the value over as a number (rather than as text or bytes).
+bool IsNumericValue(const QVariant& value);
 
 class Database {
  public:

@@ -6,17 +6,14 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/Twips.h"
+
 namespace common {
-namespace {
-
-constexpr double kTwipsPerPixel = 15.0;  // at 96 dpi
-
-}  // namespace
 
 QPoint CenteredPosition(const QSize& screen, const QSize& window) {
   // (screen − window) / 2 across; (screen − window − 500 twips) / 2 down.
   const double left = (screen.width() - window.width()) / 2.0;
-  const double top = (screen.height() - window.height() - 500.0 / kTwipsPerPixel) / 2.0;
+  const double top = (screen.height() - window.height() - 500.0 / platform::kTwipsPerPixel) / 2.0;
   return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
 }
 

@@ -9,11 +9,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/Twips.h"
+
 namespace common {
 namespace {
 
-// Positions and sizes in pixels (15 twips each).
-constexpr int kWidth = 305, kHeight = 100;  // 4575 x 1500 twips
+constexpr int kWidth = platform::TwipsToPixels(4575), kHeight = platform::TwipsToPixels(1500);
 const QString kShown = QStringLiteral("显示");
 const QString kHidden = QStringLiteral("隐藏");
 

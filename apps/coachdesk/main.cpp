@@ -1,50 +1,82 @@
-// coachdesk: the instructor's program.
+// coachdesk: the instructor's program. Start-up: one instance per user, the operating-system
+// warning, the data and backup folders, then the login window; everything else follows a login.
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QPointer>
+#include <memory>
 
-#include "common/Backup.h"
+#include "apps/coachdesk/InterimMainWindow.h"
+#include "apps/coachdesk/Login.h"
+#include "apps/coachdesk/T1login.h"
 #include "common/Folders.h"
-#include "common/GameStore.h"
+#include "common/Numbers.h"
 #include "common/ProgramContext.h"
+#include "common/ShowFormCentered.h"
+#include "common/Version.h"
+#include "platform/FileChooser.h"
+#include "platform/Messages.h"
+#include "platform/OsProductName.h"
+#include "platform/SingleInstance.h"
+#include "platform/UnattendedMessages.h"
+#include "rules/RuleBook.h"
+
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::DialogMessages dialogs;
-  platform::Messages& messages = dialogs;
+  QCoreApplication::setApplicationName(QStringLiteral("coachdesk"));
+
+  // A run without a person at the screen (MERIDEX_UNATTENDED set, e.g. by a test that starts the
+  // program) writes its messages to the standard output instead of showing them.
+  std::unique_ptr<platform::Messages> messages;
+  if (qEnvironmentVariableIsSet("MERIDEX_UNATTENDED"))
+    messages = std::make_unique<platform::UnattendedMessages>();
+  else
+    messages = std::make_unique<platform::DialogMessages>();
+
   common::ProgramContext ctx;
-  ctx.messages = &messages;
-  ctx.ProgramFolder = QCoreApplication::applicationDirPath();
-  if (common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("IP")).isEmpty())
-    common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"), QStringLiteral("."));
-  common::InitFolders(ctx);
+  ctx.messages = messages.get();
+  ctx.ProgramVersion = common::kProgramVersion;
 
-  ctx.ServerName = common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"));
-  ctx.DatabasePassword = common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("PASS"));
-  ctx.ConnectionString = common::DbSettings::fromServer(ctx.ServerName, ctx.DatabasePassword, ctx.DataFolder, ctx.DatabaseName);
-
-  QString error;
-  if (!common::GameDatabaseExists(ctx.ConnectionString, &error)) {
-    if (!error.isEmpty()) {
-      messages.show(QStringLiteral("数据库连接失败: ") + error, platform::Icon::Exclamation);
-      return 1;
-    }
-    if (!common::RestoreGameDatabase(ctx.ConnectionString, common::StandardGameDatabase(ctx), ctx.ProgramVersion, &error)) {
-      messages.show(error, platform::Icon::Exclamation);
-      return 1;
-    }
+  platform::SingleInstance instance(QStringLiteral("meridex-coachdesk"));
+  if (!instance.acquire()) {
+    instance.askRunningToRaise();
+    messages->show(coach::kAlreadyRunning, platform::Icon::Information);
+    return 0;
   }
-  if (!common::OpenDatabase(ctx)) return 1;
-  ctx.CompanyCount = static_cast<int16_t>(
-      ctx.db().scalar(QStringLiteral("select 企业数量 from 规则库_重要参数")).toInt());
 
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Meridex系统"));
-  auto* layout = new QVBoxLayout(&window);
-  layout->addWidget(new QLabel(QStringLiteral("教师端 %1\n游戏数据库: %2")
-                                   .arg(ctx.ProgramVersion, ctx.ConnectionString.describe())));
-  window.resize(480, 160);
-  window.show();
-  return app.exec();
+  ctx.OsProductName = platform::OsProductName();
+  const QString warning = coach::OsWarning(ctx.OsProductName);
+  if (!warning.isEmpty()) messages->show(warning, platform::Icon::Information);
+
+  ctx.ProgramFolder = QCoreApplication::applicationDirPath();
+  common::InitFolders(ctx);  // the data folder and the backup folder "zi数据备份/" with its "csv/"
+  coach::OfferStandardBackup(ctx);
+  ctx.DatabaseName = QStringLiteral("新zi");
+  ctx.DatabasePassword.clear();
+
+  platform::DialogFileChooser files;
+  coach::T1login login(ctx, files);
+  QPointer<coach::InterimMainWindow> mainWindow;
+  rules::RuleBook ruleBook;  // the program's rule objects, beside its context
+  login.afterLogin = [&mainWindow, &ruleBook](common::ProgramContext& c) {
+    // The computer-opponent plan loads once, at the login; the main window's loading loads the
+    // other rule objects. A DbError here is shown by the login as a failed login.
+    rules::LoadBotPlan(c.db(), ruleBook, c.CompanyCount, static_cast<int>(common::LeadingNumber(c.OperatingYears)));
+    rules::LoadCoachRules(c.db(), ruleBook);
+    mainWindow = new coach::InterimMainWindow(c);
+    common::ShowFormCentered(mainWindow, QStringLiteral("0"));
+  };
+
+  // A later start asks this one to come to the front: the main window once there is one, else the login.
+  QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &login, [&login] {
+    qInfo("coachdesk: brought to the front at the request of another start");
+    QWidget* window = platform::FindWindowByTitle(coach::kMainWindowTitle);
+    if (!window && login.isVisible()) window = &login;
+    platform::BringToFront(window);
+  });
+
+  if (!login.Form_Load()) return 0;
+  login.show();
+  const int exitCode = app.exec();
+  delete mainWindow;
+  return exitCode;
 }

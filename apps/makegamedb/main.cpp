@@ -1,5 +1,6 @@
 // Builds the standard game database: the whole schema and the standard rows kept as tab-separated
-// files in data/standard/ (one file per table, named after it; first line the column names).
+// files in data/standard/ (one file per table, named after it; first line the column names), then
+// the production-line state graph generated from the line types and products just loaded.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include "common/Database.h"
 #include "common/GameStore.h"
 #include "common/Schema.h"
+#include "rules/LineGraph.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
       const QDir folder(args[2]);
       for (const QString& name : folder.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         loadTable(db, folder.filePath(name));
+      const QString refusal = rules::GenerateLineGraph(db, rules::ReadLineTypes(db));
+      if (!refusal.isEmpty()) throw common::DbError(QStringLiteral("line graph: ") + refusal);
       build.commit();
     }
     QFile::remove(output);

@@ -65,6 +65,7 @@ class RoutinesTest : public testsupport::BackendTest {
 MERIDEX_ON_BACKENDS(RoutinesTest);
 
 TEST_P(RoutinesTest, RoundByRuleReadsTheNamedColumn) {
+  db().execute("delete from 规则库_取整");
   db().insertRow("规则库_取整", {"向下", "向上", "四舍五入", "向下", "向上", "四舍五入", "不明"});
   EXPECT_EQ(RoundByRule(ctx, 2.5, "违约罚款"), 2);
   EXPECT_EQ(RoundByRule(ctx, 2.5, "库存拍卖"), 3);
@@ -90,6 +91,7 @@ TEST_P(RoutinesTest, RoundByRuleOfZeroReadsNothing) {
 }
 
 TEST_P(RoutinesTest, RoundByRuleWithoutItsRowIsAnError) {
+  db().execute("delete from 规则库_取整");
   EXPECT_THROW(RoundByRule(ctx, 1.5, "长贷利息"), DbError);
 }
 
@@ -102,7 +104,7 @@ TEST_P(RoutinesTest, AddLoanRecordStoresTheSevenValuesInOrder) {
 TEST_P(RoutinesTest, ImportantParamSelectionStopAndCompanyPosition) {
   EXPECT_EQ(GetImportantParam(ctx, "企业数量"), "6");
   EXPECT_EQ(GetImportantParam(ctx, "违约扣款率"), "25");
-  EXPECT_EQ(GetImportantParam(ctx, "贴现方式"), "");
+  EXPECT_EQ(GetImportantParam(ctx, "贴现方式"), "单笔贴现");
   EXPECT_THROW(GetImportantParam(ctx, "企业数量 from 公司信息 --"), DbError);
   db().execute("delete from 规则库_重要参数");
   EXPECT_EQ(GetImportantParam(ctx, "企业数量"), "");

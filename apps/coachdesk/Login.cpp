@@ -1,0 +1,231 @@
+#include "apps/coachdesk/Login.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/Backup.h"
+#include "common/Database.h"
+#include "common/Folders.h"
+#include "common/GameStore.h"
+#include "common/Numbers.h"
+#include "common/Password.h"
+#include "platform/SecretInput.h"
+
+namespace coach {
+
+using common::Database;
+using common::DbError;
+using common::ProgramContext;
+using platform::Icon;
+
+namespace {
+
+const QString kSection = QStringLiteral("DB");
+const QString kPresetPassword = QStringLiteral("********");
+constexpr int kPasswordLength = 10;  // the password box takes at most 10 characters
+
+platform::Messages& messagesOf(const ProgramContext& ctx) {
+  if (!ctx.messages) throw std::logic_error("the program context has no message routine");
+  return *ctx.messages;
+}
+
+// The instructor's row "S1" has no password yet (a new game database): the instructor chooses one
+// before anything opens. False when cancelled or refused; the stored value then stays empty.
+bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& settings) {
+  platform::Messages& m = messagesOf(ctx);
+  const std::optional<QString> first = platform::AskSecret(m, QStringLiteral("首次登录，请设置新密码"));
+  if (!first) return false;
+  if (first->isEmpty()) {
+    m.show(QStringLiteral("新密码不能为空"), Icon::Information);
+    return false;
+  }
+  if (first->size() > kPasswordLength) {
+    m.show(QStringLiteral("新密码不能超过10个字符"), Icon::Information);
+    return false;
+  }
+  const std::optional<QString> again = platform::AskSecret(m, QStringLiteral("重复新密码"));
+  if (!again) return false;
+  if (*again != *first) {
+    m.show(QStringLiteral("新密码两次输入不同，请重新输入"), Icon::Information);
+    return false;
+  }
+  Database db(settings);
+  QString error;
+  if (!db.open(&error)) throw DbError(error);
+  db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = 'S1'"), {common::HashPassword(*first)});
+  m.show(QStringLiteral("新密码设定成功，请牢记"), Icon::Information);
+  return true;
+}
+
+}  // namespace
+
+QString OsWarning(const QString& productName) {
+  if (productName.contains(QLatin1String("Server"), Qt::CaseSensitive)) return {};
+  return QStringLiteral("当操作系统是【") + productName + QStringLiteral("】，学生端会有连接数量限制。");
+}
+
+void OfferStandardBackup(const ProgramContext& ctx) {
+  const QFileInfo shipped(common::StandardGameDatabase(ctx));
+  if (!shipped.isFile() || !QFileInfo(ctx.BackupFolder).isDir()) return;
+  const QString target = QDir(ctx.BackupFolder).filePath(kStandardBackupName);
+  const QFileInfo present(target);
+  if (present.isFile() && present.size() == shipped.size() && present.lastModified() >= shipped.lastModified()) return;
+  // Written aside and renamed, so a half copy never carries the name.
+  const QString partial = target + QStringLiteral(".partial");
+  QFile::remove(partial);
+  if (!QFile::copy(shipped.filePath(), partial)) return;
+  QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::remove(target);
+  if (!QFile::rename(partial, target)) QFile::remove(partial);
+}
+
+QStringList ServerList(const QString& server) {
+  if (server == QLatin1String(".")) return {server};
+  return {server, QStringLiteral(".")};
+}
+
+common::DbSettings GameSettings(const ProgramContext& ctx, const QString& server) {
+  return common::DbSettings::fromServer(server, ctx.DatabasePassword, ctx.DataFolder, ctx.DatabaseName);
+}
+
+bool LoadLoginSettings(ProgramContext& ctx, QString* server) {
+  if (!QFileInfo(ctx.settingsFile()).isFile()) {
+    messagesOf(ctx).show(QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在"), Icon::Information);
+    return false;
+  }
+  *server = common::ReadIni(ctx, kSection, QStringLiteral("IP"));
+  ctx.DatabasePassword = common::ReadIni(ctx, kSection, QStringLiteral("PASS"));
+  return true;
+}
+
+void SaveServer(ProgramContext& ctx, const QString& server) {
+  common::WriteIni(ctx, kSection, QStringLiteral("IP"), server);
+  ctx.ServerName = server;
+}
+
+void AskDatabasePassword(ProgramContext& ctx) {
+  const std::optional<QString> answer =
+      platform::AskSecret(messagesOf(ctx), QStringLiteral("请输入数据库的密码"), QStringLiteral("密码输入"), kPresetPassword);
+  if (!answer || *answer == kPresetPassword) return;
+  common::WriteIni(ctx, kSection, QStringLiteral("PASS"), *answer);
+  ctx.DatabasePassword = *answer;
+}
+
+LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const QString& password,
+                             const AfterLogin& afterLogin) {
+  platform::Messages& m = messagesOf(ctx);
+  const auto failed = [&](const QString& why) {
+    m.show(QStringLiteral("登录失败！") + why, Icon::Information);
+    return LoginOutcome::Refused;
+  };
+  try {
+    // Saved before any check, so a failed login keeps the server too.
+    SaveServer(ctx, server);
+    const common::DbSettings settings = GameSettings(ctx, ctx.ServerName);
+    QString error;
+    const bool exists = common::GameDatabaseExists(settings, &error);
+    if (!error.isEmpty()) return failed(error);
+    if (!exists) {
+      m.show(QStringLiteral("没有发现标准数据库,请使用数据恢复功能!"), Icon::Information);
+      return LoginOutcome::FocusPassword;
+    }
+
+    QString storedPassword;
+    {
+      // The login's own connection; the shared one opens only once everything has been checked.
+      Database login(settings);
+      if (!login.open(&error)) return failed(error);
+      const common::TextRows s1 = login.query(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1'"));
+      if (s1.isEmpty() || !common::CheckPassword(s1[0].value(0), password)) {
+        m.show(QStringLiteral("输入有误"), Icon::Information);
+        return LoginOutcome::FocusPassword;
+      }
+      storedPassword = s1[0].value(0);
+
+      ctx.CurrentYear = login.scalar(QStringLiteral("select 年度业务点 from 系统参数"));
+      const common::TextRows params = login.query(QStringLiteral(
+          "select 企业数量,经营年度,盘面模式,托管设置,扣分模式,市场老大,数据库版本,教学模式,厂房上限 from 规则库_重要参数"));
+      if (params.isEmpty()) return failed(QStringLiteral("规则库_重要参数没有数据"));
+      const common::TextRow& p = params[0];
+      const std::optional<int16_t> count = common::ToInt16(common::LeadingNumber(p.value(0)));
+      if (!count) return failed(QStringLiteral("企业数量超出范围: ") + p.value(0));
+      ctx.CompanyCount = *count;
+      ctx.OperatingYears = p.value(1);
+      ctx.BoardMode = p.value(2);
+      ctx.HostingSetting = p.value(3);
+      ctx.PenaltyMode = p.value(4);
+      ctx.MarketLeaderSetting = p.value(5);
+      ctx.DatabaseVersion = p.value(6);
+      ctx.TeachingMode = p.value(7);
+      ctx.FactoryLimit = p.value(8);
+    }
+    if (ctx.ProgramVersion != ctx.DatabaseVersion) {
+      m.show(QStringLiteral("软件版本与数据库版本不相符！"), Icon::Information);
+      return LoginOutcome::Refused;
+    }
+    if (storedPassword.isEmpty() && !SetFirstInstructorPassword(ctx, settings)) return LoginOutcome::FocusPassword;
+
+    ctx.ConnectionString = settings;
+    if (!common::OpenDatabase(ctx)) return LoginOutcome::EndProgram;
+    if (afterLogin) afterLogin(ctx);
+    return LoginOutcome::LoggedIn;
+  } catch (const DbError& e) {
+    return failed(e.message());
+  } catch (const std::exception& e) {
+    return failed(QString::fromUtf8(e.what()));
+  }
+}
+
+bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChooser& files, QWidget* parent) {
+  platform::Messages& m = messagesOf(ctx);
+  if (!QFileInfo(ctx.BackupFolder).isDir()) {
+    m.show(QStringLiteral("文件不全，请将执行文件拷贝到安装目录下！"), Icon::None, QCoreApplication::applicationName());
+    return false;
+  }
+  const auto failed = [&](const QString& why) {
+    m.show(QStringLiteral("数据库恢复没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
+    return false;
+  };
+  const common::DbSettings settings = GameSettings(ctx, server);
+  QString error;
+  const bool exists = common::GameDatabaseExists(settings, &error);
+  if (!error.isEmpty()) return failed(error);
+  if (exists && !m.ask(QStringLiteral("目前存在数据,是否要恢复为指定的数据内容"))) return false;
+  const std::optional<QString> file =
+      files.openFile(parent, QStringLiteral("恢复数据"), ctx.BackupFolder, QStringLiteral("所有文件 (*)"));
+  if (!file) return false;
+  // The file is checked and copied before the old game goes: a bad file leaves the game as it was.
+  if (!common::RestoreGameDatabase(settings, *file, ctx.ProgramVersion, &error)) {
+    if (!exists) {
+      QString ignored;
+      common::DropGameDatabase(settings, &ignored);  // no half-made game database left behind
+    }
+    return failed(error);
+  }
+  m.show(QStringLiteral("指定数据库恢复完毕"), Icon::Information);
+  return true;
+}
+
+bool RemoveGame(ProgramContext& ctx, const QString& server) {
+  platform::Messages& m = messagesOf(ctx);
+  const auto failed = [&](const QString& why) {
+    m.show(QStringLiteral("数据库删除没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
+    return false;
+  };
+  const common::DbSettings settings = GameSettings(ctx, server);
+  QString error;
+  const bool exists = common::GameDatabaseExists(settings, &error);
+  if (!error.isEmpty()) return failed(error);
+  if (!exists) {
+    m.show(QStringLiteral("目前没有数据，不能进行删除"), Icon::Critical);
+    return false;
+  }
+  if (!m.ask(QStringLiteral("你确定要删除指定的数据库吗？"))) return false;
+  if (!common::DropGameDatabase(settings, &error)) return failed(error);
+  m.show(QStringLiteral("数据库删除完毕"), Icon::Information);
+  return true;
+}
+
+}  // namespace coach

@@ -1,0 +1,71 @@
+#pragma once
+// The instructor's start-up and login as plain routines. The login window only gathers the texts of
+// its controls and calls these; every message goes through the context's message routine.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/DbSettings.h"
+#include "common/ProgramContext.h"
+#include "platform/FileChooser.h"
+
+class QWidget;
+
+namespace coach {
+
+// The title of the instructor's main window: a second start brings the window of this title to the front.
+inline const QString kMainWindowTitle = QStringLiteral("Meridex系统");
+// A second start's message.
+inline const QString kAlreadyRunning = QStringLiteral("教师端Meridex系统已经启动");
+// The name of the standard game database in the backup folder, from which a new user restores it.
+inline const QString kStandardBackupName = QStringLiteral("standard-game.db");
+
+// The start-up's warning when the operating system is no server edition (its name does not contain
+// "Server", case counting); "" when none is due.
+QString OsWarning(const QString& productName);
+
+// Puts a copy of the standard game database shipped beside the program into the backup folder,
+// when it is missing there or older than the shipped one.
+void OfferStandardBackup(const common::ProgramContext& ctx);
+
+// The drop-down list of the server box: the server of the settings file, then "." ("." once when
+// the server is ".").
+QStringList ServerList(const QString& server);
+
+// The game database that a server text of the login window names ("." or "": the embedded one in
+// the data folder), with the database password of the settings file.
+common::DbSettings GameSettings(const common::ProgramContext& ctx, const QString& server);
+
+// Loading of the login window: reads the server (into *server) and the database password. False,
+// after the message, when the settings file is missing: the program then ends.
+bool LoadLoginSettings(common::ProgramContext& ctx, QString* server);
+
+// The server box was left: the server is saved.
+void SaveServer(common::ProgramContext& ctx, const QString& server);
+
+// The 数据库密码 link: asks for the password of the database user and saves it, unless the preset
+// answer comes back unchanged or the prompt is cancelled.
+void AskDatabasePassword(common::ProgramContext& ctx);
+
+enum class LoginOutcome {
+  LoggedIn,       // the shared connection is open and the post-login steps have run
+  FocusPassword,  // refused; the password box takes the focus
+  Refused,        // refused; the window stays as it is
+  EndProgram,     // the shared connection could not be opened: the program ends
+};
+
+// What runs once the shared connection is open: the computer-opponent plan and the main window.
+using AfterLogin = std::function<void(common::ProgramContext&)>;
+
+// The login with the server box's text and the typed instructor password.
+LoginOutcome InstructorLogin(common::ProgramContext& ctx, const QString& server, const QString& password,
+                             const AfterLogin& afterLogin);
+
+// 恢复数据: replaces (or creates) the game database from a chosen backup file. True when restored.
+bool RestoreGame(common::ProgramContext& ctx, const QString& server, platform::FileChooser& files,
+                 QWidget* parent = nullptr);
+
+// 删除数据: removes the game database after the instructor agrees. True when removed.
+bool RemoveGame(common::ProgramContext& ctx, const QString& server);
+
+}  // namespace coach
