@@ -18,6 +18,9 @@
 #include "platform/SingleInstance.h"
 #include "platform/UnattendedMessages.h"
 #include "rules/RuleBook.h"
+#include "statements/AutoStatements.h"
+#include "statements/ReportAuto.h"
+#include "statements/ReportFirst.h"
 
 
 int main(int argc, char** argv) {
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
   common::ProgramContext ctx;
   ctx.messages = messages.get();
   ctx.ProgramVersion = common::kProgramVersion;
+  rules::RuleBook ruleBook;  // the program's rule objects, beside its context
+  // The automatic statements answer every operation record's balance question.
+  statements::InstallAutoStatementCalculator(ctx, ruleBook);
 
   platform::SingleInstance instance(QStringLiteral("meridex-coachdesk"));
   if (!instance.acquire()) {
@@ -56,13 +62,20 @@ int main(int argc, char** argv) {
   platform::DialogFileChooser files;
   coach::T1login login(ctx, files);
   QPointer<coach::InterimMainWindow> mainWindow;
-  rules::RuleBook ruleBook;  // the program's rule objects, beside its context
   login.afterLogin = [&mainWindow, &ruleBook](common::ProgramContext& c) {
     // The computer-opponent plan loads once, at the login; the main window's loading loads the
     // other rule objects. A DbError here is shown by the login as a failed login.
     rules::LoadBotPlan(c.db(), ruleBook, c.CompanyCount, static_cast<int>(common::LeadingNumber(c.OperatingYears)));
     rules::LoadCoachRules(c.db(), ruleBook);
-    mainWindow = new coach::InterimMainWindow(c);
+    common::ProgramContext* program = &c;
+    mainWindow = new coach::InterimMainWindow(
+        c,
+        [program, &ruleBook, &mainWindow](const QString& company) {
+          statements::OpenReportAuto(*program, ruleBook, company, mainWindow);
+        },
+        [program, &ruleBook, &mainWindow](const QString&) {
+          statements::OpenReportFirst(*program, ruleBook, mainWindow);
+        });
     common::ShowFormCentered(mainWindow, QStringLiteral("0"));
   };
 

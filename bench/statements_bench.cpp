@@ -1,0 +1,52 @@
+// The automatic statements of one company: computed on every team action (the operation record's
+// balance check), on every board refresh and for every company of the instructor's list. Measured on
+// the teaching-mode opening position with a year of ledger rows, on each backend.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include "common/ProgramContext.h"
+#include "rules/RuleBook.h"
+#include "statements/AutoStatements.h"
+#include "tests/statements/OpeningPosition.h"
+#include "tests/support/GameDb.h"
+
+namespace {
+
+void run(benchmark::State& state, common::Backend backend) {
+  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
+    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
+    return;
+  }
+  testsupport::GameDb game(backend);
+  common::ProgramContext ctx;
+  ctx.DbConnection = game.connect();
+  rules::RuleBook book;
+  rules::LoadCoachRules(ctx.db(), book);
+  // Six companies, each with a year's worth of expense and journal rows, so the queries have to pick.
+  for (int i = 1; i <= 6; ++i) {
+    const QString u = QStringLiteral("U%1").arg(i);
+    statementstest::SeedOpeningCompany(ctx.db(), u);
+    for (int q = 1; q <= 4; ++q)
+      for (const char* type : {"管理费用", "广告费", "维护费", "长贷利息", "产品研发", "市场研发"})
+        ctx.db().insertRow(QStringLiteral("记录费用"), {u, 1, q, QString::fromUtf8(type), 1, "", q, ""});
+  }
+  for (auto _ : state) {
+    const statements::AutoStatements s = statements::ComputeAutoStatements(ctx, book, "U3", "4", "支付应付税");
+    benchmark::DoNotOptimize(s.currentEquity());
+  }
+}
+
+void BM_AutoStatements_SQLite(benchmark::State& s) { run(s, common::Backend::Sqlite); }
+void BM_AutoStatements_PostgreSQL(benchmark::State& s) { run(s, common::Backend::Postgres); }
+BENCHMARK(BM_AutoStatements_SQLite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoStatements_PostgreSQL)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
