@@ -276,7 +276,15 @@ void Database::commit() {
     rollback();
     throw DbError(QStringLiteral("the transaction was rolled back"));
   }
-  execute(QStringLiteral("commit"));
+  try {
+    execute(QStringLiteral("commit"));
+  } catch (const DbError&) {
+    // A failed COMMIT leaves nothing half-open on the connection.
+    depth_ = 0;
+    rollbackOnly_ = false;
+    try { execute(QStringLiteral("rollback")); } catch (const DbError&) {}
+    throw;
+  }
   depth_ = 0;
 }
 

@@ -94,7 +94,10 @@ class Transaction {
       try { db_.rollback(); } catch (...) {}
     }
   }
-  void commit() { done_ = true; db_.commit(); }
+  void commit() {
+    db_.commit();
+    done_ = true;
+  }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 

@@ -52,14 +52,15 @@ TEST_P(LineViewsTest, VisibleLinesKeepEverySlotWithItsStateData) {
   EXPECT_EQ(rows, expected);
 }
 
-TEST_P(LineViewsTest, LineTypesLeaveEmptySlotsOut) {
+TEST_P(LineViewsTest, LineTypesLeaveEmptySlotsAndLinesUnderConstructionOut) {
   const TextRows rows = db().query(QStringLiteral(
       "select 类型, 净值, 建成时间, 生产线状态, 资产编号, 厂房编号 from 生产线类型 where 公司 = 'U1' order by 序号"));
-  const TextRows expected = {{"手工", "4", "-1", "111", "1", "1"}, {"手工", "5", "0", "118", "1", "2"}};
+  // Lines under construction are no rows either: they pay no maintenance and are not depreciated.
+  const TextRows expected = {{"手工", "4", "-1", "111", "1", "1"}};
   EXPECT_EQ(rows, expected);
   // The view's 序号 addresses the slot's row in 生产线记录.
-  const QString id = db().scalar(QStringLiteral("select 序号 from 生产线类型 where 生产线状态 = '118'"));
-  EXPECT_EQ(db().scalar(QStringLiteral("select 净值 from 生产线记录 where 序号 = ?"), {id}), "5");
+  const QString id = db().scalar(QStringLiteral("select 序号 from 生产线类型 where 生产线状态 = '111'"));
+  EXPECT_EQ(db().scalar(QStringLiteral("select 净值 from 生产线记录 where 序号 = ?"), {id}), "4");
 }
 
 TEST_P(LineViewsTest, SaleTransitionEndsInTheEmptySlotWithTheResidualValue) {

@@ -1,0 +1,97 @@
+#include "engine/OpsAdvertising.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "common/Ledger.h"
+#include "common/Numbers.h"
+#include "common/TimeCounter.h"
+#include "statements/Getters.h"
+
+namespace engine {
+namespace {
+
+bool Fits16(double v) {
+  return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+}
+
+}  // namespace
+
+QString PlaceAdvertising(Engine& e, const QString& argument) {
+  common::ProgramContext& ctx = e.ctx;
+  common::Database& db = e.db();
+  const QString malformed = QStringLiteral("广告费数据不完整，必须是5个市场各5个产品的金额！");
+  const QString outOfRange = QStringLiteral("广告费金额超出范围！");
+
+  // amounts[i][k]: market i + 1, product k + 1, each the whole part of the number it begins with.
+  const QStringList groups = argument.split(QLatin1Char(':'));
+  if (groups.size() != 5) return malformed;
+  int16_t amounts[5][5];
+  int16_t sums[5] = {0, 0, 0, 0, 0};
+  double total = 0;
+  for (int i = 0; i < 5; ++i) {
+    const QStringList elements = groups[i].split(QLatin1Char(','));
+    if (elements.size() != 5) return malformed;
+    for (int k = 0; k < 5; ++k) {
+      const double amount = std::floor(common::LeadingNumber(elements[k]));
+      if (!Fits16(amount) || !Fits16(sums[k] + amount)) return outOfRange;
+      if (amount < 0) return QStringLiteral("广告费不能为负数！");
+      amounts[i][k] = static_cast<int16_t>(amount);
+      sums[k] = static_cast<int16_t>(sums[k] + amount);
+      total += amount;
+    }
+  }
+
+  common::Transaction transaction(db);
+  if (statements::GetCash(db, ctx.CurrentCompany) < total) return QStringLiteral("现金数量不足，必须紧急筹资！");
+  // Setting the selection's stop flag first takes the lock of its single row, so submissions of
+  // several companies at the same moment take their places in the order one after another.
+  db.execute(QStringLiteral("update 市场竞单辅助 set 停止指令 = '0'"));
+  const QString year = QString::number(common::YearOfTime(ctx.CurrentTime));
+  for (int i = 0; i < 5; ++i)
+    db.execute(QStringLiteral("update 广告费 set P1 = ?, P2 = ?, P3 = ?, P4 = ?, P5 = ? "
+                              "where 市场 = ? and 公司 = ? and 年度 = ?"),
+               {amounts[i][0], amounts[i][1], amounts[i][2], amounts[i][3], amounts[i][4], ctx.MarketNames.value(i + 1),
+                ctx.CurrentCompany, year});
+  const QString largest =
+      db.scalar(QStringLiteral("select max(广告投递时间) from 公司业务标志信息 where 广告投递时间 <> 0"));
+  const double m = largest.isEmpty() ? 1 : common::LeadingNumber(largest);
+  db.execute(QStringLiteral("update 公司业务标志信息 set 广告标志 = '1', 广告投递时间 = ? where 公司名称 = ?"),
+             {m + 1, ctx.CurrentCompany});
+  db.execute(QStringLiteral("update 广告_投放时间 set 广告投放次序 = ? where 公司 = ?"), {m, ctx.CurrentCompany});
+  common::UpdateCash(ctx, QStringLiteral("-"), total);
+  common::RecordExpense(ctx, QStringLiteral("广告费"), total, QString());
+  for (int k = 0; k < 5; ++k) {
+    if (sums[k] <= 0) continue;
+    const QString product = QStringLiteral("P") + QString::number(k + 1);
+    const QString sum = QString::number(sums[k]);
+    common::WriteBusinessLog(ctx, QStringLiteral("支付广告费"), sum, product, QStringLiteral("付"),
+                             QStringLiteral("支付") + product + QStringLiteral("广告费") + sum, QString(),
+                             QStringLiteral("C"), sum, QString(), QString(), QStringLiteral("广告业务"));
+  }
+  transaction.commit();
+  return {};
+}
+
+bool OrdersReleased(Engine& e) {
+  return e.db().scalar(QStringLiteral("select count(*) from 公司业务标志信息 where 放单标志 = '1'")) != QStringLiteral("0");
+}
+
+void MarkPoolSubmitted(Engine& e) {
+  e.db().execute(QStringLiteral("update 市场竞单池 set 主动提交 = '是' where 当前状态 = '选中'"));
+}
+
+bool PickMarketOrder(Engine& e, const QString& orderNumber) {
+  common::Transaction transaction(e.db());
+  MarkPoolSubmitted(e);
+  bool taken = false;
+  if (!orderNumber.isEmpty())
+    taken = e.db().execute(QStringLiteral("update 市场订单 set 选择公司 = ? "
+                                          "where 订单号 = ? and coalesce(选择公司, '') = ''"),
+                           {e.ctx.CurrentCompany, orderNumber}) > 0;
+  transaction.commit();
+  return taken;
+}
+
+}  // namespace engine

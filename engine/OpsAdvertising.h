@@ -1,0 +1,27 @@
+#pragma once
+// The yearly advertising of a company and its writes in the order selection.
+#include <QString>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+// Places the year's advertising: five groups joined by ":" (markets 本地, 区域, 国内, 亚洲, 国际),
+// each five amounts joined by "," (P1..P5), an amount being the whole part of the number it begins
+// with. Pays the total in cash, stores the amounts in 广告费 and gives the company the next place in
+// the order of submissions. "" when placed, else the refusal; one transaction.
+QString PlaceAdvertising(Engine& e, const QString& argument);
+
+// Whether the instructor has released this year's orders (any company's 放单标志 is "1").
+bool OrdersReleased(Engine& e);
+
+// Ends the company's turn in the order selection: 主动提交 "是" on the pool row that has the turn.
+void MarkPoolSubmitted(Engine& e);
+
+// The company takes an order in its turn: the turn ends, and the order becomes the company's if it
+// is still free. Answers whether the company got the order (false for "" and for an order another
+// company took first: the take is one conditional update, so of two programs taking the same order
+// at once exactly one gets it). One transaction.
+bool PickMarketOrder(Engine& e, const QString& orderNumber);
+
+}  // namespace engine

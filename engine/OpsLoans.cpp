@@ -1,0 +1,138 @@
+#include "engine/OpsLoans.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "common/Database.h"
+#include "common/Ledger.h"
+#include "common/Numbers.h"
+#include "common/Routines.h"
+#include "common/TimeCounter.h"
+
+namespace engine {
+namespace {
+
+const QString kLong = QStringLiteral("长期贷款");
+const QString kShort = QStringLiteral("短期贷款");
+const QString kHigh = QStringLiteral("高利贷");
+
+// The open loans of the given types, each amount taken as a whole number as the database's integer
+// cast takes it (toward zero), so a malformed amount counts 0 instead of failing the sum.
+double OpenLoans(Engine& e, const QStringList& types) {
+  double sum = 0;
+  for (const QString& type : types) {
+    const common::TextRows rows = e.db().query(
+        QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 偿还标志 = '0' and 贷款类型 = ?"),
+        {e.ctx.CurrentCompany, type});
+    for (const common::TextRow& row : rows) sum += std::trunc(common::LeadingNumber(row.value(0)));
+  }
+  return sum;
+}
+
+// Owners' equity of the previous game year's balance sheet (year 0 is the opening position); 0
+// without that row.
+double LastYearEquity(Engine& e) {
+  const QString year = QString::number(common::YearOfTime(e.ctx.CurrentTime) - 1);
+  const common::TextRows rows = e.db().query(
+      QStringLiteral("select 股东资本, 利润留存, 年度净利 from T资产负债表 where 公司名称 = ? and 经营年度 = ? limit 1"),
+      {e.ctx.CurrentCompany, year});
+  if (rows.isEmpty()) return 0;
+  const common::TextRow& row = rows.front();
+  return common::LeadingNumber(row.value(0)) + common::LeadingNumber(row.value(1)) +
+         common::LeadingNumber(row.value(2));
+}
+
+[[noreturn]] void OutOfRange(const char* line, double value) {
+  throw common::DbError(QStringLiteral("%1 %2 lies outside the range it can be given in")
+                            .arg(QString::fromUtf8(line), common::FormatNumber(value)));
+}
+
+int16_t Line16(const char* name, double value) {
+  const auto line = common::ToInt16(value);
+  if (!line) OutOfRange(name, common::RoundHalfEven(value));
+  return *line;
+}
+
+int32_t Line32(const char* name, double value) {
+  const double rounded = common::RoundHalfEven(value);
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) OutOfRange(name, rounded);
+  return static_cast<int32_t>(rounded);
+}
+
+// The three ledger writes of a granted loan, in one transaction.
+void BookLoan(Engine& e, const QString& type, double amount, int64_t dueTime, const QString& logType,
+              const QString& reference, const QString& summary) {
+  common::Transaction transaction(e.db());
+  common::AddLoanRecord(e.ctx, type, common::FormatNumber(amount), QString::number(dueTime), e.ctx.CurrentCompany,
+                        e.ctx.CurrentTime, QStringLiteral("1"), QStringLiteral("0"));
+  common::UpdateCash(e.ctx, QStringLiteral("+"), amount);
+  common::WriteBusinessLog(e.ctx, logType, amount, reference, QStringLiteral("收"), summary, QString(),
+                           QStringLiteral("C"), amount, QString(), QString(), type);
+  transaction.commit();
+}
+
+}  // namespace
+
+int16_t ShortLoanHeadroom(Engine& e) {
+  const double line = e.rules.FinanceRules.T42短贷最大额度.number() * LastYearEquity(e) - OpenLoans(e, {kShort});
+  return Line16("ShortLoanHeadroom", line);
+}
+
+int16_t LongLoanHeadroom(Engine& e) {
+  const double line = e.rules.FinanceRules.T41长贷最大额度.number() * LastYearEquity(e) - OpenLoans(e, {kLong});
+  return Line16("LongLoanHeadroom", line);
+}
+
+int32_t JointLoanHeadroom(Engine& e) {
+  const double line =
+      e.rules.FinanceRules.T41长贷最大额度.number() * LastYearEquity(e) - OpenLoans(e, {kLong, kShort});
+  return Line32("JointLoanHeadroom", line);
+}
+
+int16_t HighLoanHeadroom(Engine& e) {
+  const double line = e.rules.FinanceRules.T43高贷最大额度.number() - OpenLoans(e, {kHigh});
+  return Line16("HighLoanHeadroom", line);
+}
+
+int32_t BankLoanLine(Engine& e, bool longLoan) {
+  const rules::MaybeValue& mode = e.rules.FinanceRules.T31长贷模式;
+  if (mode == QStringLiteral("分模式")) return longLoan ? LongLoanHeadroom(e) : ShortLoanHeadroom(e);
+  if (mode == QStringLiteral("和模式")) return JointLoanHeadroom(e);
+  return 0;
+}
+
+bool TakeLongLoan(Engine& e, const QString& request) {
+  const QStringList parts = request.split(QLatin1Char(':'));
+  const double years = common::LeadingNumber(parts.value(0));
+  const double amount = common::LeadingNumber(parts.value(1));
+  if (!(years > 0)) return false;
+  if (!(amount > 0)) return false;
+  if (amount > BankLoanLine(e, true)) return false;
+  const int64_t due =
+      static_cast<int64_t>(common::RoundHalfEven(years * 4)) + common::TimeCounterValue(e.ctx.CurrentTime);
+  BookLoan(e, kLong, amount, due, QStringLiteral("长期贷款收现"), QString(),
+           QStringLiteral("从银行借入") + common::FormatNumber(amount) + QStringLiteral("W长期贷款"));
+  return true;
+}
+
+bool TakeShortLoan(Engine& e, const QString& request) {
+  const double amount = common::LeadingNumber(request);
+  if (!(amount > 0)) return false;
+  if (amount > BankLoanLine(e, false)) return false;
+  const int64_t due = common::TimeCounterValue(e.ctx.CurrentTime) + 4;
+  BookLoan(e, kShort, amount, due, QStringLiteral("短期贷款收现"), QString(),
+           QStringLiteral("从银行借入") + common::FormatNumber(amount) + QStringLiteral("W短期贷款 "));
+  return true;
+}
+
+bool TakeHighLoan(Engine& e, const QString& request) {
+  const double amount = common::LeadingNumber(request);
+  if (!(amount > 0)) return false;
+  if (amount > HighLoanHeadroom(e)) return false;
+  const int64_t due = common::TimeCounterValue(e.ctx.CurrentTime) + 4;
+  BookLoan(e, kHigh, amount, due, kHigh, QStringLiteral("增加"),
+           QStringLiteral("从高利贷借入") + common::FormatNumber(amount) + QStringLiteral("W"));
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/StepWalk.h"
+
+#include "common/OperationLog.h"
+#include "common/TimeCounter.h"
+#include "engine/Snapshots.h"
+#include "engine/StepChecks.h"
+#include "statements/Getters.h"
+
+namespace engine {
+namespace {
+
+// What one attempt to leave a step came to.
+struct StepChange {
+  bool moved = false;
+  QString message;  // the refusal or failure to show, "" when none
+  platform::Icon icon = platform::Icon::Information;
+};
+
+// Leaves `step` in one transaction: the cash, the step's check, the snapshot, the settlements, the
+// move to the successor with the quarter counter, the reset of the line flags and, with `record`,
+// the operation record. A refused check keeps what the check itself wrote (the rent rows that the
+// factory-sale check rebuilds); anything else that stops the change leaves the database, CurrentStep
+// and CurrentTime as they were. Shows nothing: the caller shows the message once the transaction
+// is over, so no dialog waits while the game database is locked.
+StepChange ChangeStep(Engine& e, const QString& step, bool record) {
+  common::ProgramContext& ctx = e.ctx;
+  common::Database& db = e.db();
+  const QString company = ctx.CurrentCompany;
+  const QString oldStep = ctx.CurrentStep;
+  const QString oldTime = ctx.CurrentTime;
+  const bool outermost = !db.inTransaction();
+  try {
+    common::Transaction transaction(db);
+    const double cash = statements::GetCash(db, company);
+    if (cash < 0) return {false, kCashNegative};
+
+    const QString refusal = CheckStepExit(e, step, cash);
+    if (!refusal.isEmpty()) {
+      transaction.commit();
+      return {false, refusal};
+    }
+
+    // A step without a successor would leave the company nowhere: refused before anything is booked.
+    const QString successor = db.scalar(QStringLiteral("select 后继 from 业务链 where 业务名称 = ? limit 1"), {step});
+    if (successor.isEmpty())
+      return {false, QStringLiteral("业务链中没有业务“%1”的后继，不能推进到下一步").arg(step),
+              platform::Icon::Critical};
+
+    const QString notWritten = WriteStepSnapshot(e, QString());
+    if (!notWritten.isEmpty()) return {false, kSnapshotNotWritten + notWritten, platform::Icon::Critical};
+
+    SettleStepExit(e, step);
+
+    db.execute(QStringLiteral("update 公司信息 set 当前业务 = ?, 当前时间 = ? where 公司 = ?"),
+               {successor, ctx.CurrentTime, company});
+    db.execute(QStringLiteral("update 生产线记录 set 标识 = 'Y' where 公司 = ?"), {company});
+    db.execute(QStringLiteral("update 生产线完工情况 set 生产完工情况 = '未完' where 公司 = ?"), {company});
+
+    if (record) {
+      LoadCurrentStep(e);
+      if (ctx.CurrentStep != oldStep)
+        common::RecordTeamOperation(ctx, QStringLiteral("推进业务"), 0,
+                                    QStringLiteral("从 ") + oldStep + QStringLiteral(" 到 ") + ctx.CurrentStep);
+    }
+    transaction.commit();
+    return {true, QString()};
+  } catch (const common::DbError& error) {
+    // A commit that failed leaves the transaction open: end it here, the change is not made.
+    if (outermost && db.inTransaction()) {
+      try {
+        db.rollback();
+      } catch (const common::DbError&) {
+      }
+    }
+    ctx.CurrentStep = oldStep;
+    ctx.CurrentTime = oldTime;
+    return {false, error.message(), platform::Icon::Critical};
+  }
+}
+
+void Show(Engine& e, const StepChange& change) {
+  if (!change.message.isEmpty()) e.messages().show(change.message, change.icon);
+}
+
+QString ResearchQuestion(const QString& step) {
+  static const QStringList kSteps = {QStringLiteral("产品研发1X"), QStringLiteral("产品研发2X"),
+                                     QStringLiteral("产品研发3X"), QStringLiteral("产品研发4X")};
+  const int q = kSteps.indexOf(step);
+  if (q < 0) return {};
+  return QStringLiteral("你确定已经完成了第%1季度的产品研发吗？").arg(q + 1);
+}
+
+}  // namespace
+
+void LoadCurrentStep(Engine& e) {
+  common::ProgramContext& ctx = e.ctx;
+  const common::TextRows rows =
+      e.db().query(QStringLiteral("select 当前业务, 当前时间 from 公司信息 where 公司 = ? order by 序号 limit 1"),
+                   {ctx.CurrentCompany});
+  if (rows.isEmpty()) throw common::DbError(QStringLiteral("公司信息中没有公司") + ctx.CurrentCompany);
+  ctx.CurrentStep = rows.front().value(0);
+  ctx.CurrentTime = rows.front().value(1);
+  LoadStepInfo(e);
+}
+
+QString LoadStepInfo(Engine& e) {
+  return e.db().scalar(QStringLiteral("select 业务部门 from 业务链 where 业务名称 = ? limit 1"), {e.ctx.CurrentStep});
+}
+
+void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step, false)); }
+
+bool AdvanceStep(Engine& e) {
+  common::ProgramContext& ctx = e.ctx;
+  platform::Messages& messages = e.messages();
+  const auto inform = [&messages](const QString& text) { messages.show(text, platform::Icon::Information); };
+  const auto confirmed = [&messages](const QString& question) { return messages.ask(question, platform::Icon::None); };
+  QString step;
+  try {
+    const common::TextRows parameters = e.db().query(QStringLiteral("select * from 系统参数"));
+    const QString stopPoint = parameters.isEmpty() ? QString() : parameters.front().value(1);
+    LoadCurrentStep(e);
+    step = ctx.CurrentStep;
+    if (step == QStringLiteral("广告业务")) {
+      if (step == stopPoint) {
+        inform(QStringLiteral("市场竞单过程尚未完毕，请等待。"));
+        return false;
+      }
+      if (!confirmed(QStringLiteral("你确定已经完成了广告业务吗？"))) return false;
+    } else if (const QString question = ResearchQuestion(step); !question.isEmpty()) {
+      if (!confirmed(question)) return false;
+    } else if (step == QStringLiteral("市场开拓")) {
+      if (!confirmed(QStringLiteral("你确定已经完成了市场开拓吗？"))) return false;
+    } else if (step == QStringLiteral("财务报表")) {
+      const bool submitted =
+          !e.db()
+               .query(QStringLiteral("select 公司名称 from T资产负债表 where 公司名称 = ? and 经营年度 = ? "
+                                     "limit 1"),
+                      {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))})
+               .isEmpty();
+      if (!submitted) {
+        inform(QStringLiteral("贵公司还没有提交财务报告，不能进入下一年度业务"));
+        return false;
+      }
+      if (step == stopPoint) {
+        inform(QStringLiteral("业务进行到年度终结位置，请等待服务器指令。"));
+        return false;
+      }
+    }
+  } catch (const common::DbError& error) {
+    messages.show(error.message(), platform::Icon::Critical);
+    return false;
+  }
+
+  const StepChange change = ChangeStep(e, step, true);
+  try {
+    LoadCurrentStep(e);
+  } catch (const common::DbError& error) {
+    messages.show(error.message(), platform::Icon::Critical);
+  }
+  Show(e, change);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A team program's view of a fresh standard game database: the rule objects loaded as teamdesk
+// loads them, a context for one company, and a bare company (no factories, loans or stock) that a
+// test dresses with the rows it needs.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/ProgramContext.h"
+#include "engine/Engine.h"
+#include "platform/Messages.h"
+#include "rules/RuleBook.h"
+#include "tests/support/GameDb.h"
+
+namespace testsupport {
+
+class EngineTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    if (IsSkipped()) return;
+    rules::LoadTeamRules(db(), rules);
+    ctx.messages = &messages;
+    ctx.DbConnection = game().connect();
+    ctx.CompanyCount = 6;
+    common::BuildCompanyIds(ctx);
+    common::InitMarketNames(ctx);
+    AddCompany(QStringLiteral("U1"), 50);
+    UseCompany(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("广告业务"));
+  }
+
+  // A company at the start of year 1 with this much cash and nothing else.
+  void AddCompany(const QString& code, double cash) {
+    common::Database& d = db();
+    d.insertRow(QStringLiteral("公司信息"), {code, code, QString(), QStringLiteral("50"), QStringLiteral("1"),
+                                             QStringLiteral("广告业务"), QString(), QString(), QString(), QString(),
+                                             QString(), QString(), QString(), QString(), QString(), QString(),
+                                             QStringLiteral("50"), QStringLiteral("0")});
+    d.insertRow(QStringLiteral("记录现金"), {code, cash});
+    d.insertRow(QStringLiteral("公司业务标志信息"), {code, "0", "0", 1, "0"});
+    d.insertRow(QStringLiteral("记录取消比赛资格"), {code, "0"});
+    d.insertRow(QStringLiteral("记录原材料"), {code, 0, 0, 0, 0, 0});
+    d.insertRow(QStringLiteral("记录产成品"), {code, 0, 0, 0, 0, 0});
+    d.insertRow(QStringLiteral("记录研发"), {code, "1", "", "", "", "", "1", "", "", "", "", "", ""});
+    d.insertRow(QStringLiteral("生产线完工情况"), {code, QStringLiteral("未完")});
+  }
+
+  // The context stamps rows for this company at this quarter counter and step.
+  void UseCompany(const QString& code, const QString& time, const QString& step) {
+    ctx.CurrentCompany = code;
+    ctx.CurrentTime = time;
+    ctx.CurrentStep = step;
+  }
+
+  QString Cash(const QString& code = QStringLiteral("U1")) {
+    return db().scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = ?"), {code});
+  }
+
+  rules::RuleBook rules;
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
+  engine::Engine engine{ctx, rules};
+};
+
+}  // namespace testsupport
