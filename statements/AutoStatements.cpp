@@ -65,17 +65,7 @@ void LoadAutoStatementData(common::Database& db, const rules::RuleBook& book, Au
     for (int r = 1; r <= 12; ++r) income.setText(r, 1, lastIncome.front().value(r + 1));
 
   StatementTable& b = s.balance;
-  b.setNumber(2, 2, GetCash(db, company));
-  b.setNumber(3, 2, GetReceivables(db, company));
-  b.setNumber(4, 2, GetWorkInProgressValue(db, book, company));
-  b.setNumber(5, 2, GetFinishedGoodsValue(db, book, company));
-  b.setNumber(6, 2, GetRawMaterialValue(db, book, company));
-  b.setNumber(9, 2, GetBuildingsValue(db, book, company));
-  b.setNumber(10, 2, GetMachinesValue(db, company));
-  b.setNumber(11, 2, GetConstructionValue(db, company));
-  b.setNumber(2, 5, GetLongTermLoans(db, company));
-  b.setNumber(3, 5, GetShortTermLoans(db, company));
-  b.setNumber(4, 5, GetPayables(db, company));
+  FillBalanceItemsFromRecords(db, book, company, b, 2);
   b.setNumber(9, 5, GetShareCapital(db, company));
   // Opening figures: last year's closing items, positions 2..9 and 10..17 of the stored row.
   const common::TextRows lastBalance = OnlyRow(db, QStringLiteral("T资产负债表"), company, y - 1);

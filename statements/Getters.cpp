@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "statements/StatementTable.h"
 
 namespace statements {
 namespace {
@@ -171,6 +172,21 @@ double SumExpensesByItem(Database& db, const QString& company, int64_t /*year*/,
   return Single(db,
                 QStringLiteral("select coalesce(sum(费用数量),0) from 记录费用 where 公司=? and 费用类型=? and 支出项目=?"),
                 {company, type, item});
+}
+
+void FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                 StatementTable& b, int col) {
+  b.setNumber(2, col, GetCash(db, company));
+  b.setNumber(3, col, GetReceivables(db, company));
+  b.setNumber(4, col, GetWorkInProgressValue(db, book, company));
+  b.setNumber(5, col, GetFinishedGoodsValue(db, book, company));
+  b.setNumber(6, col, GetRawMaterialValue(db, book, company));
+  b.setNumber(9, col, GetBuildingsValue(db, book, company));
+  b.setNumber(10, col, GetMachinesValue(db, company));
+  b.setNumber(11, col, GetConstructionValue(db, company));
+  b.setNumber(2, col + 3, GetLongTermLoans(db, company));
+  b.setNumber(3, col + 3, GetShortTermLoans(db, company));
+  b.setNumber(4, col + 3, GetPayables(db, company));
 }
 
 }  // namespace statements

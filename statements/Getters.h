@@ -13,6 +13,14 @@
 
 namespace statements {
 
+class StatementTable;
+
+// The balance-sheet items read from the records (cash to construction, and the three kinds of debt)
+// into column `assetColumn` and the column three to its right: the closing figures of the automatic
+// balance sheet and the opening figures of the opening set-up are the same readings.
+void FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                 StatementTable& sheet, int assetColumn);
+
 // 现金 of the company's first 记录现金 row.
 double GetCash(common::Database& db, const QString& company);
 // Every receivable of the company (应收账款数量 summed).

@@ -31,17 +31,7 @@ void ReadStoredOpeningBalance(common::Database& db, const QString& company, cons
 
 void DeriveOpeningBalance(common::Database& db, const rules::RuleBook& book, const QString& company,
                           StatementTable& b) {
-  b.setNumber(2, 1, GetCash(db, company));
-  b.setNumber(3, 1, GetReceivables(db, company));
-  b.setNumber(4, 1, GetWorkInProgressValue(db, book, company));
-  b.setNumber(5, 1, GetFinishedGoodsValue(db, book, company));
-  b.setNumber(6, 1, GetRawMaterialValue(db, book, company));
-  b.setNumber(9, 1, GetBuildingsValue(db, book, company));
-  b.setNumber(10, 1, GetMachinesValue(db, company));
-  b.setNumber(11, 1, GetConstructionValue(db, company));
-  b.setNumber(2, 4, GetLongTermLoans(db, company));
-  b.setNumber(3, 4, GetShortTermLoans(db, company));
-  b.setNumber(4, 4, GetPayables(db, company));
+  FillBalanceItemsFromRecords(db, book, company, b, 1);
   b.setNumber(9, 4, GetShareholderCapital(db));
   for (int r : {5, 6, 10, 11}) b.setText(r, 4, QStringLiteral("0"));
   // 应交税金, 一年到期长债, 利润留存 and 年度净利 come from the stored year-0 sheet when there is one.
