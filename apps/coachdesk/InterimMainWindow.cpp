@@ -11,8 +11,12 @@
 namespace coach {
 
 InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany reportAuto,
-                                     OpenForCompany reportFirst, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), reportAuto_(std::move(reportAuto)), reportFirst_(std::move(reportFirst)) {
+                                     OpenForCompany reportFirst, OpenWindow gameInit, QWidget* parent)
+    : QWidget(parent),
+      ctx_(ctx),
+      reportAuto_(std::move(reportAuto)),
+      reportFirst_(std::move(reportFirst)),
+      gameInit_(std::move(gameInit)) {
   setObjectName(QStringLiteral("InterimMainWindow"));
   setWindowTitle(kMainWindowTitle);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -23,8 +27,8 @@ InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany
   summary->setTextFormat(Qt::PlainText);
   summary->setWordWrap(true);
   summary->setText(QStringLiteral("教师端 %1　第%2年　%3家企业\n游戏数据库：%4\n\n"
-                                  "目前已有的功能：登录、恢复数据、删除数据。\n"
-                                  "教师主界面的其他功能尚未提供；下面的报表窗口提供后即可按企业打开。")
+                                  "目前已有的功能：登录、恢复数据、删除数据、系统初始化、自动报表、期初报表。\n"
+                                  "教师主界面的其他功能尚未提供。")
                        .arg(ctx_.ProgramVersion, ctx_.CurrentYear)
                        .arg(ctx_.CompanyCount)
                        .arg(ctx_.ConnectionString.describe()));
@@ -47,7 +51,12 @@ InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany
     row->addWidget(button);
   }
   layout->addLayout(row);
+  CommandInit = new QPushButton(QStringLiteral("系统初始化"), this);
+  CommandInit->setObjectName(QStringLiteral("CommandInit"));
+  CommandInit->setEnabled(static_cast<bool>(gameInit_));
+  layout->addWidget(CommandInit);
   layout->addStretch();
+  connect(CommandInit, &QPushButton::clicked, this, &InterimMainWindow::CommandInit_Click);
   connect(CommandAuto, &QPushButton::clicked, this, &InterimMainWindow::CommandAuto_Click);
   connect(CommandFirst, &QPushButton::clicked, this, &InterimMainWindow::CommandFirst_Click);
   resize(560, 220);
@@ -55,6 +64,10 @@ InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany
 
 void InterimMainWindow::CommandAuto_Click() {
   if (reportAuto_ && Combo1->count() > 0) reportAuto_(Combo1->currentText());
+}
+
+void InterimMainWindow::CommandInit_Click() {
+  if (gameInit_) gameInit_();
 }
 
 void InterimMainWindow::CommandFirst_Click() {

@@ -19,18 +19,24 @@ class InterimMainWindow : public QWidget {
   // Opens a statement window for a company code; empty while the window does not exist yet.
   using OpenForCompany = std::function<void(const QString& company)>;
 
+  // Opens a window that concerns no single company.
+  using OpenWindow = std::function<void()>;
+
   InterimMainWindow(common::ProgramContext& ctx, OpenForCompany reportAuto = {}, OpenForCompany reportFirst = {},
-                    QWidget* parent = nullptr);
+                    OpenWindow gameInit = {}, QWidget* parent = nullptr);
 
   void CommandAuto_Click();
   void CommandFirst_Click();
+  void CommandInit_Click();
 
  private:
   common::ProgramContext& ctx_;
   OpenForCompany reportAuto_, reportFirst_;
+  OpenWindow gameInit_;
   QComboBox* Combo1;
   QPushButton* CommandAuto;
   QPushButton* CommandFirst;
+  QPushButton* CommandInit;
 };
 
 }  // namespace coach

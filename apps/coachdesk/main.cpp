@@ -17,6 +17,7 @@
 #include "platform/OsProductName.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnattendedMessages.h"
+#include "instructor/InitWindow.h"
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"
 #include "statements/ReportAuto.h"
@@ -75,6 +76,11 @@ int main(int argc, char** argv) {
         },
         [program, &ruleBook, &mainWindow](const QString&) {
           statements::OpenReportFirst(*program, ruleBook, mainWindow);
+        },
+        [program, &ruleBook, &mainWindow] {
+          instructor::sysini0_主界面 window(*program, ruleBook, {}, mainWindow);
+          window.Form_Load();
+          common::ShowFormCentered(&window, QStringLiteral("1"));
         });
     common::ShowFormCentered(mainWindow, QStringLiteral("0"));
   };
