@@ -1,0 +1,180 @@
+// A whole game year, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
+// operations of every step, the order selection and the step walk, in one program as the scenario
+// tests play it. Reported per run: the latency of a step change and of a business operation
+// (median and worst), and the time of one call of the automatic-statements calculator (the step
+// walk asks it at every step change; the instructor's company list asks it for every company once
+// a round). After the runs a table lists every operation by kind (AdvanceStep there also counts the
+// requests the instructor's stop point held). The reset is not timed.
+#include <QCoreApplication>
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "statements/AutoStatements.h"
+#include "tests/scenarios/ScenarioPlayer.h"
+#include "tests/support/GameDb.h"
+
+namespace {
+
+struct Figures {
+  double median = 0, worst = 0;
+  size_t count = 0;
+};
+
+Figures Summarise(std::vector<double> samples) {
+  Figures f;
+  f.count = samples.size();
+  if (samples.empty()) return f;
+  std::sort(samples.begin(), samples.end());
+  const size_t n = samples.size();
+  f.median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+  f.worst = samples.back();
+  return f;
+}
+
+class Samples : public scenario::LatencyLog {
+ public:
+  void record(const QString& kind, double milliseconds) override { byKind[kind].push_back(milliseconds); }
+  std::vector<double> operations() const {
+    std::vector<double> all;
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+      if (it.key() != QStringLiteral("AutoStatements") && it.key() != QStringLiteral("AdvanceStep"))
+        all.insert(all.end(), it.value().begin(), it.value().end());
+    return all;
+  }
+  QMap<QString, std::vector<double>> byKind;
+  std::vector<double> steps;
+  QHash<QString, std::vector<double>> stepsByName;
+};
+
+// The per-kind tables, printed once every benchmark has run.
+QMap<QString, Samples>& Tables() {
+  static QMap<QString, Samples> tables;
+  return tables;
+}
+
+void PlayYear(benchmark::State& state, common::Backend backend) {
+  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
+    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
+    return;
+  }
+  const int companies = static_cast<int>(state.range(0));
+  Samples samples;
+  try {
+    for (auto _ : state) {
+      state.PauseTiming();
+      testsupport::GameDb game(backend);
+      scenario::CoachSeat coach(game.connect());
+      scenario::ResetClass(coach, companies);
+      std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
+      std::vector<std::unique_ptr<scenario::CompanyPlayer>> players;
+      QVector<scenario::TeamSeat*> seatList;
+      QVector<scenario::CompanyPlayer*> playerList;
+      for (int n = 1; n <= companies; ++n) {
+        const QString company = QStringLiteral("U%1").arg(n);
+        seats.push_back(std::make_unique<scenario::TeamSeat>(game.connect(), company,
+                                                             game.tempPath(QStringLiteral("backup-") + company)));
+        // Every call the step walk makes to the team's calculator is timed.
+        common::ProgramContext& ctx = seats.back()->ctx;
+        ctx.AutoStatementTotals = [inner = ctx.AutoStatementTotals, &samples](common::ProgramContext& c) {
+          const auto start = std::chrono::steady_clock::now();
+          common::ClosingTotals totals = inner(c);
+          samples.record(QStringLiteral("AutoStatements"),
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          return totals;
+        };
+        players.push_back(std::make_unique<scenario::CompanyPlayer>(*seats.back(), &samples));
+        seatList << seats.back().get();
+        playerList << players.back().get();
+      }
+      state.ResumeTiming();
+
+      scenario::PlayInRounds(coach, seatList, playerList, 1,
+                             [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
+                               samples.steps.push_back(ms);
+                               samples.stepsByName[step].push_back(ms);
+                               // The instructor's company list, refreshed once a round.
+                               if (player.company() == playerList.back()->company())
+                                 for (scenario::CompanyPlayer* p : playerList) {
+                                   const auto start = std::chrono::steady_clock::now();
+                                   statements::ComputeAutoStatements(coach.ctx, coach.rules, p->company(),
+                                                                     QString::number(p->time()), p->step());
+                                   samples.record(QStringLiteral("AutoStatements"),
+                                                  std::chrono::duration<double, std::milli>(
+                                                      std::chrono::steady_clock::now() - start)
+                                                      .count());
+                                 }
+                             });
+      state.PauseTiming();
+      players.clear();
+      seats.clear();
+      state.ResumeTiming();
+    }
+  } catch (const scenario::ScenarioFailure& failure) {
+    state.SkipWithError(failure.what());
+    return;
+  } catch (const common::DbError& error) {
+    state.SkipWithError(error.message().toStdString().c_str());
+    return;
+  }
+
+  const Figures step = Summarise(samples.steps);
+  const Figures op = Summarise(samples.operations());
+  const Figures calc = Summarise(samples.byKind.value(QStringLiteral("AutoStatements")));
+  state.counters["step_med_ms"] = step.median;
+  state.counters["step_max_ms"] = step.worst;
+  state.counters["op_med_ms"] = op.median;
+  state.counters["op_max_ms"] = op.worst;
+  state.counters["calc_med_ms"] = calc.median;
+  state.counters["calc_max_ms"] = calc.worst;
+  state.counters["steps"] = static_cast<double>(step.count);
+  state.counters["ops"] = static_cast<double>(op.count);
+  Tables()[QStringLiteral("%1, %2 companies")
+               .arg(backend == common::Backend::Sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"))
+               .arg(companies, 2)] = std::move(samples);
+}
+
+void BM_GameYear_SQLite(benchmark::State& s) { PlayYear(s, common::Backend::Sqlite); }
+void BM_GameYear_PostgreSQL(benchmark::State& s) { PlayYear(s, common::Backend::Postgres); }
+BENCHMARK(BM_GameYear_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameYear_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PrintTables() {
+  for (auto t = Tables().cbegin(); t != Tables().cend(); ++t) {
+    std::printf("\n%s: latency in ms (count, median, worst)\n", qPrintable(t.key()));
+    const Figures step = Summarise(t.value().steps);
+    std::printf("  %-24s %6zu %9.2f %9.2f\n", "step change (all)", step.count, step.median, step.worst);
+    // The step with the slowest median.
+    QString slowest;
+    Figures slowestFigures;
+    for (auto s = t.value().stepsByName.cbegin(); s != t.value().stepsByName.cend(); ++s) {
+      const Figures f = Summarise(s.value());
+      if (f.median > slowestFigures.median) {
+        slowest = s.key();
+        slowestFigures = f;
+      }
+    }
+    std::printf("  %-24s %6zu %9.2f %9.2f  (%s)\n", "slowest step", slowestFigures.count, slowestFigures.median,
+                slowestFigures.worst, qPrintable(slowest));
+    for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
+      const Figures f = Summarise(k.value());
+      std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintTables();
+  return 0;
+}

@@ -1,0 +1,117 @@
+// Two game years of six companies in one process: the instructor's context resets the class and
+// runs the orders and the stop point, six team contexts play every step through the real
+// operations, and after every step the company's books must agree with themselves.
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "common/Numbers.h"
+#include "tests/scenarios/ScenarioPlayer.h"
+#include "tests/support/GameDb.h"
+
+// Readable texts in test output.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using scenario::CompanyPlayer;
+
+class GameYearsTest : public testsupport::BackendTest {
+ protected:
+  int Count(const QString& sql, const QVariantList& params = {}) {
+    return static_cast<int>(common::LeadingNumber(db().scalar(sql, params)));
+  }
+};
+
+TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) {
+  constexpr int kCompanies = 6;
+  try {
+    scenario::CoachSeat coach(game().connect());
+    scenario::ResetClass(coach, kCompanies);
+
+    std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
+    std::vector<std::unique_ptr<CompanyPlayer>> players;
+    QVector<scenario::TeamSeat*> seatList;
+    QVector<CompanyPlayer*> playerList;
+    QHash<QString, double> openingCash;
+    for (int n = 1; n <= kCompanies; ++n) {
+      const QString company = QStringLiteral("U%1").arg(n);
+      seats.push_back(std::make_unique<scenario::TeamSeat>(game().connect(), company,
+                                                           game().tempPath(QStringLiteral("backup-") + company)));
+      players.push_back(std::make_unique<CompanyPlayer>(*seats.back()));
+      seatList << seats.back().get();
+      playerList << players.back().get();
+      openingCash[company] = scenario::Cash(db(), company);
+      // The opening position of the reset agrees with itself before anything is played.
+      EXPECT_EQ(scenario::CheckBooks(coach.ctx, coach.rules, company, openingCash[company]), QStringList());
+    }
+    ASSERT_EQ(openingCash.value(QStringLiteral("U1")), 20);
+    ASSERT_FALSE(HasFailure());
+
+    // After every step of every company: its books.
+    const int steps = scenario::PlayInRounds(
+        coach, seatList, playerList, scenario::kYears, [&](CompanyPlayer& player, const QString& step, double) {
+          const QStringList problems =
+              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
+          if (!problems.isEmpty())
+            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
+                                            problems.join(QLatin1Char('\n')));
+        });
+    EXPECT_EQ(steps, 33 * scenario::kYears);
+
+    // Where the two years leave the companies.
+    for (auto& player : players) {
+      EXPECT_EQ(player->step(), QStringLiteral("广告业务"));
+      EXPECT_EQ(player->time(), 4 * scenario::kYears + 1);
+      EXPECT_GE(scenario::Cash(db(), player->company()), 0) << player->company().toStdString();
+    }
+    // Every step change's own balance question was answered "平".
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 记录操作 where 当前窗体 = '推进业务'")),
+              kCompanies * 33 * scenario::kYears);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 记录操作 where 报表是否平 <> '平'")), 0);
+    // Orders: one of each lot per company; U2 left its first order of year 1 undelivered and
+    // paid the penalty of 25 % of 10, rounded half up, once.
+    // Year 1 ranks U3 and U6 (3 each), then U2 and U5 (2), then U1 and U4 (1) in 本地 P1.
+    EXPECT_EQ(db().query(QStringLiteral("select 公司, 订单号, 罚款金额 from 违约情况")),
+              (common::TextRows{{"U2", "1L03", "3"}}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '1' and coalesce(开始时间, '') <> ''")),
+              2 * kCompanies - 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '2' and coalesce(开始时间, '') <> ''")),
+              3 * kCompanies);
+    // Lines were built, sold and the high-interest loans repaid.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '生产线完工'")), kCompanies + kCompanies / 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '变卖生产线'")), 2);  // U3's sale
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '高利贷还本付息'")), kCompanies / 3);
+    // Two years of statements submitted per company.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from T资产负债表 where 经营年度 in ('1', '2')")), 2 * kCompanies);
+  } catch (const scenario::ScenarioFailure& failure) {
+    FAIL() << failure.what();
+  } catch (const common::DbError& error) {
+    FAIL() << error.message().toStdString();
+  }
+}
+
+// The checks see what they are there for: cash that left without its journal row, a journal row
+// without its cash, an expense of a type the statements do not know.
+TEST_P(GameYearsTest, TheChecksNoticeBooksThatDisagree) {
+  scenario::CoachSeat coach(game().connect());
+  ASSERT_NO_THROW(scenario::ResetClass(coach, 6));
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 现金 - 3 where 公司 = 'U1'"));
+  db().insertRow(QStringLiteral("日志"), {"U2", "1", "1", "支付管理费及其他", 3, "", "付", "", "", "C", 3, "", "", ""});
+  db().insertRow(QStringLiteral("记录费用"), {"U3", 1, "1", "杂费", 2, "", 1, "广告业务"});
+  const auto check = [&](const char* company) {
+    return scenario::CheckBooks(coach.ctx, coach.rules, QString::fromLatin1(company), 20);
+  };
+  EXPECT_EQ(check("U1"), (QStringList{"U1 at 广告业务 (time 1): balance sheet 资产合计 102 but 负债和权益合计 105",
+                                      "U1 at 广告业务 (time 1): cash is 17, but the records give 20"}));
+  EXPECT_EQ(check("U2"), QStringList{"U2 at 广告业务 (time 1): cash is 20, but the records give 17"});
+  EXPECT_EQ(check("U3"), QStringList{"U3 at 广告业务 (time 1): expense rows of an unknown type 杂费"});
+  EXPECT_EQ(check("U4"), QStringList());
+}
+
+MERIDEX_ON_BACKENDS(GameYearsTest);
+
+}  // namespace

@@ -1,0 +1,172 @@
+#pragma once
+// Whole game years played headless: a team program's seat for one company, a deterministic player
+// that runs that company's business through the real operations step by step, the market orders
+// the scenarios put on the table with the order selection's way of handing them out, the
+// instructor's side (reset, orders, release of the stop point), and the checks that the engine, the
+// ledger and the statements agree. Shared by the scenario tests, their driver processes and the
+// benchmark.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "common/ProgramContext.h"
+#include "engine/Engine.h"
+#include "platform/Messages.h"
+#include "rules/RuleBook.h"
+
+namespace scenario {
+
+// The scenarios play this many game years.
+inline constexpr int kYears = 2;
+
+// An operation refused or a step not taken where the plan expected it: the scenario cannot go on.
+class ScenarioFailure : public std::runtime_error {
+ public:
+  explicit ScenarioFailure(const QString& what) : std::runtime_error(what.toStdString()), text(what) {}
+  QString text;
+};
+
+// Where the measured times go (the benchmark; the tests pass none).
+class LatencyLog {
+ public:
+  virtual ~LatencyLog() = default;
+  // kind: the operation's name ("AdvanceStep", "PlaceAdvertising", "AutoStatements", ...).
+  virtual void record(const QString& kind, double milliseconds) = 0;
+};
+
+// ---------------------------------------------------------------- the instructor's side
+
+// The instructor's program on the game database: its context, rule objects and scripted messages.
+struct CoachSeat {
+  explicit CoachSeat(std::unique_ptr<common::Database> connection);
+  CoachSeat(const CoachSeat&) = delete;
+  CoachSeat& operator=(const CoachSeat&) = delete;
+
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
+  rules::RuleBook rules;
+};
+
+// The game reset for a new class: this many companies, teaching mode "教学", rule level "规则1",
+// kYears game years, no order file. Throws ScenarioFailure when the reset is refused.
+void ResetClass(CoachSeat& coach, int companies);
+
+// The instructor's stop point (系统参数.业务停止点).
+void SetStopPoint(common::Database& db, const QString& step);
+QString StopPoint(common::Database& db);
+
+// ---------------------------------------------------------------- market orders
+
+// A lot: orders of one market and product with equal terms, one per company; the order selection
+// hands them out one to a company, in the companies' ranking for that market and product.
+struct Lot {
+  QString market;   // "本地", "区域", ...
+  QString product;  // "P1".."P5"
+  QStringList orders;
+  int quantity = 0;
+  int total = 0;
+  QString term;    // 账期: "0" cash, else quarters until paid
+  QString window;  // 条件1: the quarters of delivery ("1-2", "4", ...)
+};
+
+// The lots of a year for this many companies (the same every time).
+QVector<Lot> YearLots(int year, int companies);
+// Writes the year's orders into 市场订单 (free, undelivered), in one transaction.
+void CreateYearOrders(common::Database& db, int year, int companies);
+
+// ---------------------------------------------------------------- a team's side
+
+// A team program logged in as one company: its own connection, rule objects loaded as teamdesk
+// loads them, the automatic statements installed as its calculator, its snapshot folder, and
+// scripted messages that answer every question with Yes.
+struct TeamSeat {
+  TeamSeat(std::unique_ptr<common::Database> connection, const QString& company, const QString& backupFolder);
+  TeamSeat(const TeamSeat&) = delete;
+  TeamSeat& operator=(const TeamSeat&) = delete;
+
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
+  rules::RuleBook rules;
+  engine::Engine engine{ctx, rules};
+};
+
+// The company's seat in the order selection takes, from a lot, the first order still free
+// (PickMarketOrder; another company may take an order first). Returns the order taken; throws
+// ScenarioFailure when no order of the lot is left.
+QString PickFromLot(TeamSeat& seat, const Lot& lot);
+
+// The order selection of a year, in one program: for each lot, the companies that advertised its
+// market and product, ranked by that amount (higher first) and then by their place in the order of
+// submissions, each take one order in turn.
+void RunOrderSelection(const QVector<TeamSeat*>& seats, int year);
+
+// Plays one company: what its players do at each business step, then their request to move on.
+// The plan depends on the company's number only, so every run books the same. The company U2
+// leaves its first order of year 1 undelivered, so it defaults on it.
+class CompanyPlayer {
+ public:
+  explicit CompanyPlayer(TeamSeat& seat, LatencyLog* log = nullptr);
+
+  const QString& company() const { return seat_.ctx.CurrentCompany; }
+  const QString& step() const { return seat_.ctx.CurrentStep; }
+  int time() const;
+  int year() const;
+  // Whether the company has played its kYears years (it stands at 广告业务 of the year after).
+  bool finished() const;
+
+  // The operations of the current step, once per step (a second call at the same step does
+  // nothing). At 广告业务 this is the advertising; the orders come from the selection.
+  void act();
+
+  enum class Advance { Moved, Held };
+  // The players' request to leave the step (every question answered Yes). Held: the instructor's
+  // stop point keeps the company where it is. Throws ScenarioFailure when the step refuses.
+  Advance advance();
+
+ private:
+  template <class F>
+  auto timed(const char* kind, F&& f);
+  void expectDone(const char* operation, const QString& answer);
+  void advertise();
+  void takeLoans(int quarter);
+  void orderMaterials(int quarter);
+  void factories(int quarter);
+  void runLines(int quarter);
+  void deliver(int quarter);
+  void research(int quarter);
+  void developMarkets();
+  void certify();
+  void submitStatements();
+
+  TeamSeat& seat_;
+  LatencyLog* log_;
+  int number_;
+  QString actedAt_;  // time + step of the last act()
+};
+
+// Every side in one program, in rounds: each company acts at its step; where the instructor's stop
+// point holds them (广告业务, 财务报表) the instructor answers (the year's orders, the order
+// selection and the release; the end of the year); then each company leaves its step and
+// afterStep sees it with the step left and the milliseconds the step change took. Plays until the
+// companies have played `years` years (at most kYears); returns the number of rounds. Throws
+// ScenarioFailure when a company falls out of step, moves where it should be held or is held
+// where it should move.
+int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
+                 const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep);
+
+// ---------------------------------------------------------------- the checks
+
+// What the books of one company look like at its present position, checked three ways: the
+// automatic balance sheet balances; the cash equals the opening cash plus the journal's cash
+// movements (TC of "收" rows minus TC of "付" rows); the year's expense detail and income statement
+// equal the year's expense, other income and order rows. Returns one line per disagreement.
+QStringList CheckBooks(common::ProgramContext& ctx, const rules::RuleBook& rules, const QString& company,
+                       double openingCash, LatencyLog* log = nullptr);
+
+// 现金 of the company.
+double Cash(common::Database& db, const QString& company);
+
+}  // namespace scenario
