@@ -14,19 +14,24 @@ void run(benchmark::State& state, common::Backend backend, bool transaction) {
   }
   testsupport::GameDb game(backend);
   common::Database& db = game.db();
+  db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U0"), 0});
   int n = 0;
   for (auto _ : state) {
     if (transaction) {
       common::Transaction t(db);
       for (int i = 0; i < 10; ++i) {
         db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), ++n});
-        db.execute(QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = 'U1' and 现金 = ?"), {1, n});
+        db.execute(QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = 'U0'"), {1});
       }
       t.commit();
     } else {
       db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), ++n});
       benchmark::DoNotOptimize(db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U1' and 现金 = ?"), {n}));
     }
+    // Keep the table small, so every iteration measures the same work.
+    state.PauseTiming();
+    db.execute(QStringLiteral("delete from 记录现金 where 公司 = 'U1'"));
+    state.ResumeTiming();
   }
 }
 

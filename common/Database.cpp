@@ -1,6 +1,7 @@
 #include "common/Database.h"
 
 #include <QAtomicInt>
+#include <unordered_map>
 #include <cmath>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -58,10 +59,19 @@ QString ValueToText(const QVariant& value) {
   return value.toString();
 }
 
+// Prepared statements are kept per connection: the server parses and plans a statement once, and a
+// later call only sends the values (one round trip instead of three on PostgreSQL).
+struct Database::Prepared {
+  static constexpr int kMaxStatements = 256;
+  std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
+  std::unique_ptr<QSqlQuery> oneShot;  // the last statement run without values
+};
+
 Database::Database(DbSettings settings)
     : settings_(std::move(settings)),
       dialect_(settings_.backend),
-      connectionName_(QStringLiteral("meridex-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+      connectionName_(QStringLiteral("meridex-%1").arg(connectionCounter.fetchAndAddRelaxed(1))),
+      prepared_(std::make_unique<Prepared>()) {}
 
 Database::~Database() { close(); }
 
@@ -112,6 +122,8 @@ bool Database::isOpen() const {
 }
 
 void Database::close() {
+  prepared_->statements.clear();
+  prepared_->oneShot.reset();
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -122,38 +134,44 @@ void Database::close() {
   rollbackOnly_ = false;
 }
 
-namespace {
 
-QSqlQuery run(const QString& connection, const QString& sql, const QVariantList& params) {
-  QSqlDatabase db = QSqlDatabase::database(connection, false);
+QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
+  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.isOpen()) throw DbError(QStringLiteral("the game database is not open"));
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  bool ok;
   if (params.isEmpty()) {
-    ok = q.exec(sql);
-  } else {
-    ok = q.prepare(sql);
-    if (ok) {
-      for (const QVariant& p : params) q.addBindValue(bindable(p));
-      ok = q.exec();
-    }
+    prepared_->oneShot = std::make_unique<QSqlQuery>(db);
+    QSqlQuery& q = *prepared_->oneShot;
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) throw DbError(errorText(q.lastError()));
+    return q;
   }
-  if (!ok) throw DbError(errorText(q.lastError()));
+  auto found = prepared_->statements.find(sql);
+  if (found == prepared_->statements.end()) {
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) throw DbError(errorText(q->lastError()));
+    if (prepared_->statements.size() >= Prepared::kMaxStatements) prepared_->statements.clear();
+    found = prepared_->statements.emplace(sql, std::move(q)).first;
+  }
+  QSqlQuery& q = *found->second;
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
+  if (!q.exec()) {
+    const QString message = errorText(q.lastError());
+    prepared_->statements.erase(found);  // prepared anew next time (the tables may have changed)
+    throw DbError(message);
+  }
   return q;
 }
 
-}  // namespace
-
 int Database::execute(const QString& sql, const QVariantList& params) {
-  QSqlQuery q = run(connectionName_, sql, params);
+  QSqlQuery& q = run(sql, params);
   const int affected = q.numRowsAffected();
   q.finish();
   return affected;
 }
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
-  QSqlQuery q = run(connectionName_, sql, params);
+  QSqlQuery& q = run(sql, params);
   QVector<ValueRow> rows;
   const int columns = q.record().count();
   while (q.next()) {
@@ -179,7 +197,7 @@ TextRows Database::query(const QString& sql, const QVariantList& params) {
 }
 
 QStringList Database::columnNames(const QString& sql) {
-  QSqlQuery q = run(connectionName_, sql, {});
+  QSqlQuery& q = run(sql, {});
   QStringList names;
   const QSqlRecord record = q.record();
   for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);

@@ -12,6 +12,8 @@
 #include "common/DbSettings.h"
 #include "common/Dialect.h"
 
+class QSqlQuery;
+
 namespace common {
 
 class DbError : public std::runtime_error {
@@ -76,10 +78,13 @@ class Database {
  private:
   QString insertStatement(const QString& table, bool withId, QVector<Column>* columns) const;
   QVariantList insertValues(const QString& table, const QVector<Column>& columns, const QVariantList& values) const;
-  struct Impl;
+  // The executed statement; it stays owned by this connection (valid until the next run).
+  QSqlQuery& run(const QString& sql, const QVariantList& params);
+  struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;
   Dialect dialect_;
   QString connectionName_;
+  std::unique_ptr<Prepared> prepared_;
   int depth_ = 0;
   bool rollbackOnly_ = false;
 };
