@@ -10,17 +10,11 @@ using namespace common;
 
 namespace {
 
-class FPassWordTest : public testsupport::BackendTest {
+class FPassWordTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.DbConnection = game().connect();
-    ctx.messages = &messages;
-  }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
   }
   QString stored() { return db().scalar("select 密码 from 公司信息 where 公司 = 'S1'"); }
   void setStored(const QString& password) {
@@ -33,8 +27,6 @@ class FPassWordTest : public testsupport::BackendTest {
     window.Text3->setText(repeat);
     window.Command1_Click();
   }
-  ProgramContext ctx;
-  platform::ScriptedMessages messages;
 };
 MERIDEX_ON_BACKENDS(FPassWordTest);
 

@@ -8,21 +8,15 @@ using namespace common;
 
 namespace {
 
-class LedgerTest : public testsupport::BackendTest {
+class LedgerTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.DbConnection = game().connect();
     ctx.CurrentCompany = "U1";
     ctx.CurrentTime = "7";
     ctx.CurrentStep = "紧急采购原材料";
   }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
-  }
-  ProgramContext ctx;
 };
 MERIDEX_ON_BACKENDS(LedgerTest);
 

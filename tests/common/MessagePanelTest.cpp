@@ -18,24 +18,16 @@ TEST(MessageLine, SenderKindCodeTextAndMinute) {
   EXPECT_EQ(MessageLineText("U3", " a'b ", "2026-03-01 17:40:00"), QStringLiteral("用户[U3]: a'b --17:40"));
 }
 
-class MessagePanelTest : public testsupport::BackendTest {
+class MessagePanelTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.DbConnection = game().connect();
-    ctx.messages = &messages;
-  }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
   }
   void store(const QString& sender, const QString& text, const QString& sentAt) {
     db().execute("insert into 记录消息(用户编号,消息内容,读取标志,目标用户,发送时间,控制标志) values(?,?,'1','U',?,'0')",
                  {sender, text, sentAt});
   }
-  ProgramContext ctx;
-  platform::ScriptedMessages messages;
 };
 MERIDEX_ON_BACKENDS(MessagePanelTest);
 

@@ -49,18 +49,12 @@ TEST(ShowFormCentered, CentresAcrossAndSitsAboveTheMiddle) {
   EXPECT_LT(CenteredPosition(QSize(1024, 768), QSize(400, 900)).y(), 0);              // taller than the screen
 }
 
-class RoutinesTest : public testsupport::BackendTest {
+class RoutinesTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.DbConnection = game().connect();
   }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
-  }
-  ProgramContext ctx;
 };
 MERIDEX_ON_BACKENDS(RoutinesTest);
 

@@ -13,14 +13,12 @@
 
 namespace testsupport {
 
-class EngineTest : public BackendTest {
+class EngineTest : public ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
     rules::LoadTeamRules(db(), rules);
-    ctx.messages = &messages;
-    ctx.DbConnection = game().connect();
     ctx.CompanyCount = 6;
     common::BuildCompanyIds(ctx);
     common::InitMarketNames(ctx);
@@ -56,8 +54,6 @@ class EngineTest : public BackendTest {
   }
 
   rules::RuleBook rules;
-  platform::ScriptedMessages messages;
-  common::ProgramContext ctx;
   engine::Engine engine{ctx, rules};
 };
 

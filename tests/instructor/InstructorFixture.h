@@ -17,21 +17,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace testsupport {
 
-class InstructorTest : public BackendTest {
+class InstructorTest : public ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.messages = &messages;
     ctx.ProgramFolder = folder.path();
-    ctx.DbConnection = game().connect();
     common::InitMarketNames(ctx);
     rules::LoadCoachRules(ctx.db(), book);
     statements::InstallAutoStatementCalculator(ctx, book);
-  }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
   }
 
   // A reset answered Yes, and No to the order file.
@@ -51,8 +45,6 @@ class InstructorTest : public BackendTest {
   common::TextRows rows(const QString& sql, const QVariantList& params = {}) { return db().query(sql, params); }
 
   QTemporaryDir folder;
-  platform::ScriptedMessages messages;
-  common::ProgramContext ctx;
   rules::RuleBook book;
 };
 

@@ -10,27 +10,19 @@
 
 namespace statementstest {
 
-class StatementsTest : public testsupport::BackendTest {
+class StatementsTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    ProgramTest::SetUp();
     if (IsSkipped()) return;
-    ctx.DbConnection = game().connect();
-    ctx.messages = &messages;
     ctx.CompanyCount = 6;
     rules::LoadCoachRules(ctx.db(), book);
-  }
-  void TearDown() override {
-    ctx.DbConnection.reset();
-    BackendTest::TearDown();
   }
 
   // The teaching-mode opening position of a company (OpeningPosition.h).
   void SeedOpeningCompany(const QString& u) { statementstest::SeedOpeningCompany(ctx.db(), u); }
 
-  common::ProgramContext ctx;
   rules::RuleBook book;
-  platform::ScriptedMessages messages;
 };
 
 }  // namespace statementstest

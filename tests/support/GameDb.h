@@ -11,6 +11,8 @@
 
 #include "common/Database.h"
 #include "common/DbSettings.h"
+#include "common/ProgramContext.h"
+#include "platform/Messages.h"
 
 namespace testsupport {
 
@@ -60,6 +62,25 @@ class BackendTest : public ::testing::TestWithParam<common::Backend> {
 
  private:
   std::unique_ptr<GameDb> game_;
+};
+
+// A fresh game database with a program's context on it: a connection of its own and scripted
+// messages.
+class ProgramTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    if (IsSkipped()) return;
+    ctx.DbConnection = game().connect();
+    ctx.messages = &messages;
+  }
+  void TearDown() override {
+    ctx.DbConnection.reset();
+    BackendTest::TearDown();
+  }
+
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
 };
 
 #define MERIDEX_ON_BACKENDS(Suite) \
