@@ -6,6 +6,7 @@
 
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
+#include "platform/Fonts.h"
 
 namespace board {
 
@@ -90,11 +91,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent) {
   fitHeight(label(this, "", QStringLiteral("总价：")), TwipsRect(480, 1380, 1110, 195));
   fitHeight(label(this, "", QStringLiteral("订单编号：")), TwipsRect(120, 210, 1110, 195));
   zj = label(this, "zj", QString::fromUtf8(kDesignTotal));
-  QFont big;
-  big.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
-  big.setPointSizeF(14.25);
-  big.setBold(true);
-  zj->setFont(big);
+  zj->setFont(platform::HeiTi(14.25, true));
   zj->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; }").arg(platform::VbColor(kRed).name()));
   PlaceTwips(zj, 1020, 1320);
 }

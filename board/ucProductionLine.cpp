@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "platform/VbColor.h"
+#include "platform/Fonts.h"
 
 namespace board {
 
@@ -17,14 +18,6 @@ constexpr int kHeight = 100;
 constexpr int kCellHeight = 21;
 constexpr int kOverlayHeight = 45;
 constexpr int kTokenLeft = 16;
-
-QFont heiti(double points) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
 
 QString colourCss(uint32_t vb) { return platform::VbColor(vb).name(); }
 
@@ -42,7 +35,7 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const 
 QLabel* text(QWidget* parent, const char* name, const QString& caption, double points) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromUtf8(name));
-  label->setFont(heiti(points));
+  label->setFont(platform::HeiTi(points, true));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
@@ -112,7 +105,7 @@ QPixmap ProductLabelPicture(const QString& product, const QSize& size) {
   p.setBrush(colours[product[1].unicode() - '1']);
   p.setPen(QPen(Qt::white, 1.5));
   p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 5, 5);
-  QFont font = heiti(10);
+  QFont font = platform::HeiTi(10, true);
   font.setPixelSize(qMax(8, size.height() / 2));
   p.setFont(font);
   p.setPen(Qt::white);

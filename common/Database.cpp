@@ -318,4 +318,10 @@ void Database::rollback() {
   execute(QStringLiteral("rollback"));
 }
 
+double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params) {
+  double total = 0;
+  for (const ValueRow& row : db.queryValues(sql, params)) total += std::trunc(LeadingNumber(ValueToText(row.value(0))));
+  return total;
+}
+
 }  // namespace common

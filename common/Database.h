@@ -89,6 +89,11 @@ class Database {
   bool rollbackOnly_ = false;
 };
 
+// The sum of a query's first column, each value cut to its whole part (toward zero; "", null and
+// text without a number count 0): the "sum(cast(x as int))" of whole-number texts, without a cast
+// that the server refuses for "".
+double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params = {});
+
 // Runs the body's statements as one transaction: committed by commit(), rolled back when the guard
 // goes out of scope without it (an exception, an early return).
 class Transaction {

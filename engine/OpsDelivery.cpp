@@ -31,17 +31,6 @@ bool InDeliveryWindow(const QString& window, int64_t q) {
   return true;
 }
 
-// Whether an undelivered order with this 条件1 defaults when the company leaves the delivery step of
-// quarter q: its window closes now or has closed.
-bool WindowClosed(const QString& condition, int64_t q) {
-  if (condition == QStringLiteral("1") || condition == QStringLiteral("2") || condition == QStringLiteral("3") ||
-      condition == QStringLiteral("4"))
-    return q == condition.toInt();
-  if (condition == QStringLiteral("1-2")) return q >= 2;
-  if (condition == QStringLiteral("1-3")) return q >= 3;
-  return q >= 4;
-}
-
 // The market of an order number's second character.
 QString MarketOfOrder(const QString& orderNumber) {
   static const QString letters = QStringLiteral("LRDIC");
@@ -153,7 +142,16 @@ void DefaultOverdueOrders(Engine& e) {
                      "where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = '' order by 订单号"),
       {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))});
   for (const common::TextRow& row : open)
-    if (WindowClosed(row[0], quarter)) BookOrderDefault(e, ctx.CurrentCompany, row[1], row[2]);
+    if (DeliveryWindowClosed(row[0], quarter)) BookOrderDefault(e, ctx.CurrentCompany, row[1], row[2]);
+}
+
+bool DeliveryWindowClosed(const QString& condition, int64_t q) {
+  if (condition == QStringLiteral("1") || condition == QStringLiteral("2") || condition == QStringLiteral("3") ||
+      condition == QStringLiteral("4"))
+    return q == condition.toInt();
+  if (condition == QStringLiteral("1-2")) return q >= 2;
+  if (condition == QStringLiteral("1-3")) return q >= 3;
+  return q >= 4;
 }
 
 void BookOrderDefault(Engine& e, const QString& company, const QString& orderNumber, const QString& total) {

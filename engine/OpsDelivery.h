@@ -4,6 +4,7 @@
 // CollectDueReceivables and DefaultOverdueOrders, run by the step walk, are declared in
 // engine/Settlements.h.
 #include <QString>
+#include <cstdint>
 
 #include "engine/Engine.h"
 
@@ -21,6 +22,11 @@ void AddReceivable(Engine& e, const QString& amount, const QString& term, const 
 
 // The remaining amount of the company's receivable with this 序号 (after a discount).
 void SetReceivableAmount(Engine& e, const QString& amount, const QString& id);
+
+// Whether an undelivered order with this 条件1 defaults when its company leaves the delivery step of
+// quarter q (its window closes now or has closed). The step's cash check and the defaults it books
+// pick the orders by this one test.
+bool DeliveryWindowClosed(const QString& condition, int64_t quarter);
 
 // The default of one order: the penalty of the key parameters' rate rounded by "违约罚款", a
 // 违约情况 row, the order released, the penalty paid as other expense with its journal row.

@@ -20,12 +20,10 @@ const QString kHigh = QStringLiteral("高利贷");
 // cast takes it (toward zero), so a malformed amount counts 0 instead of failing the sum.
 double OpenLoans(Engine& e, const QStringList& types) {
   double sum = 0;
-  for (const QString& type : types) {
-    const common::TextRows rows = e.db().query(
-        QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 偿还标志 = '0' and 贷款类型 = ?"),
+  for (const QString& type : types)
+    sum += common::SumOfWholeNumbers(
+        e.db(), QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 偿还标志 = '0' and 贷款类型 = ?"),
         {e.ctx.CurrentCompany, type});
-    for (const common::TextRow& row : rows) sum += std::trunc(common::LeadingNumber(row.value(0)));
-  }
   return sum;
 }
 

@@ -95,12 +95,9 @@ void InsertRawMaterialOrder(Engine& e, const QString& company, const QString& ma
 }
 
 int DueRawQuantity(Engine& e, const QString& material) {
-  const common::TextRows rows = e.db().query(
-      QStringLiteral("select 数量 from 原材料业务 where 公司 = ? and 材料名称 = ? and 到期时间 = ?"),
-      {e.ctx.CurrentCompany, material, Counter(common::TimeCounterValue(e.ctx.CurrentTime))});
-  double sum = 0;
-  for (const common::TextRow& row : rows) sum += std::trunc(common::LeadingNumber(row.value(0)));
-  return static_cast<int>(sum);
+  return static_cast<int>(common::SumOfWholeNumbers(
+      e.db(), QStringLiteral("select 数量 from 原材料业务 where 公司 = ? and 材料名称 = ? and 到期时间 = ?"),
+      {e.ctx.CurrentCompany, material, Counter(common::TimeCounterValue(e.ctx.CurrentTime))}));
 }
 
 void CloseDueRawOrders(Engine& e) {

@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
+#include "engine/OpsDelivery.h"
 #include "engine/Settlements.h"
 #include "statements/AutoStatements.h"
 
@@ -14,30 +15,11 @@ namespace {
 // The quarter counter as a number.
 int64_t Now(Engine& e) { return common::TimeCounterValue(e.ctx.CurrentTime); }
 
-// A stored whole-number text as the database's cast to an integer reads it.
-int64_t AsInteger(const QString& text) {
-  return static_cast<int64_t>(common::RoundHalfEven(common::LeadingNumber(text)));
-}
-
 // Sum of 数量 of the company's loans of one type due at that counter, whatever their repayment flag.
-int64_t LoansDue(Engine& e, const QString& type, int64_t dueTime) {
-  const common::TextRows rows =
-      e.db().query(QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"),
-                   {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
-  int64_t sum = 0;
-  for (const common::TextRow& row : rows) sum += AsInteger(row.value(0));
-  return sum;
-}
-
-// Whether an undelivered order with this delivery window defaults when its company leaves the
-// order step of quarter q.
-bool WindowClosesBy(const QString& window, int64_t q) {
-  if (window == QLatin1String("1") || window == QLatin1String("2") || window == QLatin1String("3") ||
-      window == QLatin1String("4"))
-    return q == window.toInt();
-  if (window == QLatin1String("1-2")) return q >= 2;
-  if (window == QLatin1String("1-3")) return q >= 3;
-  return q >= 4;
+double LoansDue(Engine& e, const QString& type, int64_t dueTime) {
+  return common::SumOfWholeNumbers(
+      e.db(), QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"),
+      {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
 }
 
 // The kinds of steps of the chain: a fixed step of the year, or one of the seven steps of a
@@ -102,18 +84,18 @@ double CashForYearStart(Engine& e) {
                 {company}))
     interest +=
         common::RoundByRule(e.ctx, common::LeadingNumber(row.value(0)) * rate / 100, QStringLiteral("长贷利息"));
-  const double due = static_cast<double>(LoansDue(e, QStringLiteral("长期贷款"), t));
+  const double due = LoansDue(e, QStringLiteral("长期贷款"), t);
   return tax + interest + due;
 }
 
 double CashForShortLoansDue(Engine& e, int64_t dueTime) {
-  const double sum = static_cast<double>(LoansDue(e, QStringLiteral("短期贷款"), dueTime));
+  const double sum = LoansDue(e, QStringLiteral("短期贷款"), dueTime);
   const double rate = e.rules.FinanceRules.T61短贷息率.number();
   return sum + common::RoundByRule(e.ctx, sum * rate / 100, QStringLiteral("短贷利息"));
 }
 
 double CashForHighLoansDue(Engine& e, int64_t dueTime) {
-  const double sum = static_cast<double>(LoansDue(e, QStringLiteral("高利贷"), dueTime));
+  const double sum = LoansDue(e, QStringLiteral("高利贷"), dueTime);
   const double rate = e.rules.FinanceRules.T63高贷息率.number();
   return sum + common::RoundByRule(e.ctx, sum * rate / 100, QStringLiteral("高贷利息"));
 }
@@ -132,7 +114,7 @@ double CashForOrderDefaults(Engine& e) {
            QStringLiteral(
                "select 条件1, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = ''"),
            {e.ctx.CurrentCompany, QString::number(common::YearOfTime(t))})) {
-    if (WindowClosesBy(row.value(0), q)) sum += common::LeadingNumber(row.value(1));
+    if (DeliveryWindowClosed(row.value(0), q)) sum += common::LeadingNumber(row.value(1));
   }
   if (sum <= 0) return 0;
   return common::RoundByRule(e.ctx, sum * (e.rules.KeyParameters.T1违约扣款率.number() / 100),
@@ -140,12 +122,8 @@ double CashForOrderDefaults(Engine& e) {
 }
 
 double CashForRent(Engine& e) {
-  int64_t sum = 0;
-  for (const common::TextRow& row :
-       e.db().query(QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"),
-                    {e.ctx.CurrentCompany, QString::number(common::YearOfTime(Now(e)))}))
-    sum += AsInteger(row.value(0));
-  return static_cast<double>(sum);
+  return common::SumOfWholeNumbers(e.db(), QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"),
+                                   {e.ctx.CurrentCompany, QString::number(common::YearOfTime(Now(e)))});
 }
 
 bool HasPendingLineUpdates(Engine& e, bool show) {

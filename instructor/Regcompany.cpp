@@ -14,6 +14,7 @@
 
 #include "instructor/CompanyRegistration.h"
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 namespace instructor {
 
@@ -25,15 +26,6 @@ namespace {
 const int kBoxLefts[5] = {3900, 300, 2625, 4950, 7275};
 const int kBoxTops[5] = {1200, 3600, 3600, 3600, 3600};
 constexpr int kBoxWidth = 1800, kBoxHeight = 540, kPhotoSize = 900;
-
-QFont songti(double points, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 // The post's box of the chart.
 QPixmap postBox(const QString& post, bool head) {
@@ -49,7 +41,7 @@ QPixmap postBox(const QString& post, bool head) {
   p.setBrush(fill);
   p.setPen(QPen(base.darker(140), 1));
   p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-  p.setFont(songti(11, true));
+  p.setFont(platform::SongTi(11, true));
   p.setPen(Qt::white);
   p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, post);
   return pixmap;
@@ -73,7 +65,7 @@ Regcompany::Regcompany(common::ProgramContext& ctx, platform::FileChooser& files
   setFixedHeight(platform::TwipsToPixels(6600));
 
   auto* heading = new QLabel(QStringLiteral("公司注册向导"), this);
-  heading->setFont(songti(15, true));
+  heading->setFont(platform::SongTi(15, true));
   heading->setStyleSheet(QStringLiteral("color: #1f4e79;"));
   PlaceTwips(heading, 300, 150);
   auto* label = new QLabel(QStringLiteral("公司编号"), this);

@@ -12,23 +12,6 @@ namespace instructor {
 
 QString ArrayName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index); }
 
-QFont SongTi(double points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
-QFont HeiTi(double points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 QLabel* Heading(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->setFont(HeiTi(14, true));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Fonts.h"
+
 class QWidget;
 
 namespace instructor {
@@ -20,8 +22,8 @@ W* Named(W* widget, const QString& name) {
 }
 QString ArrayName(const char* name, int index);
 
-QFont SongTi(double points, bool bold = false);
-QFont HeiTi(double points, bool bold = false);
+using platform::HeiTi;
+using platform::SongTi;
 
 // A heading label of a window or page.
 QLabel* Heading(QWidget* parent, const QString& text, int left, int top);

@@ -20,11 +20,6 @@ double Single(Database& db, const QString& sql, const QVariantList& params) {
 // Sum of the first column over every row, each value cut to a whole number toward zero (the
 // whole-number conversion the items are summed with). Done here rather than in SQL, where one
 // server rounds and the other truncates, and a text column that holds "" cannot be cast at all.
-double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params) {
-  double total = 0;
-  for (const common::ValueRow& row : db.queryValues(sql, params)) total += std::trunc(Number(row.value(0)));
-  return total;
-}
 
 // First row's five stock columns × the unit value of the item named by the column's first two characters.
 template <typename UnitValue>
@@ -82,31 +77,31 @@ double GetBuildingsValue(Database& db, const rules::RuleBook& book, const QStrin
 
 // The state code is text: its third character is compared with the quoted '8'.
 double GetMachinesValue(Database& db, const QString& company) {
-  return SumOfWholeNumbers(
+  return common::SumOfWholeNumbers(
       db, QStringLiteral("select 净值 from 生产线记录 where 公司=? and substr(生产线状态,3,1)<>'8'"), {company});
 }
 
 double GetConstructionValue(Database& db, const QString& company) {
-  return SumOfWholeNumbers(
+  return common::SumOfWholeNumbers(
       db, QStringLiteral("select 净值 from 生产线记录 where 公司=? and substr(生产线状态,3,1)='8'"), {company});
 }
 
 double GetLongTermLoans(Database& db, const QString& company) {
-  return SumOfWholeNumbers(db,
+  return common::SumOfWholeNumbers(db,
                            QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
                                           "and 贷款类型='长期贷款'"),
                            {company});
 }
 
 double GetShortTermLoans(Database& db, const QString& company) {
-  return SumOfWholeNumbers(db,
+  return common::SumOfWholeNumbers(db,
                            QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
                                           "and 贷款类型 in ('短期贷款','高利贷')"),
                            {company});
 }
 
 double GetPayables(Database& db, const QString& company) {
-  return SumOfWholeNumbers(db, QStringLiteral("select 数量 from 记录应付账款 where 公司=?"), {company});
+  return common::SumOfWholeNumbers(db, QStringLiteral("select 数量 from 记录应付账款 where 公司=?"), {company});
 }
 
 double GetShareCapital(Database& db, const QString& company) {

@@ -15,21 +15,13 @@
 #include <QScreen>
 
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 namespace coach {
 
 using platform::PlaceTwips;
 
 namespace {
-
-QFont songti(int points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSize(points);
-  font.setBold(bold);
-  return font;
-}
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -47,11 +39,11 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   endProgram = [](int exitCode) { QCoreApplication::exit(exitCode); };
 
   Label4 = named(new QLabel(QStringLiteral("Orvanta"), this), "Label4");
-  Label4->setFont(songti(18, true));
+  Label4->setFont(platform::SongTi(18, true));
   PlaceTwips(Label4, 1800, 480);
 
   LabelVersion = named(new QLabel(this), "LabelVersion");
-  LabelVersion->setFont(songti(12, true));
+  LabelVersion->setFont(platform::SongTi(12, true));
   LabelVersion->setStyleSheet(QStringLiteral("color: red;"));
 
   Label1 = named(new QLabel(QStringLiteral("数据选择"), this), "Label1");
