@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "statements/AutoStatements.h"
-#include "tests/scenarios/ScenarioPlayer.h"
+#include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "common/ProgramContext.h"
 
 #include <QDir>
-#include <QCursor>
-#include <QGuiApplication>
 
 #include "platform/IniFile.h"
 
@@ -34,12 +32,9 @@ void InitMarketNames(ProgramContext& ctx) {
 }
 
 bool OpenDatabase(ProgramContext& ctx) {
-  const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-  if (gui) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   auto connection = std::make_unique<Database>(ctx.ConnectionString);
   QString error;
   const bool ok = connection->open(&error);
-  if (gui) QGuiApplication::restoreOverrideCursor();
   if (!ok) {
     if (ctx.messages) ctx.messages->show(QStringLiteral("数据库连接失败: ") + error, platform::Icon::Exclamation);
     return false;

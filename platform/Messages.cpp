@@ -1,9 +1,5 @@
 #include "platform/Messages.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-
 namespace platform {
 
 void ScriptedMessages::show(const QString& text, Icon icon, const QString& caption) {
@@ -32,40 +28,6 @@ QStringList ScriptedMessages::texts() const {
   QStringList list;
   for (const Shown& s : shown) list << s.text;
   return list;
-}
-
-namespace {
-
-QMessageBox::Icon boxIcon(Icon icon) {
-  switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-}  // namespace
-
-void DialogMessages::show(const QString& text, Icon icon, const QString& caption) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-bool DialogMessages::ask(const QString& text, Icon icon, const QString& caption) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  return box.exec() == QMessageBox::Yes;
-}
-
-std::optional<QString> DialogMessages::input(const QString& prompt, const QString& caption, const QString& initial) {
-  bool ok = false;
-  const QString value = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, initial, &ok);
-  if (!ok) return std::nullopt;
-  return value;
 }
 
 }  // namespace platform

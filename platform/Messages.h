@@ -1,7 +1,7 @@
 #pragma once
 // The one message routine: every message box, Yes/No question and typed-value prompt of both
-// programs goes through it. Windows use the dialog form; tests use the scripted form, which records
-// each text and answers from a queue.
+// programs goes through it. Windows use the dialog form (platform/ui/DialogMessages.h); tests use the
+// scripted form, which records each text and answers from a queue.
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -23,6 +23,12 @@ class Messages {
   // A prompt for a typed value; nullopt when cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& caption = kDefaultCaption,
                                        const QString& initial = QString()) = 0;
+  // A prompt for a secret (a password): on screen the typed characters are masked; any other
+  // routine answers as its input() does.
+  virtual std::optional<QString> secret(const QString& prompt, const QString& caption = kDefaultCaption,
+                                        const QString& initial = QString()) {
+    return input(prompt, caption, initial);
+  }
 };
 
 // Records what would have been shown and answers from queues (Yes and "" when they run dry).
@@ -44,14 +50,6 @@ class ScriptedMessages : public Messages {
   QStringList texts() const;
   QString last() const { return shown.isEmpty() ? QString() : shown.back().text; }
   void clear() { shown.clear(); }
-};
-
-// Modal dialogs on screen.
-class DialogMessages : public Messages {
- public:
-  void show(const QString& text, Icon icon, const QString& caption) override;
-  bool ask(const QString& text, Icon icon, const QString& caption) override;
-  std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override;
 };
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #include "platform/SingleInstance.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QWidget>
 
 #include <unistd.h>
 
@@ -65,20 +64,6 @@ bool SingleInstance::askRunningToRaise(int timeoutMs) const {
   // The running instance answers by closing the connection once it has read the request.
   if (socket.state() == QLocalSocket::ConnectedState) socket.waitForDisconnected(timeoutMs);
   return written;
-}
-
-QWidget* FindWindowByTitle(const QString& title) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == title) return w;
-  return nullptr;
-}
-
-void BringToFront(QWidget* window) {
-  if (!window) return;
-  if (window->isMinimized()) window->showNormal();
-  window->raise();
-  window->activateWindow();
-  QApplication::alert(window, 1000);
 }
 
 }  // namespace platform

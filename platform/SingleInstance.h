@@ -1,6 +1,7 @@
 #pragma once
 // One running instance of a program per user: a lock file says that an instance runs, and a local
 // socket of that instance lets a later start ask it to come to the front before the later one ends.
+// Bringing the window to the front is the windows' part (platform/ui/WindowRaise.h).
 // Both lie in the temporary folder (QDir::tempPath(), so TMPDIR moves them) under names of the
 // program's key and the user's id.
 #include <QObject>
@@ -9,7 +10,6 @@
 
 class QLocalServer;
 class QLockFile;
-class QWidget;
 
 namespace platform {
 
@@ -41,11 +41,5 @@ class SingleInstance : public QObject {
   std::unique_ptr<QLockFile> lock_;
   QLocalServer* server_ = nullptr;
 };
-
-// The visible top-level window with exactly this title, or nullptr.
-QWidget* FindWindowByTitle(const QString& title);
-
-// Restores the window from the minimised state, brings it to the front and flashes its caption once.
-void BringToFront(QWidget* window);
 
 }  // namespace platform

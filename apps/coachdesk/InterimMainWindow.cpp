@@ -10,13 +10,8 @@
 
 namespace coach {
 
-InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany reportAuto,
-                                     OpenForCompany reportFirst, OpenWindow gameInit, QWidget* parent)
-    : QWidget(parent),
-      ctx_(ctx),
-      reportAuto_(std::move(reportAuto)),
-      reportFirst_(std::move(reportFirst)),
-      gameInit_(std::move(gameInit)) {
+InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, common::Desk& desk, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), desk_(desk) {
   setObjectName(QStringLiteral("InterimMainWindow"));
   setWindowTitle(kMainWindowTitle);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -44,16 +39,13 @@ InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany
   CommandAuto->setObjectName(QStringLiteral("CommandAuto"));
   CommandFirst = new QPushButton(QStringLiteral("ReportFirst 期初报表"), this);
   CommandFirst->setObjectName(QStringLiteral("CommandFirst"));
-  for (auto [button, open] : {std::pair{CommandAuto, &reportAuto_}, std::pair{CommandFirst, &reportFirst_}}) {
-    const bool available = static_cast<bool>(*open) && Combo1->count() > 0;
-    button->setEnabled(available);
-    if (!*open) button->setToolTip(QStringLiteral("尚未提供"));
+  for (QPushButton* button : {CommandAuto, CommandFirst}) {
+    button->setEnabled(Combo1->count() > 0);
     row->addWidget(button);
   }
   layout->addLayout(row);
   CommandInit = new QPushButton(QStringLiteral("系统初始化"), this);
   CommandInit->setObjectName(QStringLiteral("CommandInit"));
-  CommandInit->setEnabled(static_cast<bool>(gameInit_));
   layout->addWidget(CommandInit);
   layout->addStretch();
   connect(CommandInit, &QPushButton::clicked, this, &InterimMainWindow::CommandInit_Click);
@@ -63,15 +55,13 @@ InterimMainWindow::InterimMainWindow(common::ProgramContext& ctx, OpenForCompany
 }
 
 void InterimMainWindow::CommandAuto_Click() {
-  if (reportAuto_ && Combo1->count() > 0) reportAuto_(Combo1->currentText());
+  if (Combo1->count() > 0) desk_.open(QStringLiteral("ReportAuto"), Combo1->currentText(), this);
 }
 
-void InterimMainWindow::CommandInit_Click() {
-  if (gameInit_) gameInit_();
-}
+void InterimMainWindow::CommandInit_Click() { desk_.open(QStringLiteral("sysini0_主界面"), QString(), this); }
 
 void InterimMainWindow::CommandFirst_Click() {
-  if (reportFirst_ && Combo1->count() > 0) reportFirst_(Combo1->currentText());
+  if (Combo1->count() > 0) desk_.open(QStringLiteral("ReportFirst"), Combo1->currentText(), this);
 }
 
 }  // namespace coach

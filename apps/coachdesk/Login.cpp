@@ -1,9 +1,11 @@
 #include "apps/coachdesk/Login.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "common/Backup.h"
 #include "common/Database.h"
@@ -11,7 +13,6 @@
 #include "common/GameStore.h"
 #include "common/Numbers.h"
 #include "common/Password.h"
-#include "platform/SecretInput.h"
 
 namespace coach {
 
@@ -22,8 +23,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kSection = QStringLiteral("DB");
-const QString kPresetPassword = QStringLiteral("********");
 constexpr int kPasswordLength = 10;  // the password box takes at most 10 characters
 
 platform::Messages& messagesOf(const ProgramContext& ctx) {
@@ -35,7 +34,7 @@ platform::Messages& messagesOf(const ProgramContext& ctx) {
 // before anything opens. False when cancelled or refused; the stored value then stays empty.
 bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& settings) {
   platform::Messages& m = messagesOf(ctx);
-  const std::optional<QString> first = platform::AskSecret(m, QStringLiteral("首次登录，请设置新密码"));
+  const std::optional<QString> first = m.secret(QStringLiteral("首次登录，请设置新密码"));
   if (!first) return false;
   if (first->isEmpty()) {
     m.show(QStringLiteral("新密码不能为空"), Icon::Information);
@@ -45,7 +44,7 @@ bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& s
     m.show(QStringLiteral("新密码不能超过10个字符"), Icon::Information);
     return false;
   }
-  const std::optional<QString> again = platform::AskSecret(m, QStringLiteral("重复新密码"));
+  const std::optional<QString> again = m.secret(QStringLiteral("重复新密码"));
   if (!again) return false;
   if (*again != *first) {
     m.show(QStringLiteral("新密码两次输入不同，请重新输入"), Icon::Information);
@@ -81,38 +80,6 @@ void OfferStandardBackup(const ProgramContext& ctx) {
   if (!QFile::rename(partial, target)) QFile::remove(partial);
 }
 
-QStringList ServerList(const QString& server) {
-  if (server == QLatin1String(".")) return {server};
-  return {server, QStringLiteral(".")};
-}
-
-common::DbSettings GameSettings(const ProgramContext& ctx, const QString& server) {
-  return common::DbSettings::fromServer(server, ctx.DatabasePassword, ctx.DataFolder, ctx.DatabaseName);
-}
-
-bool LoadLoginSettings(ProgramContext& ctx, QString* server) {
-  if (!QFileInfo(ctx.settingsFile()).isFile()) {
-    messagesOf(ctx).show(QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在"), Icon::Information);
-    return false;
-  }
-  *server = common::ReadIni(ctx, kSection, QStringLiteral("IP"));
-  ctx.DatabasePassword = common::ReadIni(ctx, kSection, QStringLiteral("PASS"));
-  return true;
-}
-
-void SaveServer(ProgramContext& ctx, const QString& server) {
-  common::WriteIni(ctx, kSection, QStringLiteral("IP"), server);
-  ctx.ServerName = server;
-}
-
-void AskDatabasePassword(ProgramContext& ctx) {
-  const std::optional<QString> answer =
-      platform::AskSecret(messagesOf(ctx), QStringLiteral("请输入数据库的密码"), QStringLiteral("密码输入"), kPresetPassword);
-  if (!answer || *answer == kPresetPassword) return;
-  common::WriteIni(ctx, kSection, QStringLiteral("PASS"), *answer);
-  ctx.DatabasePassword = *answer;
-}
-
 LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const QString& password,
                              const AfterLogin& afterLogin) {
   platform::Messages& m = messagesOf(ctx);
@@ -122,8 +89,8 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
   };
   try {
     // Saved before any check, so a failed login keeps the server too.
-    SaveServer(ctx, server);
-    const common::DbSettings settings = GameSettings(ctx, ctx.ServerName);
+    common::SaveServer(ctx, server);
+    const common::DbSettings settings = common::GameSettings(ctx, ctx.ServerName);
     QString error;
     const bool exists = common::GameDatabaseExists(settings, &error);
     if (!error.isEmpty()) return failed(error);
@@ -168,7 +135,12 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
     if (storedPassword.isEmpty() && !SetFirstInstructorPassword(ctx, settings)) return LoginOutcome::FocusPassword;
 
     ctx.ConnectionString = settings;
-    if (!common::OpenDatabase(ctx)) return LoginOutcome::EndProgram;
+    // Opening may take a while (a server across the network): on screen the wait cursor shows it.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gui) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const bool opened = common::OpenDatabase(ctx);
+    if (gui) QGuiApplication::restoreOverrideCursor();
+    if (!opened) return LoginOutcome::EndProgram;
     if (afterLogin) afterLogin(ctx);
     return LoginOutcome::LoggedIn;
   } catch (const DbError& e) {
@@ -188,7 +160,7 @@ bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChoos
     m.show(QStringLiteral("数据库恢复没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
     return false;
   };
-  const common::DbSettings settings = GameSettings(ctx, server);
+  const common::DbSettings settings = common::GameSettings(ctx, server);
   QString error;
   const bool exists = common::GameDatabaseExists(settings, &error);
   if (!error.isEmpty()) return failed(error);
@@ -214,7 +186,7 @@ bool RemoveGame(ProgramContext& ctx, const QString& server) {
     m.show(QStringLiteral("数据库删除没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
     return false;
   };
-  const common::DbSettings settings = GameSettings(ctx, server);
+  const common::DbSettings settings = common::GameSettings(ctx, server);
   QString error;
   const bool exists = common::GameDatabaseExists(settings, &error);
   if (!error.isEmpty()) return failed(error);

@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "common/DbSettings.h"
+#include "common/LoginSettings.h"
 #include "common/ProgramContext.h"
-#include "platform/FileChooser.h"
+#include "platform/ui/FileChooser.h"
 
 class QWidget;
 
@@ -27,25 +28,6 @@ QString OsWarning(const QString& productName);
 // Puts a copy of the standard game database shipped beside the program into the backup folder,
 // when it is missing there or older than the shipped one.
 void OfferStandardBackup(const common::ProgramContext& ctx);
-
-// The drop-down list of the server box: the server of the settings file, then "." ("." once when
-// the server is ".").
-QStringList ServerList(const QString& server);
-
-// The game database that a server text of the login window names ("." or "": the embedded one in
-// the data folder), with the database password of the settings file.
-common::DbSettings GameSettings(const common::ProgramContext& ctx, const QString& server);
-
-// Loading of the login window: reads the server (into *server) and the database password. False,
-// after the message, when the settings file is missing: the program then ends.
-bool LoadLoginSettings(common::ProgramContext& ctx, QString* server);
-
-// The server box was left: the server is saved.
-void SaveServer(common::ProgramContext& ctx, const QString& server);
-
-// The 数据库密码 link: asks for the password of the database user and saves it, unless the preset
-// answer comes back unchanged or the prompt is cancelled.
-void AskDatabasePassword(common::ProgramContext& ctx);
 
 enum class LoginOutcome {
   LoggedIn,       // the shared connection is open and the post-login steps have run

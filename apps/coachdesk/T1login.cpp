@@ -14,22 +14,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/Twips.h"
-#include "platform/Fonts.h"
+#include "common/ui/Controls.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Fonts.h"
 
 namespace coach {
 
 using platform::PlaceTwips;
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-}  // namespace
 
 T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx), files_(files) {
@@ -38,37 +29,37 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   setFixedSize(platform::TwipsSize(6930, 4575));
   endProgram = [](int exitCode) { QCoreApplication::exit(exitCode); };
 
-  Label4 = named(new QLabel(QStringLiteral("Orvanta"), this), "Label4");
+  Label4 = common::Named(new QLabel(QStringLiteral("Orvanta"), this), "Label4");
   Label4->setFont(platform::SongTi(18, true));
   PlaceTwips(Label4, 1800, 480);
 
-  LabelVersion = named(new QLabel(this), "LabelVersion");
+  LabelVersion = common::Named(new QLabel(this), "LabelVersion");
   LabelVersion->setFont(platform::SongTi(12, true));
   LabelVersion->setStyleSheet(QStringLiteral("color: red;"));
 
-  Label1 = named(new QLabel(QStringLiteral("数据选择"), this), "Label1");
+  Label1 = common::Named(new QLabel(QStringLiteral("数据选择"), this), "Label1");
   PlaceTwips(Label1, 1470, 2085);
   const QString lightBlue = QStringLiteral("background-color: rgb(192, 192, 255);");
-  Command3 = named(new QPushButton(QStringLiteral("恢复数据"), this), "Command3");
+  Command3 = common::Named(new QPushButton(QStringLiteral("恢复数据"), this), "Command3");
   Command3->setStyleSheet(lightBlue);
   PlaceTwips(Command3, 2490, 2010, 1200, 330);
-  Command4 = named(new QPushButton(QStringLiteral("删除数据"), this), "Command4");
+  Command4 = common::Named(new QPushButton(QStringLiteral("删除数据"), this), "Command4");
   Command4->setStyleSheet(lightBlue);
   PlaceTwips(Command4, 3750, 2010, 1200, 330);
 
-  Label3 = named(new QLabel(QStringLiteral("服务器地址"), this), "Label3");
+  Label3 = common::Named(new QLabel(QStringLiteral("服务器地址"), this), "Label3");
   PlaceTwips(Label3, 1290, 2490);
-  Combo2 = named(new QComboBox(this), "Combo2");
+  Combo2 = common::Named(new QComboBox(this), "Combo2");
   Combo2->setEditable(true);
   Combo2->setInsertPolicy(QComboBox::NoInsert);
   PlaceTwips(Combo2, 2490, 2430, 2250, 300);
-  Label5 = named(new QLabel(QStringLiteral("数据库密码"), this), "Label5");
+  Label5 = common::Named(new QLabel(QStringLiteral("数据库密码"), this), "Label5");
   Label5->setCursor(Qt::PointingHandCursor);
   PlaceTwips(Label5, 4860, 2490);
 
-  Label2 = named(new QLabel(QStringLiteral("操作密码"), this), "Label2");
+  Label2 = common::Named(new QLabel(QStringLiteral("操作密码"), this), "Label2");
   PlaceTwips(Label2, 1470, 3225);
-  Text1 = named(new QLineEdit(this), "Text1");
+  Text1 = common::Named(new QLineEdit(this), "Text1");
   Text1->setEchoMode(QLineEdit::Password);
   Text1->setMaxLength(10);
   PlaceTwips(Text1, 2490, 3180, 3285, 285);
@@ -78,9 +69,9 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   rule->setFrameShadow(QFrame::Sunken);
   PlaceTwips(rule, 270, 3750, 6330, 30);
 
-  VistaButton1 = named(new QPushButton(QStringLiteral("确定"), this), "VistaButton1");
+  VistaButton1 = common::Named(new QPushButton(QStringLiteral("确定"), this), "VistaButton1");
   PlaceTwips(VistaButton1, 4230, 3975, 1125, 375);
-  VistaButton2 = named(new QPushButton(QStringLiteral("取消"), this), "VistaButton2");
+  VistaButton2 = common::Named(new QPushButton(QStringLiteral("取消"), this), "VistaButton2");
   PlaceTwips(VistaButton2, 5430, 3975, 1125, 375);
 
   // The server box is left: its own focus or that of its edit field goes elsewhere in the window.
@@ -103,19 +94,19 @@ bool T1login::Form_Load() {
          s.top() + (s.height() - height() - platform::TwipsToPixels(300)) / 2);
   }
   QString server;
-  if (!LoadLoginSettings(ctx_, &server)) {
+  if (!common::LoadLoginSettings(ctx_, &server)) {
     endProgram(0);
     return false;
   }
   Combo2->clear();
-  Combo2->addItems(ServerList(server));
+  Combo2->addItems(common::ServerList(server));
   Combo2->setEditText(server);
   return true;
 }
 
-void T1login::Combo2_LostFocus() { SaveServer(ctx_, Combo2->currentText()); }
+void T1login::Combo2_LostFocus() { common::SaveServer(ctx_, Combo2->currentText()); }
 
-void T1login::Label5_Click() { AskDatabasePassword(ctx_); }
+void T1login::Label5_Click() { common::AskDatabasePassword(ctx_); }
 
 void T1login::Label5_MouseMove() {
   QFont font = Label5->font();

@@ -7,7 +7,7 @@
 
 #include "apps/coachdesk/Login.h"
 #include "common/ProgramContext.h"
-#include "platform/FileChooser.h"
+#include "platform/ui/FileChooser.h"
 
 class QComboBox;
 class QLabel;

@@ -4,24 +4,23 @@
 #include <QPointer>
 #include <memory>
 
+#include "apps/coachdesk/CoachDesk.h"
 #include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
 #include "common/Folders.h"
 #include "common/Numbers.h"
 #include "common/ProgramContext.h"
-#include "common/ShowFormCentered.h"
+#include "common/ui/ShowFormCentered.h"
 #include "common/Version.h"
-#include "platform/FileChooser.h"
-#include "platform/Messages.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/OsProductName.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/WindowRaise.h"
 #include "platform/UnattendedMessages.h"
-#include "instructor/InitWindow.h"
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"
-#include "statements/ReportAuto.h"
-#include "statements/ReportFirst.h"
 
 
 int main(int argc, char** argv) {
@@ -63,25 +62,13 @@ int main(int argc, char** argv) {
   platform::DialogFileChooser files;
   coach::T1login login(ctx, files);
   QPointer<coach::InterimMainWindow> mainWindow;
-  login.afterLogin = [&mainWindow, &ruleBook](common::ProgramContext& c) {
+  coach::CoachDesk desk(ctx, ruleBook);
+  login.afterLogin = [&mainWindow, &ruleBook, &desk](common::ProgramContext& c) {
     // The computer-opponent plan loads once, at the login; the main window's loading loads the
     // other rule objects. A DbError here is shown by the login as a failed login.
     rules::LoadBotPlan(c.db(), ruleBook, c.CompanyCount, static_cast<int>(common::LeadingNumber(c.OperatingYears)));
     rules::LoadCoachRules(c.db(), ruleBook);
-    common::ProgramContext* program = &c;
-    mainWindow = new coach::InterimMainWindow(
-        c,
-        [program, &ruleBook, &mainWindow](const QString& company) {
-          statements::OpenReportAuto(*program, ruleBook, company, mainWindow);
-        },
-        [program, &ruleBook, &mainWindow](const QString&) {
-          statements::OpenReportFirst(*program, ruleBook, mainWindow);
-        },
-        [program, &ruleBook, &mainWindow] {
-          instructor::sysini0_主界面 window(*program, ruleBook, {}, mainWindow);
-          window.Form_Load();
-          common::ShowFormCentered(&window, QStringLiteral("1"));
-        });
+    mainWindow = new coach::InterimMainWindow(c, desk);
     common::ShowFormCentered(mainWindow, QStringLiteral("0"));
   };
 

@@ -4,6 +4,7 @@
 
 #include "common/Folders.h"
 #include "common/ProgramContext.h"
+#include "platform/ui/DialogMessages.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

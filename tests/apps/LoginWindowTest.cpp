@@ -13,7 +13,7 @@
 #include "common/Backup.h"
 #include "common/GameStore.h"
 #include "common/Password.h"
-#include "platform/FileChooser.h"
+#include "platform/ui/FileChooser.h"
 #include "platform/Messages.h"
 #include "tests/support/GameDb.h"
 

@@ -11,15 +11,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "apps/coachdesk/CoachDesk.h"
 #include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
 #include "common/Backup.h"
 #include "common/Folders.h"
 #include "common/Version.h"
-#include "platform/FileChooser.h"
+#include "platform/ui/FileChooser.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/GameDb.h"
+#include "tests/support/RecordingDesk.h"
 
 namespace {
 
@@ -85,22 +87,32 @@ TEST(Startup, LoginWindowOnScreen) {
   EXPECT_GT(dark, 20) << path.toStdString();
 }
 
-TEST(Startup, InterimMainWindowListsTheReportsAsNotYetAvailable) {
+TEST(Startup, InterimMainWindowOpensItsWindowsThroughTheDesk) {
   common::ProgramContext ctx;
+  testsupport::RecordingDesk desk;
+  coach::InterimMainWindow empty(ctx, desk);  // a game without companies: no company to show
+  EXPECT_EQ(empty.windowTitle(), coach::kMainWindowTitle);
+  EXPECT_FALSE(empty.findChild<QWidget*>("CommandAuto")->isEnabled());
+  EXPECT_FALSE(empty.findChild<QWidget*>("CommandFirst")->isEnabled());
+
   ctx.CompanyCount = 2;
   common::BuildCompanyIds(ctx);
-  coach::InterimMainWindow bare(ctx);
-  EXPECT_EQ(bare.windowTitle(), coach::kMainWindowTitle);
-  EXPECT_FALSE(bare.findChild<QWidget*>("CommandAuto")->isEnabled());
-  EXPECT_FALSE(bare.findChild<QWidget*>("CommandFirst")->isEnabled());
+  coach::InterimMainWindow window(ctx, desk);
+  EXPECT_TRUE(window.findChild<QWidget*>("CommandAuto")->isEnabled());
+  window.CommandAuto_Click();
+  window.CommandFirst_Click();
+  window.CommandInit_Click();
+  EXPECT_EQ(desk.opened, (QStringList{"ReportAuto:U1", "ReportFirst:U1", "sysini0_主界面"}));
+}
 
-  QStringList opened;
-  auto* wired = new coach::InterimMainWindow(ctx, [&](const QString& c) { opened << "auto " + c; });
-  EXPECT_TRUE(wired->findChild<QWidget*>("CommandAuto")->isEnabled());
-  wired->CommandAuto_Click();
-  wired->CommandFirst_Click();
-  EXPECT_EQ(opened, QStringList{"auto U1"});
-  delete wired;
+TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
+  common::ProgramContext ctx;
+  platform::ScriptedMessages messages;
+  ctx.messages = &messages;
+  rules::RuleBook book;
+  coach::CoachDesk desk(ctx, book);
+  EXPECT_FALSE(desk.open("OrderMake"));
+  EXPECT_EQ(messages.texts(), QStringList{coach::MissingWindowMessage("OrderMake")});
 }
 
 // A started program that is killed when the test ends, whatever happens.

@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "board/UserControl1.h"
-#include "board/ucProductionLine.h"
-#include "platform/Twips.h"
-#include "platform/VbColor.h"
+#include "board/ui/UserControl1.h"
+#include "board/ui/ucProductionLine.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
 #include "tests/support/GameDb.h"
 
 using board::ucProductionLine;

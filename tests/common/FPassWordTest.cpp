@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "common/FPassWord.h"
+#include "common/ui/FPassWord.h"
 #include "common/Password.h"
 #include "tests/support/GameDb.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/MessagePanel.h"
-#include "common/ucMsg.h"
+#include "common/ui/ucMsg.h"
 #include "tests/support/GameDb.h"
 
 using namespace common;

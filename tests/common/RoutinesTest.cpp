@@ -2,7 +2,7 @@
 
 #include "common/RoundByRule.h"
 #include "common/Routines.h"
-#include "common/ShowFormCentered.h"
+#include "common/ui/ShowFormCentered.h"
 #include "common/TimeCounter.h"
 #include "tests/support/GameDb.h"
 

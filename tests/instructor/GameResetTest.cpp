@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "common/Numbers.h"
-#include "instructor/BusinessChain.h"
-#include "instructor/FeatureSwitches.h"
-#include "instructor/GameReset.h"
-#include "instructor/OpeningPosition.h"
+#include "instructor/init/BusinessChain.h"
+#include "instructor/init/FeatureSwitches.h"
+#include "instructor/init/GameReset.h"
+#include "instructor/init/OpeningPosition.h"
 #include "statements/AutoStatements.h"
 #include "tests/instructor/InstructorFixture.h"
 

@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "instructor/FeatureSwitches.h"
-#include "instructor/InitWindow.h"
-#include "platform/Grid.h"
+#include "instructor/init/FeatureSwitches.h"
+#include "instructor/init/ui/sysini0_Main.h"
+#include "platform/ui/Grid.h"
 #include "tests/instructor/InstructorFixture.h"
+#include "tests/support/RecordingDesk.h"
 
 using namespace instructor;
 using common::TextRows;
@@ -22,9 +23,7 @@ class InitWindowTest : public testsupport::InstructorTest {
     InstructorTest::SetUp();
     if (IsSkipped()) return;
     db().execute(QStringLiteral("update 规则库_重要参数 set 企业数量 = '8', 经营年度 = '5', 教学模式 = '创业', 教学规则 = '规则2'"));
-    links.openOrderControl = [this](QWidget*) { opened << "OrderControl"; };
-    links.openRuleset = [this](QWidget*) { opened << "Ruleset"; };
-    window = std::make_unique<sysini0_主界面>(ctx, book, links);
+    window = std::make_unique<sysini0_主界面>(ctx, book, desk);
     window->showModal = [this](QDialog* w) { opened << w->objectName(); };
   }
   void TearDown() override {
@@ -44,8 +43,8 @@ class InitWindowTest : public testsupport::InstructorTest {
     window->Grid4_DblClick();
   }
 
-  InitWindowLinks links;
-  QStringList opened;
+  testsupport::RecordingDesk desk;     // the windows of other folders
+  QStringList& opened = desk.opened;  // and the set-up windows, in one list
   std::unique_ptr<sysini0_主界面> window;
 };
 MERIDEX_ON_BACKENDS(InitWindowTest);
@@ -116,8 +115,8 @@ TEST_P(InitWindowTest, FeatureSwitchesToggleByColumnName) {
   EXPECT_EQ(window->CurrentFeatureArea, kStatementArea);
   EXPECT_EQ(window->Grid4->Rows(), 2);
   EXPECT_EQ(window->S选项[3]->styleSheet(), "color: red;");
-  window->S选项_Click(2);  // no order generator linked: nothing opens
-  EXPECT_EQ(opened, QStringList{"OrderControl"});
+  window->S选项_Click(2);
+  EXPECT_EQ(opened, (QStringList{"OrderControl", "OrderMake"}));
   // The reset leaves the switches as they are.
   messages.answers = {true, false};
   window->Command1_Click();
@@ -126,7 +125,7 @@ TEST_P(InitWindowTest, FeatureSwitchesToggleByColumnName) {
 
 TEST_P(InitWindowTest, SetupIconsOpenTheirWindows) {
   for (int i = 0; i <= 5; ++i) window->Image2_Click(i);
-  EXPECT_EQ(opened, (QStringList{"Ruleset", "sysini4_营销", "sysini1_财务", "sysini3_物流", "sysini2_生产A"}));
+  EXPECT_EQ(opened, (QStringList{"Ruleset:2", "sysini4_营销", "sysini1_财务", "sysini3_物流", "sysini2_生产A"}));
 }
 
 TEST_P(InitWindowTest, ConfirmRunsTheResetWithTheVenueLists) {

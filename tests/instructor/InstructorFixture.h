@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ProgramContext.h"
-#include "instructor/GameReset.h"
+#include "instructor/init/GameReset.h"
 #include "platform/Messages.h"
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "instructor/CompanyRegistration.h"
-#include "instructor/Regcompany.h"
-#include "platform/FileChooser.h"
-#include "platform/Twips.h"
+#include "instructor/init/CompanyRegistration.h"
+#include "instructor/init/ui/Regcompany.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/Twips.h"
 #include "tests/instructor/InstructorFixture.h"
 
 using namespace instructor;

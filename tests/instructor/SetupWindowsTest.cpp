@@ -9,19 +9,21 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "board/ucProductionLine.h"
+#include "board/ui/ucProductionLine.h"
 #include "common/Routines.h"
 #include "common/Schema.h"
-#include "instructor/FactorySetupWindow.h"
-#include "instructor/FinanceSetup.h"
-#include "instructor/FinanceSetupWindow.h"
-#include "instructor/LogisticsSetup.h"
-#include "instructor/LogisticsSetupWindow.h"
-#include "instructor/MarketingSetup.h"
-#include "instructor/MarketingSetupWindow.h"
-#include "instructor/ProductionSetupWindow.h"
-#include "platform/Grid.h"
+#include "instructor/init/ui/sysini2_C_Factory.h"
+#include "instructor/init/FinanceSetup.h"
+#include "instructor/init/ui/sysini1_Finance.h"
+#include "instructor/init/LogisticsSetup.h"
+#include "instructor/init/ui/sysini3_Logistics.h"
+#include "instructor/init/MarketingSetup.h"
+#include "instructor/init/ui/sysini4_Marketing.h"
+#include "instructor/init/ui/sysini2_A_Production.h"
+#include "instructor/init/ui/sysini2_B_Line.h"
+#include "platform/ui/Grid.h"
 #include "tests/instructor/InstructorFixture.h"
+#include "tests/support/RecordingDesk.h"
 
 using namespace instructor;
 using common::TextRows;
@@ -35,6 +37,8 @@ class SetupWindowsTest : public testsupport::InstructorTest {
     if (IsSkipped()) return;
     reset(6, 3, "教学", "规则1");
   }
+
+  testsupport::RecordingDesk desk;
 
   // The rows of tables, without the auto-numbered column, in a stable order.
   TextRows dump(std::initializer_list<const char*> tables) {
@@ -72,7 +76,7 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
   db().insertRow("记录应收账款", {"U1", "0", "0", 7, "3", 3, "0", "7", "无"});
   db().insertRow("记录应付账款", {"U5", "0", "0", "9", "4", "4"});
 
-  sysini1_财务 window(ctx, book);
+  sysini1_财务 window(ctx, desk);
   EXPECT_EQ(window.Text1->text(), "20");
   EXPECT_EQ((QStringList{window.Grid1->TextMatrix(1, 1), window.Grid1->TextMatrix(1, 4), window.Grid1->TextMatrix(1, 5)}),
             (QStringList{"", "20", "20"}));  // due 17 and 21: FY4 and FY5
@@ -102,7 +106,7 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
 
   // Reopened it shows what was saved, and saving it again changes nothing.
   const TextRows saved = dump({"记录现金", "贷款融资", "记录应收账款", "记录应付账款"});
-  sysini1_财务 again(ctx, book);
+  sysini1_财务 again(ctx, desk);
   EXPECT_EQ(again.Text1->text(), "30");
   EXPECT_EQ(again.Grid1->TextMatrix(1, 2), "20");
   EXPECT_EQ(again.Grid5->TextMatrix(2, 1), "7");
@@ -112,7 +116,7 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
 
 TEST_P(SetupWindowsTest, FinanceRefusesTextAndAsksOnceCompaniesMoved) {
   const TextRows before = dump({"记录现金", "贷款融资", "记录应收账款", "记录应付账款"});
-  sysini1_财务 window(ctx, book);
+  sysini1_财务 window(ctx, desk);
   window.Grid2->setTextMatrix(1, 1, "1O");
   window.Command1_Click();
   EXPECT_EQ(messages.texts(), QStringList{"短期贷款1Q必须是数字"});
@@ -132,12 +136,11 @@ TEST_P(SetupWindowsTest, FinanceRefusesTextAndAsksOnceCompaniesMoved) {
   EXPECT_EQ(same("select 现金 from 记录现金 where 公司 = ?"), (TextRows{{"0"}}));
 
   // The statements tab opens the opening balance sheet each time it is chosen.
-  int opened = 0;
-  window.openReportFirst = [&](QWidget*) { ++opened; };
+  desk.opened.clear();
   window.SSTab1->setCurrentIndex(1);
   window.SSTab1->setCurrentIndex(0);
   window.SSTab1->setCurrentIndex(1);
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(desk.opened, (QStringList{"ReportFirst", "ReportFirst"}));
 }
 
 TEST_P(SetupWindowsTest, LogisticsKeepsEachOrderInItsQuarter) {

@@ -1,8 +1,8 @@
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
-#include "platform/Grid.h"
-#include "platform/Twips.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Twips.h"
 
 using platform::Grid;
 

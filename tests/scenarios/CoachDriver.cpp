@@ -14,7 +14,7 @@
 #include "common/Numbers.h"
 #include "common/OperationLog.h"
 #include "statements/AutoStatements.h"
-#include "tests/scenarios/ScenarioPlayer.h"
+#include "scenario/ScenarioPlayer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/Numbers.h"
-#include "tests/scenarios/ScenarioPlayer.h"
+#include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
 
 // Readable texts in test output.

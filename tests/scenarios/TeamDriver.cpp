@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "common/Database.h"
-#include "tests/scenarios/ScenarioPlayer.h"
+#include "scenario/ScenarioPlayer.h"
 
 namespace {
 

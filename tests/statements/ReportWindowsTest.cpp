@@ -6,9 +6,9 @@
 
 #include "common/Password.h"
 #include "statements/OpeningBalanceSheet.h"
-#include "statements/ReportAuto.h"
-#include "statements/ReportFirst.h"
-#include "statements/StatementGrids.h"
+#include "statements/ui/ReportAuto.h"
+#include "statements/ui/ReportFirst.h"
+#include "statements/ui/StatementGrids.h"
 #include "tests/statements/StatementsFixture.h"
 
 using namespace statements;

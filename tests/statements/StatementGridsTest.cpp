@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Twips.h"
-#include "statements/StatementGrids.h"
+#include "platform/ui/Twips.h"
+#include "statements/StatementSaves.h"
+#include "statements/ui/StatementGrids.h"
 #include "tests/statements/StatementsFixture.h"
 
 using namespace statements;
@@ -81,10 +82,10 @@ TEST_P(StatementSaveTest, SavesAppendTheCellsUnchanged) {
   for (int r = 1; r <= 13; ++r)
     for (int c = 1; c <= 5; ++c)
       if (c != 3) g3.setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
-  SaveExpenseStatement(ctx, g1);
-  SaveIncomeStatement(ctx, g2);
-  SaveBalanceSheet(ctx, g3);
-  SaveBalanceSheet(ctx, g3);  // each call appends
+  SaveExpenseStatement(ctx, CellsOfGrid(g1));
+  SaveIncomeStatement(ctx, CellsOfGrid(g2));
+  SaveBalanceSheet(ctx, CellsOfGrid(g3));
+  SaveBalanceSheet(ctx, CellsOfGrid(g3));  // each call appends
 
   common::Database& d = ctx.db();
   EXPECT_EQ(d.query("select * from T综合费用明细表"),

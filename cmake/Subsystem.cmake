@@ -1,0 +1,25 @@
+# A subsystem folder builds two libraries: its headless core from the folder's own sources, linking
+# Qt Core and Sql only (so a widget in logic does not compile), and its windows from ui/, linking
+# Qt Widgets. Either may be absent while the folder has no such file yet.
+#
+#   meridex_subsystem(<name> [DEPS core libraries...] [UI_DEPS window libraries...] [LIBS other...])
+#
+# makes meridex_<name> and meridex_<name>_ui; the window library links its own core.
+function(meridex_subsystem name)
+  cmake_parse_arguments(S "" "" "DEPS;UI_DEPS;LIBS" ${ARGN})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(core_sources)
+    add_library(meridex_${name} STATIC ${core_sources})
+    target_include_directories(meridex_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(meridex_${name} PUBLIC ${S_DEPS} ${S_LIBS} Qt6::Core Qt6::Sql)
+  endif()
+  if(ui_sources)
+    add_library(meridex_${name}_ui STATIC ${ui_sources})
+    target_include_directories(meridex_${name}_ui PUBLIC ${CMAKE_SOURCE_DIR})
+    if(core_sources)
+      target_link_libraries(meridex_${name}_ui PUBLIC meridex_${name})
+    endif()
+    target_link_libraries(meridex_${name}_ui PUBLIC ${S_DEPS} ${S_UI_DEPS} Qt6::Widgets)
+  endif()
+endfunction()

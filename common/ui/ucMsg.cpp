@@ -1,0 +1,117 @@
+#include "common/ui/ucMsg.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/ui/Twips.h"
+
+namespace common {
+namespace {
+
+constexpr int kWidth = platform::TwipsToPixels(4575), kHeight = platform::TwipsToPixels(1500);
+const QString kShown = QStringLiteral("显示");
+const QString kHidden = QStringLiteral("隐藏");
+
+}  // namespace
+
+ucMsg::ucMsg(ProgramContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("ucMsg1"));
+  setFixedSize(kWidth, kHeight);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+  setPalette(palette);
+
+  txtMessage = new QTextEdit(this);
+  txtMessage->setObjectName(QStringLiteral("txtMessage"));
+  txtMessage->setGeometry(10, 0, 295, 73);  // 4425 x 1095 twips
+  txtMessage->setReadOnly(true);
+  txtMessage->setAcceptRichText(false);
+
+  txtSend = new QLineEdit(this);
+  txtSend->setObjectName(QStringLiteral("txtSend"));
+  txtSend->setGeometry(10, 76, 240, 22);
+
+  VistaButton1 = new QPushButton(QStringLiteral("发送"), this);
+  VistaButton1->setObjectName(QStringLiteral("VistaButton1"));
+  VistaButton1->setGeometry(253, 76, 52, 22);
+
+  btnHS = new QPushButton(QStringLiteral(">"), this);
+  btnHS->setObjectName(QStringLiteral("btnHS"));
+  btnHS->setGeometry(0, 2, 9, 96);  // 135 x 1440 twips
+
+  imgS = new QToolButton(this);
+  imgS->setObjectName(QStringLiteral("imgS"));
+  imgS->setArrowType(Qt::LeftArrow);
+  imgS->setAutoRaise(true);
+  imgS->setGeometry(0, 2, 9, 9);
+  imgH = new QToolButton(this);
+  imgH->setObjectName(QStringLiteral("imgH"));
+  imgH->setArrowType(Qt::RightArrow);
+  imgH->setAutoRaise(true);
+  imgH->setGeometry(0, 89, 9, 9);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+
+  connect(btnHS, &QPushButton::clicked, this, [this] { btnHS_Click(); });
+  connect(imgS, &QToolButton::clicked, this, [this] { imgS_Click(); });
+  connect(imgH, &QToolButton::clicked, this, [this] { imgH_Click(); });
+  connect(VistaButton1, &QPushButton::clicked, this, [this] { VistaButton1_Click(); });
+  connect(txtSend, &QLineEdit::returnPressed, this, [this] { VistaButton1_Click(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+platform::Messages& ucMsg::messages() { return ctx_.messages ? *ctx_.messages : dialogs_; }
+
+void ucMsg::启动() {
+  imgSH(kShown);
+  Timer1->start();
+}
+
+void ucMsg::imgSH(const QString& flag) {
+  if (flag == kShown) {
+    btnHS->setText(QStringLiteral("<"));
+    strHS = kHidden;
+  } else {
+    btnHS->setText(QStringLiteral(">"));
+    strHS = kShown;
+  }
+}
+
+void ucMsg::btnHS_Click() { imgSH(btnHS->text() == QStringLiteral(">") ? kShown : kHidden); }
+void ucMsg::imgH_Click() { imgSH(kShown); }
+void ucMsg::imgS_Click() { imgSH(kHidden); }
+
+void ucMsg::VistaButton1_Click() {
+  try {
+    if (SendPanelMessage(ctx_, messages(), txtSend->text())) txtSend->clear();
+  } catch (const DbError& e) {
+    messages().show(e.message(), platform::Icon::Exclamation);
+  }
+}
+
+void ucMsg::Timer1_Timer() {
+  std::optional<QString> line;
+  try {
+    line = poll_.poll(ctx_.db());
+  } catch (const DbError&) {
+    // An unreachable database is not reported here every second; the next tick tries again.
+    return;
+  }
+  if (!line) return;
+  QTextCursor cursor(txtMessage->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QStringLiteral("\n") + *line);  // plain text: a message is never read as markup
+  imgSH(kHidden);
+  txtMessage->verticalScrollBar()->setValue(txtMessage->verticalScrollBar()->maximum());
+}
+
+}  // namespace common

@@ -1,0 +1,23 @@
+#pragma once
+// The three statement grids every statement window of both programs shows (expense detail Grid1,
+// income statement Grid2, balance sheet Grid3): their layouts and the copying of statement cells
+// into and out of them. Saving what a grid shows: CellsOfGrid, then the routines of
+// statements/StatementSaves.h.
+#include "platform/ui/Grid.h"
+#include "statements/StatementTable.h"
+
+namespace statements {
+
+// Clear the grid (texts and formats), then set size, captions, widths, heights, alignments and colours:
+// expense detail 11 x 2, income statement 13 x 3, balance sheet 14 x 6, one fixed row each.
+void LayoutExpenseStatement(platform::Grid& grid);
+void LayoutIncomeStatement(platform::Grid& grid);
+void LayoutBalanceSheet(platform::Grid& grid);
+
+// The statement as the grid shows it, every cell (captions included).
+StatementTable CellsOfGrid(const platform::Grid& grid);
+// Writes the value cells of a statement into a laid-out grid: every cell below the caption row
+// outside the label columns (column 0; and column 3 of the balance sheet).
+void ShowValueCells(const StatementTable& cells, platform::Grid& grid);
+
+}  // namespace statements
