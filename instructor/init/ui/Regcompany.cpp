@@ -117,14 +117,10 @@ Regcompany::Regcompany(common::ProgramContext& ctx, platform::FileChooser& files
   v照片->setAlignment(Qt::AlignCenter);
   v照片->setStyleSheet(QStringLiteral("QLabel { background-color: #f4f4f4; border: 1px solid #c8c8c8; }"));
   v照片->setGeometry(TwipsRect(x + 600, 3090, 1350, 1350));
-  cmdOpen = common::Named(new QPushButton(QStringLiteral("选择照片"), this), QStringLiteral("cmdOpen"));
-  PlaceTwips(cmdOpen, x + 600, 4560, 1350, 390);
-  btnSave = common::Named(new QPushButton(QStringLiteral("保  存    "), this), QStringLiteral("btnSave"));
-  PlaceTwips(btnSave, x + 600, 5400, 1350, 450);
+  cmdOpen = common::Button(this, QStringLiteral("cmdOpen"), QStringLiteral("选择照片"), {x + 600, 4560, 1350, 390}, [this] { cmdOpen_Click(); });
+  btnSave = common::Button(this, QStringLiteral("btnSave"), QStringLiteral("保  存    "), {x + 600, 5400, 1350, 450}, [this] { btnSave_Click(); });
 
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-  connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
-  connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
 
   Form_Load();
 }

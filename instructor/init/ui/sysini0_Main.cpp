@@ -140,10 +140,8 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
   Label14->setFont(SongTi(10.5, true));
   Label14->setStyleSheet(QStringLiteral("color: #b00000;"));
   PlaceTwips(Label14, 300, 4650);
-  Command1 = Named(new QPushButton(QStringLiteral("确定"), venue), QStringLiteral("Command1"));
-  PlaceTwips(Command1, 6900, 5400, 1200, 420);
+  Command1 = common::Button(venue, QStringLiteral("Command1"), QStringLiteral("确定"), {6900, 5400, 1200, 420}, [this] { Command1_Click(); });
   connect(Combo4, &QComboBox::currentIndexChanged, this, [this] { Combo4_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
   // Page 1: the set-up windows.
   QWidget* setup = Picture1[1];
@@ -165,9 +163,7 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
   setupHint->setFont(SongTi(10));
   setupHint->setWordWrap(true);
   setupHint->setGeometry(platform::TwipsRect(300, 2850, 6900, 700));
-  btnRj = Named(new QPushButton(QStringLiteral("人机设置"), setup), QStringLiteral("btnRj"));
-  PlaceTwips(btnRj, 300, 5400, 1400, 420);
-  connect(btnRj, &QPushButton::clicked, this, [this] { desk_.open(QStringLiteral("人机设置"), QString(), this); });
+  btnRj = common::Button(setup, QStringLiteral("btnRj"), QStringLiteral("人机设置"), {300, 5400, 1400, 420}, [this] { desk_.open(QStringLiteral("人机设置"), QString(), this); });
 
   // Pages 2 and 3: tabs with their pictures.
   Heading(Picture1[2], QStringLiteral("功能限制"), 300, 150);

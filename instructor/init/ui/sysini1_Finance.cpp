@@ -87,23 +87,15 @@ sysini1_财务::sysini1_财务(common::ProgramContext& ctx, common::Desk& desk, 
   Grid5 = typedGrid(other, "Grid5", 5, 2, {QStringLiteral("账期"), QStringLiteral("金额")}, terms, {1500, 1500}, 360);
   Grid5->move(platform::TwipsPoint(3720, 600));
 
-  Command1 = Named(new QPushButton(QStringLiteral("保存"), money), QStringLiteral("Command1"));
-  PlaceTwips(Command1, 4950, 7200, 1100, 400);
-  Command3 = Named(new QPushButton(QStringLiteral("取消"), money), QStringLiteral("Command3"));
-  PlaceTwips(Command3, 6200, 7200, 1100, 400);
+  Command1 = common::Button(money, QStringLiteral("Command1"), QStringLiteral("保存"), {4950, 7200, 1100, 400}, [this] { Command1_Click(); });
+  Command3 = common::Button(money, QStringLiteral("Command3"), QStringLiteral("取消"), {6200, 7200, 1100, 400}, [this] { Command3_Click(); });
 
   auto* done = new QLabel(QStringLiteral("财务报表初始数据编辑完成"), statementsTab);
   done->setFont(SongTi(12, true));
   PlaceTwips(done, 600, 900);
-  Command4 = Named(new QPushButton(QStringLiteral("资产负债表"), statementsTab), QStringLiteral("Command4"));
-  PlaceTwips(Command4, 600, 1800, 1500, 420);
-  Command5 = Named(new QPushButton(QStringLiteral("取消"), statementsTab), QStringLiteral("Command5"));
-  PlaceTwips(Command5, 2400, 1800, 1100, 420);
+  Command4 = common::Button(statementsTab, QStringLiteral("Command4"), QStringLiteral("资产负债表"), {600, 1800, 1500, 420}, [this] { Command4_Click(); });
+  Command5 = common::Button(statementsTab, QStringLiteral("Command5"), QStringLiteral("取消"), {2400, 1800, 1100, 420}, [this] { Command5_Click(); });
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 
   Form_Load();

@@ -82,17 +82,11 @@ sysini2_生产A::sysini2_生产A(common::ProgramContext& ctx, const rules::RuleB
     connect(ucProductionLine1[k], &board::ucProductionLine::LineClick, this, [this, k] { ucProductionLine1_LineClick(k); });
   }
 
-  btnClearAll = Named(new QPushButton(QStringLiteral("生产线清空"), this), QStringLiteral("btnClearAll"));
-  PlaceTwips(btnClearAll, 1500, 5430, 1400, 420);
-  Command3 = Named(new QPushButton(QStringLiteral("确认"), this), QStringLiteral("Command3"));
-  PlaceTwips(Command3, 10950, 5430, 1100, 420);
-  Command4 = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("Command4"));
-  PlaceTwips(Command4, 12200, 5430, 1100, 420);
+  btnClearAll = common::Button(this, QStringLiteral("btnClearAll"), QStringLiteral("生产线清空"), {1500, 5430, 1400, 420}, [this] { btnClearAll_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("确认"), {10950, 5430, 1100, 420}, [this] { Command3_Click(); });
+  Command4 = common::Button(this, QStringLiteral("Command4"), QStringLiteral("取消"), {12200, 5430, 1100, 420}, [this] { Command4_Click(); });
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   connect(Label5, &ClickLabel::clicked, this, [this] { Label5_Click(); });
-  connect(btnClearAll, &QPushButton::clicked, this, [this] { btnClearAll_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
   // Load: the widgets raise LineClick; the factory list selects its first factory.
   for (auto* widget : ucProductionLine1) widget->Enabled(true);

@@ -42,12 +42,8 @@ sysini2_生产B::sysini2_生产B(common::ProgramContext& ctx, const rules::RuleB
     connect(ucProductionLine1[k], &board::ucProductionLine::LineClick, this, [this, k] { Card_Click(k); });
     connect(Image4[k], &ClickLabel::clicked, this, [this, k] { Card_Click(k); });
   }
-  Command1 = Named(new QPushButton(QStringLiteral("确认"), this), QStringLiteral("Command1"));
-  PlaceTwips(Command1, 6450, 3840, 1100, 420);
-  Command2 = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("Command2"));
-  PlaceTwips(Command2, 7700, 3840, 1100, 420);
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {6450, 3840, 1100, 420}, [this] { Command1_Click(); });
+  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {7700, 3840, 1100, 420}, [this] { Command2_Click(); });
   Form_Load();
 }
 

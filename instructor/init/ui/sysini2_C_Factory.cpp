@@ -59,18 +59,10 @@ sysini2_生产C::sysini2_生产C(common::ProgramContext& ctx, const rules::RuleB
   Combo2->addItems({QStringLiteral("购买"), QStringLiteral("租用")});
   PlaceTwips(Combo2, 6150, 4005, 1200, 330);
 
-  btnAdd = Named(new QPushButton(QStringLiteral("增加"), this), QStringLiteral("btnAdd"));
-  PlaceTwips(btnAdd, 2700, 5100, 1100, 420);
-  btnDel = Named(new QPushButton(QStringLiteral("删除"), this), QStringLiteral("btnDel"));
-  PlaceTwips(btnDel, 3900, 5100, 1100, 420);
-  btnOk = Named(new QPushButton(QStringLiteral("保存"), this), QStringLiteral("btnOk"));
-  PlaceTwips(btnOk, 5100, 5100, 1100, 420);
-  btnCan = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("btnCan"));
-  PlaceTwips(btnCan, 6300, 5100, 1100, 420);
-  connect(btnAdd, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-  connect(btnDel, &QPushButton::clicked, this, [this] { btnDel_Click(); });
-  connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
-  connect(btnCan, &QPushButton::clicked, this, [this] { btnCan_Click(); });
+  btnAdd = common::Button(this, QStringLiteral("btnAdd"), QStringLiteral("增加"), {2700, 5100, 1100, 420}, [this] { btnAdd_Click(); });
+  btnDel = common::Button(this, QStringLiteral("btnDel"), QStringLiteral("删除"), {3900, 5100, 1100, 420}, [this] { btnDel_Click(); });
+  btnOk = common::Button(this, QStringLiteral("btnOk"), QStringLiteral("保存"), {5100, 5100, 1100, 420}, [this] { btnOk_Click(); });
+  btnCan = common::Button(this, QStringLiteral("btnCan"), QStringLiteral("取消"), {6300, 5100, 1100, 420}, [this] { btnCan_Click(); });
 
   // Load: the enabled factory types, the grid, U1's factories, idle.
   for (int i = 1; i <= 3; ++i)

@@ -77,12 +77,8 @@ sysini3_物流::sysini3_物流(common::ProgramContext& ctx, const rules::RuleBoo
   }
   for (platform::Grid* grid : {Grid1, Grid2, Grid3}) grid->setFixedSize(grid->sizeHint());
 
-  Command1 = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("Command1"));
-  PlaceTwips(Command1, 6150, 6450, 1100, 420);
-  Command3 = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("Command3"));
-  PlaceTwips(Command3, 7400, 6450, 1100, 420);
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 6450, 1100, 420}, [this] { Command1_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 6450, 1100, 420}, [this] { Command3_Click(); });
 
   物流中心初始化();
 }

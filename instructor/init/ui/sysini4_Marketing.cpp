@@ -76,12 +76,8 @@ sysini4_营销::sysini4_营销(common::ProgramContext& ctx, const rules::RuleBoo
       Grid_DblClick(grid);
     });
 
-  Command1 = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("Command1"));
-  PlaceTwips(Command1, 6150, 5550, 1100, 420);
-  Command3 = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("Command3"));
-  PlaceTwips(Command3, 7400, 5550, 1100, 420);
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 5550, 1100, 420}, [this] { Command1_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 5550, 1100, 420}, [this] { Command3_Click(); });
 
   营销中心初始化();
 }
