@@ -10,14 +10,6 @@
 namespace common {
 namespace {
 
-DbSettings fileSettings(const QString& path, bool readOnly) {
-  DbSettings s;
-  s.backend = Backend::Sqlite;
-  s.sqliteFile = path;
-  s.readOnly = readOnly;
-  return s;
-}
-
 bool looksLikeSqlite(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -46,7 +38,7 @@ void resetIdentities(Database& db) {
 QString CheckBackupFile(const QString& path, const QString& programVersion) {
   if (!QFileInfo(path).isFile()) return QStringLiteral("文件不存在: ") + path;
   if (!looksLikeSqlite(path)) return QStringLiteral("不是本系统的数据备份文件");
-  Database file(fileSettings(path, true));
+  Database file(DbSettings::standaloneFile(path, true));
   QString error;
   if (!file.open(&error)) return QStringLiteral("备份文件无法打开: ") + error;
   try {
@@ -71,10 +63,9 @@ bool BackupGameDatabase(Database& source, const QString& path, QString* error) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   bool ok = false;
   {
-    Database file(fileSettings(partial, false));
+    Database file(DbSettings::standaloneFile(partial, false));
     if (!file.open(error)) return false;
     try {
-      file.execute(QStringLiteral("pragma journal_mode=delete"));
       Transaction write(file);
       RecreateSchema(file);
       copyTables(source, file);
@@ -101,7 +92,7 @@ bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QS
     return false;
   }
   if (!CreateEmptyGameDatabase(target, error)) return false;
-  Database file(fileSettings(path, true));
+  Database file(DbSettings::standaloneFile(path, true));
   Database game(target);
   if (!file.open(error) || !game.open(error)) return false;
   try {

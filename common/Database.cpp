@@ -78,32 +78,18 @@ Database::~Database() { close(); }
 bool Database::open(QString* error) {
   close();
   {
-    QSqlDatabase db;
-    if (settings_.backend == Backend::Sqlite) {
-      db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-      db.setDatabaseName(settings_.sqliteFile);
-      db.setConnectOptions(settings_.readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_READONLY")
-                                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-    } else {
-      db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-      db.setHostName(settings_.host);
-      db.setPort(settings_.port);
-      db.setDatabaseName(settings_.database);
-      db.setUserName(settings_.user);
-      db.setPassword(settings_.password);
-      db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect_.driverName(), connectionName_);
+    dialect_.configureConnection(db, settings_);
     if (!db.isValid()) {
       if (error) *error = QStringLiteral("database driver not available");
     } else if (db.open()) {
       bool ok = true;
-      if (settings_.backend == Backend::Sqlite && !settings_.readOnly) {
-        QSqlQuery q(db);
-        ok = q.exec(QStringLiteral("pragma journal_mode=wal")) && q.exec(QStringLiteral("pragma synchronous=normal"));
-        if (!ok && error) *error = errorText(q.lastError());
-      } else {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("set client_min_messages to warning"));
+      QSqlQuery q(db);
+      for (const Dialect::SessionStatement& statement : dialect_.sessionSetup(settings_)) {
+        if (q.exec(statement.sql) || !statement.required) continue;
+        ok = false;
+        if (error) *error = errorText(q.lastError());
+        break;
       }
       if (ok) {
         if (error) error->clear();

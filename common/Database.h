@@ -41,7 +41,8 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Opens the connection (SQLite: WAL mode and a busy time-out, so several programs share the file).
+  // Opens the connection, set up as the dialect says (SQLite: WAL mode and a busy time-out, so several
+  // programs share the file).
   // Returns false and sets *error with the driver's description when it cannot.
   bool open(QString* error);
   bool isOpen() const;

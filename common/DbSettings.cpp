@@ -29,6 +29,15 @@ DbSettings DbSettings::fromServer(const QString& server, const QString& password
   return s;
 }
 
+DbSettings DbSettings::standaloneFile(const QString& path, bool readOnly) {
+  DbSettings s;
+  s.backend = Backend::Sqlite;
+  s.sqliteFile = path;
+  s.readOnly = readOnly;
+  s.standalone = true;
+  return s;
+}
+
 QString DbSettings::describe() const {
   if (backend == Backend::Sqlite) return sqliteFile;
   return QStringLiteral("%1@%2:%3/%4").arg(user, host).arg(port).arg(database);

@@ -15,11 +15,17 @@ struct DbSettings {
   QString password;
   QString database = QStringLiteral("新zi");  // the catalog's name
   bool readOnly = false;                   // embedded only: open without changing the file
+  bool standalone = false;                 // embedded only: a file handed on whole (a backup, the standard
+                                           // game database), so no write-ahead log beside it
 
   // The settings file's server text: "." or "" is the embedded database in dataFolder
   // (a file named after the catalog), anything else "host" or "host:port" of a PostgreSQL server.
   static DbSettings fromServer(const QString& server, const QString& password, const QString& dataFolder,
                                const QString& catalog = QStringLiteral("新zi"));
+
+  // An embedded database file of its own: a backup file or the standard game database (both SQLite
+  // files whatever the backend of the game).
+  static DbSettings standaloneFile(const QString& path, bool readOnly);
 
   // A readable description for messages; never contains the password.
   QString describe() const;

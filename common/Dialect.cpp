@@ -1,6 +1,117 @@
 #include "common/Dialect.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include "common/Database.h"
+
 namespace common {
+namespace {
+
+// A connection to the server's maintenance database, for listing, creating and dropping the game database.
+DbSettings adminSettings(const DbSettings& settings) {
+  DbSettings admin = settings;
+  admin.database = QStringLiteral("postgres");
+  return admin;
+}
+
+QString quotedName(const QString& name) {
+  QString n = name;
+  n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool serverHasDatabase(Database& admin, const QString& name) {
+  return !admin.query(QStringLiteral("select 1 from pg_database where datname = ?"), {name}).isEmpty();
+}
+
+// Runs work on a connection to the server's maintenance database; false with *error when it fails.
+template <typename Work>
+bool onServer(const DbSettings& settings, QString* error, Work work) {
+  Database admin(adminSettings(settings));
+  if (!admin.open(error)) return false;
+  try {
+    return work(admin);
+  } catch (const DbError& e) {
+    if (error) *error = e.message();
+    return false;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- connections
+
+QString Dialect::driverName() const {
+  return backend_ == Backend::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+void Dialect::configureConnection(QSqlDatabase& connection, const DbSettings& settings) const {
+  if (backend_ == Backend::Sqlite) {
+    connection.setDatabaseName(settings.sqliteFile);
+    connection.setConnectOptions(settings.readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_READONLY")
+                                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    return;
+  }
+  connection.setHostName(settings.host);
+  connection.setPort(settings.port);
+  connection.setDatabaseName(settings.database);
+  connection.setUserName(settings.user);
+  connection.setPassword(settings.password);
+  connection.setConnectOptions(QStringLiteral("connect_timeout=5"));
+}
+
+QVector<Dialect::SessionStatement> Dialect::sessionSetup(const DbSettings& settings) const {
+  if (backend_ == Backend::Postgres) return {{QStringLiteral("set client_min_messages to warning"), false}};
+  if (settings.readOnly) return {};
+  return {{settings.standalone ? QStringLiteral("pragma journal_mode=delete") : QStringLiteral("pragma journal_mode=wal")},
+          {QStringLiteral("pragma synchronous=normal")}};
+}
+
+// ---------------------------------------------------------------- the game database as a whole
+
+bool Dialect::gameDatabaseExists(const DbSettings& settings, QString* error) const {
+  if (error) error->clear();
+  if (backend_ == Backend::Sqlite) return QFileInfo(settings.sqliteFile).isFile();
+  return onServer(settings, error, [&](Database& admin) { return serverHasDatabase(admin, settings.database); });
+}
+
+bool Dialect::createGameDatabase(const DbSettings& settings, QString* error) const {
+  if (error) error->clear();
+  if (backend_ == Backend::Sqlite) {
+    QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
+    Database db(settings);
+    return db.open(error);  // opening creates the file
+  }
+  return onServer(settings, error, [&](Database& admin) {
+    if (!serverHasDatabase(admin, settings.database))
+      admin.execute(
+          QStringLiteral("create database %1 encoding 'UTF8' template template0").arg(quotedName(settings.database)));
+    return true;
+  });
+}
+
+bool Dialect::dropGameDatabase(const DbSettings& settings, QString* error) const {
+  if (error) error->clear();
+  if (backend_ == Backend::Sqlite) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+      const QString path = settings.sqliteFile + suffix;
+      if (QFile::exists(path) && !QFile::remove(path)) {
+        if (error) *error = QStringLiteral("cannot remove ") + path;
+        return false;
+      }
+    }
+    return true;
+  }
+  return onServer(settings, error, [&](Database& admin) {
+    admin.execute(QStringLiteral("drop database if exists %1 with (force)").arg(quotedName(settings.database)));
+    return true;
+  });
+}
+
+// ---------------------------------------------------------------- schema
 
 QString Dialect::columnType(ColumnKind kind) const {
   const bool pg = backend_ == Backend::Postgres;
@@ -21,6 +132,12 @@ QString Dialect::createTable(const Table& table) const {
   return QStringLiteral("create table %1 (%2)").arg(table.name, columns.join(QStringLiteral(", ")));
 }
 
+QString Dialect::createIndex(const Table& table, const Index& index) const {
+  return QStringLiteral("create %1index %2 on %3 (%4)")
+      .arg(index.unique ? QStringLiteral("unique ") : QString(), index.name, table.name,
+           index.columns.join(QStringLiteral(", ")));
+}
+
 QString Dialect::createView(const View& view) const {
   return QStringLiteral("create view %1 as %2").arg(view.name, view.select);
 }
@@ -29,9 +146,15 @@ QString Dialect::dropTable(const QString& name) const {
   return QStringLiteral("drop table if exists %1").arg(name);
 }
 
+QString Dialect::dropIndex(const Index& index) const {
+  return QStringLiteral("drop index if exists %1").arg(index.name);
+}
+
 QString Dialect::dropView(const QString& name) const {
   return QStringLiteral("drop view if exists %1").arg(name);
 }
+
+// ---------------------------------------------------------------- statements
 
 QString Dialect::beginTransaction() const {
   return backend_ == Backend::Sqlite ? QStringLiteral("begin immediate") : QStringLiteral("begin");

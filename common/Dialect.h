@@ -1,11 +1,16 @@
 #pragma once
-// Everything the two database systems say differently lives here; every other statement of the
-// system is written once in the subset both accept.
+// Everything the two database systems say or do differently lives here: how a connection is made
+// and set up, how the game database is listed, created and dropped, the DDL of the schema, and the
+// few constructs of statements that differ. Every other statement of the system is written once in
+// the subset both accept.
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "common/DbSettings.h"
 #include "common/Schema.h"
+
+class QSqlDatabase;
 
 namespace common {
 
@@ -14,10 +19,41 @@ class Dialect {
   explicit Dialect(Backend backend) : backend_(backend) {}
   Backend backend() const { return backend_; }
 
+  // ---------------------------------------------------------------- connections
+
+  // The Qt SQL driver of the backend.
+  QString driverName() const;
+  // Points a connection not yet open at the game database of the settings, with the backend's options
+  // (SQLite: a busy time-out, so several programs share the file; a server: a connect time-out).
+  void configureConnection(QSqlDatabase& connection, const DbSettings& settings) const;
+  // Statements run on every connection just opened. A required one that fails fails the opening.
+  struct SessionStatement {
+    QString sql;
+    bool required = true;
+  };
+  // SQLite: the write-ahead log, so readers never wait for a writer (a standalone file keeps the
+  // classic journal, so it is one file to copy); read-only files are left as they are.
+  QVector<SessionStatement> sessionSetup(const DbSettings& settings) const;
+
+  // ---------------------------------------------------------------- the game database as a whole
+
+  // Whether the game database exists. When the server cannot be asked, returns false and sets *error.
+  bool gameDatabaseExists(const DbSettings& settings, QString* error) const;
+  // Creates the game database without any table (a no-op when it exists).
+  bool createGameDatabase(const DbSettings& settings, QString* error) const;
+  // Removes the game database; other connections to it are ended.
+  bool dropGameDatabase(const DbSettings& settings, QString* error) const;
+
+  // ---------------------------------------------------------------- schema
+
   QString createTable(const Table& table) const;
+  QString createIndex(const Table& table, const Index& index) const;
   QString createView(const View& view) const;
   QString dropTable(const QString& name) const;
+  QString dropIndex(const Index& index) const;
   QString dropView(const QString& name) const;
+
+  // ---------------------------------------------------------------- statements
 
   // Statement that starts a write transaction (SQLite takes the write lock at once, so two
   // programs never deadlock upgrading a read lock).

@@ -1,5 +1,6 @@
 #pragma once
-// The game database as a whole: does it exist, create it empty, remove it, lay out its schema.
+// The game database as a whole: does it exist, create it empty, remove it (each as the backend's
+// dialect does it), lay out its schema.
 #include <QString>
 
 #include "common/Database.h"
@@ -16,8 +17,8 @@ bool CreateEmptyGameDatabase(const DbSettings& settings, QString* error);
 // Removes the game database; other connections to it are ended.
 bool DropGameDatabase(const DbSettings& settings, QString* error);
 
-// Drops every table and view of the schema that exists, then creates them all anew (empty), in the
-// caller's transaction.
+// Drops every table and view of the schema that exists, then creates them all anew (empty): the
+// tables, their indexes and keys, the views; in the caller's transaction.
 void RecreateSchema(Database& db);
 
 }  // namespace common

@@ -31,6 +31,30 @@ QStringList Table::columnNames() const {
   return names;
 }
 
+namespace {
+
+// Every backend takes index names of up to 63 bytes (PostgreSQL cuts longer ones).
+constexpr int kMaxNameBytes = 63;
+
+// An index line of a table block: "index COLUMN..." or "unique COLUMN..."; "" when added, else why not.
+QString addIndex(Table& table, const QStringList& words) {
+  if (words.size() < 2) return QStringLiteral("expected 'index|unique COLUMN...'");
+  Index index;
+  index.unique = words[0] == QLatin1String("unique");
+  index.columns = words.mid(1);
+  for (const QString& column : index.columns)
+    if (table.indexOf(column) < 0) return QStringLiteral("index on a column not defined above: ") + column;
+  index.name = (index.unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name + QLatin1Char('_') +
+               index.columns.join(QLatin1Char('_'));
+  if (index.name.toUtf8().size() > kMaxNameBytes) return QStringLiteral("index name too long: ") + index.name;
+  for (const Index& other : table.indexes)
+    if (other.name == index.name) return QStringLiteral("index defined twice: ") + index.name;
+  table.indexes.push_back(index);
+  return {};
+}
+
+}  // namespace
+
 Schema Schema::parse(const QString& text, QString* error) {
   Schema schema;
   enum class In { Nothing, Table, View } in = In::Nothing;
@@ -55,7 +79,7 @@ Schema Schema::parse(const QString& text, QString* error) {
       if (words.size() != 2) return fail(i + 1, QStringLiteral("expected 'table NAME' or 'view NAME'"));
       if (words[0] == QLatin1String("table")) {
         if (schema.table(words[1])) return fail(i + 1, QStringLiteral("table defined twice: ") + words[1]);
-        schema.tables_.push_back(Table{words[1], {}});
+        schema.tables_.push_back(Table{words[1], {}, {}});
         in = In::Table;
       } else if (words[0] == QLatin1String("view")) {
         schema.views_.push_back(View{words[1], {}});
@@ -67,6 +91,11 @@ Schema Schema::parse(const QString& text, QString* error) {
     }
     if (in == In::Table) {
       const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (words[0] == QLatin1String("index") || words[0] == QLatin1String("unique")) {
+        const QString why = addIndex(schema.tables_.back(), words);
+        if (!why.isEmpty()) return fail(i + 1, why);
+        continue;
+      }
       if (words.size() != 2 || !kinds.contains(words[1]))
         return fail(i + 1, QStringLiteral("expected 'COLUMN id|text|num|blob'"));
       Table& table = schema.tables_.back();

@@ -15,9 +15,18 @@ struct Column {
   ColumnKind kind = ColumnKind::Text;
 };
 
+// An index of a table: lookups by its columns, or a key (unique) that refuses a second row with the
+// same values. Created after the table's rows are in place or before; never part of the column order.
+struct Index {
+  QString name;  // derived from the table and columns, the same on every backend
+  QStringList columns;
+  bool unique = false;
+};
+
 struct Table {
   QString name;
   QVector<Column> columns;
+  QVector<Index> indexes;
 
   int idIndex() const;                               // the auto-numbered column, -1 when none
   bool hasId() const { return idIndex() >= 0; }

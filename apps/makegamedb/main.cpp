@@ -59,12 +59,9 @@ int main(int argc, char** argv) {
   QFile::remove(partial);
   try {
     {
-      common::DbSettings settings;
-      settings.sqliteFile = partial;
-      common::Database db(settings);
+      common::Database db(common::DbSettings::standaloneFile(partial, false));
       QString error;
       if (!db.open(&error)) throw common::DbError(error);
-      db.execute(QStringLiteral("pragma journal_mode=delete"));
       common::Transaction build(db);
       common::RecreateSchema(db);
       const QDir folder(args[2]);

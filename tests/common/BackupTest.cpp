@@ -27,6 +27,21 @@ void addSampleRows(Database& db) {
   db.insertRow(QStringLiteral("公司员工表"), {"U1", "张三", "总经理", "", QByteArray("\x00\xff\xd8 photo", 10), ""});
 }
 
+// Every index and key of the schema is in the game database, and the keys refuse a second market
+// or auction order of a number already stored.
+void expectIndexesAndKeys(Database& db) {
+  const QStringList present = testsupport::IndexNames(db);
+  for (const Table& t : Schema::game().tables())
+    for (const Index& i : t.indexes) EXPECT_TRUE(present.contains(i.name.toLower())) << i.name.toStdString();
+  const QVariantList order = {"1L01", "P1", 1, 3, 3, "0", "", "本地", "1", "", "", "", "", "", ""};
+  db.insertRow(QStringLiteral("市场订单"), order);
+  EXPECT_THROW(db.insertRow(QStringLiteral("市场订单"), order), DbError);
+  const QVariantList auction = {"1LP4-1", "本地", "P4", 1, "", "", "", "", 0, "", 1, "1", ""};
+  db.insertRow(QStringLiteral("竞拍订单"), auction);
+  EXPECT_THROW(db.insertRow(QStringLiteral("竞拍订单"), auction), DbError);
+  EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 市场订单 where 订单号 = '1L01'")), "1");
+}
+
 class BackupTest : public BackendTest {};
 MERIDEX_ON_BACKENDS(BackupTest);
 
@@ -53,6 +68,28 @@ TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
     const QString maxId = restored->scalar(QStringLiteral("select max(序号) from 记录现金"));
     restored->insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 1});
     EXPECT_GT(restored->scalar(QStringLiteral("select max(序号) from 记录现金")).toInt(), maxId.toInt());
+  }
+}
+
+// SQLite: a copy of the standard game database; PostgreSQL: restored from it.
+TEST_P(BackupTest, AFreshGameDatabaseHasEveryIndexAndKey) { expectIndexesAndKeys(db()); }
+
+TEST_P(BackupTest, ABackupWithoutIndexesRestoresAndTheGameGetsThem) {
+  const QString file = game().tempPath(QStringLiteral("backup.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), file, &error)) << error.toStdString();
+  {
+    Database old(DbSettings::standaloneFile(file, false));
+    ASSERT_TRUE(old.open(&error));
+    for (const Table& t : Schema::game().tables())
+      for (const Index& i : t.indexes) old.execute(old.dialect().dropIndex(i));
+    ASSERT_EQ(testsupport::IndexNames(old), QStringList());
+  }
+  ASSERT_EQ(CheckBackupFile(file, kProgramVersion), "");
+  for (Backend target : testsupport::AvailableBackends()) {
+    GameDb other(target);
+    ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();
+    expectIndexesAndKeys(*other.connect());
   }
 }
 

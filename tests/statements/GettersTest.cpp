@@ -91,11 +91,12 @@ TEST_P(GettersTest, SalesAndDirectCostCountOnlyDeliveredOrdersOfTheYear) {
     const char* company;
     const char* delivered;
   };
+  int number = 0;  // every order its own number
   for (const Order& o : {Order{"P1", 4, 20, "1", "U1", "3"}, Order{"P2", 2, 13.5, "1", "U1", "4"},
                          Order{"P3", 5, 40, "1", "U1", ""},  // won, not delivered
                          Order{"P1", 6, 30, "2", "U1", "6"}, Order{"P1", 1, 6, "1", "U2", "2"}})
-    d().insertRow("市场订单", {"1LP101", o.product, o.quantity, 5, o.total, "2", "", "本地", o.year, o.company,
-                           o.delivered, "", "", "", ""});
+    d().insertRow("市场订单", {QStringLiteral("1LP1%1").arg(++number), o.product, o.quantity, 5, o.total, "2", "",
+                           "本地", o.year, o.company, o.delivered, "", "", "", ""});
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 1), 33.5);
   EXPECT_EQ(GetDirectCost(d(), book, "U1", 1), 4 * 2 + 2 * 3);
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 2), 30);

@@ -40,6 +40,15 @@ QString UniqueName(const QString& prefix) {
 
 QString StandardGameDbPath() { return QStringLiteral(MERIDEX_STANDARD_GAME_DB); }
 
+QStringList IndexNames(common::Database& db) {
+  const QString sql = db.backend() == common::Backend::Sqlite
+                          ? QStringLiteral("select name from sqlite_master where type = 'index'")
+                          : QStringLiteral("select indexname from pg_indexes where schemaname = current_schema()");
+  QStringList names;
+  for (const common::TextRow& row : db.query(sql)) names << row.value(0).toLower();
+  return names;
+}
+
 QString ArtifactFolder() {
   QString folder = qEnvironmentVariable("MERIDEX_TEST_ARTIFACTS");
   if (folder.isEmpty()) folder = QDir::temp().filePath(QStringLiteral("meridex-test-artifacts"));

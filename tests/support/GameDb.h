@@ -27,6 +27,8 @@ common::DbSettings PostgresSettings(const QString& database);
 // A name no other test uses.
 QString UniqueName(const QString& prefix);
 QString StandardGameDbPath();
+// The names of the indexes in the game database, in lower case (the server folds unquoted names).
+QStringList IndexNames(common::Database& db);
 // A folder of the test run to keep pictures and files a person may want to look at.
 QString ArtifactFolder();
 
