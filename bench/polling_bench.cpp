@@ -23,7 +23,7 @@
 #include "common/Routines.h"
 #include "common/Schema.h"
 #include "common/Version.h"
-#include "tests/scenarios/ScenarioPlayer.h"
+#include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
 
 namespace {
