@@ -1,6 +1,8 @@
 #include "board/ui/BoardWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -33,6 +35,7 @@ const QColor kBandColour(48, 92, 150);      // a panel's caption band
 const QColor kSlotLine(120, 120, 120);
 const QColor kDevelopedColour(46, 139, 87);
 const QColor kMaterialColour(150, 90, 40);
+const QColor kProductColour(190, 40, 40);
 
 QRect Px(const common::Twips& t) { return platform::TwipsRect(t.left, t.top, t.width, t.height); }
 
@@ -49,18 +52,26 @@ constexpr SlotKind kSlotKinds[] = {{"S短贷(", MoneyArea::ShortLoans},
 
 int IndexOf(const QString& name) { return name.section(QLatin1Char('('), 1).chopped(1).toInt(); }
 
-// The picture that stands for what a picture label shows.
-QPixmap PictureFor(const QString& name, int size) {
-  const int i = name.contains(QLatin1Char('(')) ? IndexOf(name) : 0;
-  const QString n = QString::number(i + 1);
-  if (name.startsWith(QStringLiteral("S原材料图像"))) return common::IconTile(kMaterialColour, QStringLiteral("R") + n, size);
-  if (name.startsWith(QStringLiteral("S产成品图像"))) return ProductLabelPicture(QStringLiteral("P") + n, QSize(size, size));
-  if (name.startsWith(QStringLiteral("S产品研发图像"))) return common::IconTile(kDevelopedColour, QStringLiteral("P") + n, size);
-  if (name.startsWith(QStringLiteral("S市场开拓图像")))
-    return common::IconTile(kDevelopedColour, QStringLiteral("本区国亚际").mid(i, 1), size);
-  if (name == QStringLiteral("认证ISO9000")) return common::IconTile(kDevelopedColour, QStringLiteral("9K"), size);
-  if (name == QStringLiteral("认证ISO14000")) return common::IconTile(kDevelopedColour, QStringLiteral("14K"), size);
-  return {};
+// The picture of a developed item or a stock: the cell it lies on, coloured, with the item's name,
+// so the board reads at a glance which items are there.
+QPixmap CellPicture(const QColor& colour, const QString& text, const QSize& size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1), 4, 4);
+  p.setPen(Qt::white);
+  p.setFont(platform::HeiTi(9, true));
+  p.drawText(picture.rect(), Qt::AlignCenter, text);
+  return picture;
+}
+
+QPixmap PictureFor(const QString& name, const QString& text, const QSize& size) {
+  if (name.startsWith(QStringLiteral("S原材料图像"))) return CellPicture(kMaterialColour, text, size);
+  if (name.startsWith(QStringLiteral("S产成品图像"))) return CellPicture(kProductColour, text, size);
+  return CellPicture(kDevelopedColour, text, size);  // research, markets and certificates done
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& at, bool clickable) {
@@ -113,13 +124,21 @@ void BoardWindow::buildPanels() {
       }
       figures_.insert(name, label);
     }
-    for (const auto& list : {g.headerImages, g.rowImages}) {
-      for (const auto& [name, cell] : list) {
-        QLabel* picture = MakeLabel(this, name, cell, false);
-        picture->setPixmap(PictureFor(name, std::min(cell.width(), cell.height()) - 2));
-        picture->setAutoFillBackground(true);
-        figures_.insert(name, picture);
-      }
+    // A picture lies on the header or row caption it stands for and carries the same text.
+    const auto captionAt = [](const QVector<QPair<QString, QRect>>& captions, const QRect& cell) {
+      for (const auto& [text, r] : captions)
+        if (r == cell) return text;
+      return QString();
+    };
+    for (const auto& [name, cell] : g.headerImages) {
+      QLabel* picture = MakeLabel(this, name, cell, false);
+      picture->setPixmap(PictureFor(name, captionAt(g.headers, cell), cell.size()));
+      figures_.insert(name, picture);
+    }
+    for (const auto& [name, cell] : g.rowImages) {
+      QLabel* picture = MakeLabel(this, name, cell, false);
+      picture->setPixmap(PictureFor(name, captionAt(g.rowCaptions, cell), cell.size()));
+      figures_.insert(name, picture);
     }
   }
   // The tax hint lies over the tax figure; its tool tip explains a missing tax.
@@ -217,10 +236,20 @@ void BoardWindow::buildTaskControls() {
   yearQuarter->setFont(platform::HeiTi(11));
   v任务板年度 = common::Label(host, QStringLiteral("v任务板年度"), QString(), table_.year);
   v任务板季度 = common::Label(host, QStringLiteral("v任务板季度"), QString(), table_.quarter);
-  for (QLabel* l : {v任务板年度, v任务板季度}) {
-    l->setFont(platform::HeiTi(11, true));
-    l->setAlignment(Qt::AlignCenter);
+  // The year and the quarter stand in the gaps of "第    年    季度".
+  const QFontMetrics metrics(yearQuarter->font());
+  const int gap = metrics.horizontalAdvance(QStringLiteral("    "));
+  const int yearLeft = yearQuarter->x() + metrics.horizontalAdvance(QStringLiteral("第"));
+  const int quarterLeft = yearLeft + gap + metrics.horizontalAdvance(QStringLiteral("年"));
+  for (auto [label, left] : {std::pair{v任务板年度, yearLeft}, std::pair{v任务板季度, quarterLeft}}) {
+    label->setFont(platform::HeiTi(11, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(left, yearQuarter->y(), gap, yearQuarter->height());
+    label->raise();
   }
+  taskGrid1->setFont(platform::SongTi(9));
+  taskGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  taskGrid1->setRowHeightTwipsAll(table_.taskPanel ? 225 : table_.taskGrid.height - 30);
   if (table_.frame1.width > 0) {
     Frame1 = new QGroupBox(QStringLiteral("细节"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -503,16 +532,20 @@ void BoardWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), kBoardColour);
-  QFont tagFont = platform::HeiTi(9);
+  p.setFont(platform::HeiTi(9));
+  QVector<QRect> drawnOver{Px(table_.bigFactoryBox), Px(table_.smallFactoryBox)};
+  for (const Panel& panel : table_.panels) drawnOver << Px(panel.place);
   for (const StepAreaPlace& place : table_.areas) {
     const QRect r = Px(place.area);
     p.setPen(QPen(kAreaLine, 1));
     p.setBrush(kAreaColour);
     if (place.oval) p.drawEllipse(r);
     else p.drawRoundedRect(r, place.square ? 0 : 8, place.square ? 0 : 8);
-    p.setFont(tagFont);
+    const QRect tag = place.oval ? QRect(r.left(), r.top() + r.height() / 5, r.width(), 16)
+                                 : QRect(r.left() + 6, r.top() + 3, p.fontMetrics().horizontalAdvance(place.tag), 16);
+    if (std::any_of(drawnOver.begin(), drawnOver.end(), [&](const QRect& o) { return o.intersects(tag); })) continue;
     p.setPen(kAreaLine);
-    p.drawText(r.adjusted(6, 3, -6, -3), Qt::AlignLeft | Qt::AlignTop, place.tag);
+    p.drawText(tag, place.oval ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter, place.tag);
   }
   const std::pair<common::Twips, QString> groups[] = {{table_.bigFactoryBox, QStringLiteral("大/中厂房")},
                                                       {table_.smallFactoryBox, QStringLiteral("小厂房")}};
