@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "board/ui/BoardLayouts.h"
+#include "common/ui/Controls.h"
 #include "board/ui/BoardWindow.h"
 #include "board/ui/ucProductionLine.h"
 #include "platform/ui/Grid.h"
@@ -150,6 +152,42 @@ TEST_P(BoardWindowTest, SlotLabelsOpenTheirListsAndChoosersSwitchFactories) {
   EXPECT_EQ(line->类型(), "待建");
   EXPECT_FALSE(Shown(Part<QLabel>(*window, "S小厂房")));  // no small factory
   EXPECT_FALSE(Shown(Part<QComboBox>(*window, "cbo厂房(1)")));
+}
+
+TEST_P(BoardWindowTest, ClickedNumbersOfXqOpenTheirLists) {
+  db().insertRow("市场订单", {"1L07", "P2", 3, 5.0, 15.0, "1", "", "本地", "1", "U1", "", "4", "0", "", ""});
+  db().insertRow("贷款融资", {"长期贷款", "40", 5, "U1", "1", "1", "0"});
+  auto window = Open(BoardLayout::Xq, "基本", "长期贷款");
+  auto* frame = Part<QGroupBox>(*window, "Frame1");
+  auto* orders = Part<common::ClickLabel>(*window, "S订单数量(1)");
+  EXPECT_EQ(orders->text(), "3");
+  emit orders->clicked();
+  EXPECT_EQ(frame->title(), "P2产品订单");
+  EXPECT_EQ(Part<platform::Grid>(*window, "Grid1")->TextMatrix(1, 3), "5.0");
+  // The long-loan numbers open their list too, and the short-loan numbers lie above their area.
+  emit Part<common::ClickLabel>(*window, "S长贷(0)")->clicked();
+  EXPECT_EQ(frame->title(), "1年，长期贷款");
+  EXPECT_EQ(Part<platform::Grid>(*window, "Grid1")->TextMatrix(1, 1), "40");
+}
+
+TEST_P(BoardWindowTest, AnAdvanceThatRanRedrawsTheBoardAndTheTaskStrip) {
+  auto window = Open(BoardLayout::Kx, "动推", "产品研发1X");
+  auto* grid = Part<platform::Grid>(*window, "taskGrid1");
+  EXPECT_EQ(grid->Rows(), 1);
+  window->advance = [](BoardContext&) { return false; };  // declined: nothing redrawn
+  db().execute("update 记录现金 set 现金 = 44 where 公司 = 'U1'");
+  window->Command1_Click();
+  EXPECT_EQ(Part<QLabel>(*window, "S现金")->text(), "50");
+  window->advance = [](BoardContext& board) {
+    board.time = "2";
+    board.step = "短期贷款2X";
+    return true;
+  };
+  window->Command1_Click();
+  EXPECT_EQ(Part<QLabel>(*window, "S现金")->text(), "44");
+  EXPECT_EQ(grid->Rows(), 7);
+  EXPECT_EQ(Part<QLabel>(*window, "v任务板季度")->text(), "2");
+  EXPECT_TRUE(Part<QPushButton>(*window, "Command1")->isEnabled());
 }
 
 TEST_P(BoardWindowTest, AnotherCompanysBoardLeavesTheProgramsContextAlone) {
