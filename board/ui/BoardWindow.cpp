@@ -63,7 +63,7 @@ QPixmap CellPicture(const QColor& colour, const QString& text, const QSize& size
   p.setBrush(colour);
   p.drawRoundedRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1), 4, 4);
   p.setPen(Qt::white);
-  p.setFont(platform::HeiTi(9, true));
+  p.setFont(platform::HeiTi(8, true));
   p.drawText(picture.rect(), Qt::AlignCenter, text);
   return picture;
 }

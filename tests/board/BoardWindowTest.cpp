@@ -218,8 +218,10 @@ TEST_P(BoardGrabs, EveryLayoutAtTheOpeningAndAfterAYear) {
       BoardWindow window(coach.ctx, coach.rules, desk, layout, board);
       window.Form_Load();
       window.Form_Activate();
-      window.Timer5_Timer();
-      window.Timer5_Timer();
+      if (board.interactive()) {  // the frame of the step shows on its second tick
+        window.Timer5_Timer();
+        window.Timer5_Timer();
+      }
       const QString name = board::LayoutTable(layout).formName + "-" + QString::fromUtf8(when) + ".png";
       EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath(name)));
     }
