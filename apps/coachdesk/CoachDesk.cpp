@@ -1,5 +1,6 @@
 #include "apps/coachdesk/CoachDesk.h"
 
+#include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
 #include "statements/ui/ReportAuto.h"
@@ -16,6 +17,9 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     statements::OpenReportAuto(ctx_, book_, argument, parent);
   } else if (form == QLatin1String("ReportFirst")) {
     statements::OpenReportFirst(ctx_, book_, parent);
+  } else if (board::IsBoardForm(form)) {
+    // godesk, godeskXq, godeskZv: the chosen company's board, view only.
+    board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);
   } else if (form == QStringLiteral("sysini0_主界面")) {
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();

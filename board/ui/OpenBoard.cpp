@@ -1,0 +1,26 @@
+#include "board/ui/OpenBoard.h"
+
+#include "board/ui/BoardLayouts.h"
+#include "board/ui/BoardWindow.h"
+#include "common/ProgramContext.h"
+#include "common/ui/ShowFormCentered.h"
+
+namespace board {
+
+bool IsBoardForm(const QString& form) {
+  BoardLayout layout;
+  return LayoutOfForm(form, &layout);
+}
+
+void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk,
+                      const QString& form, const QString& company, QWidget* parent) {
+  BoardLayout layout = BoardLayout::Kx;
+  LayoutOfForm(form, &layout);
+  BoardContext board;
+  common::WithDbErrorShown(ctx, [&] { board = CompanyBoardContext(ctx.db(), company); });
+  BoardWindow window(ctx, book, desk, layout, board, parent);
+  window.Form_Load();
+  common::ShowFormCentered(&window, QStringLiteral("1"));
+}
+
+}  // namespace board

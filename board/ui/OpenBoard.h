@@ -1,0 +1,25 @@
+#pragma once
+// Opens a company's board in the layout a form name stands for, modal and centred, for programs'
+// desks: coachdesk shows any company's board view-only.
+#include <QString>
+
+class QWidget;
+namespace common {
+class Desk;
+struct ProgramContext;
+}
+namespace rules {
+struct RuleBook;
+}
+
+namespace board {
+
+// Whether the form name is one of the board windows ("godesk", "godeskXq", "godeskZv").
+bool IsBoardForm(const QString& form);
+
+// The view-only ("基本") board of `company` at its own time and step, with its equity shown. The
+// program's context keeps its own company, time and step.
+void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk,
+                      const QString& form, const QString& company, QWidget* parent);
+
+}  // namespace board
