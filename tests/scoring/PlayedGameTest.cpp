@@ -47,19 +47,27 @@ TEST_P(PlayedGameTest, BoardAndAnalysesAgreeWithTheStoredStatements) {
   ctx.MarketLeaderSetting = QStringLiteral("有");
   common::Database& d = ctx.db();
 
-  // The board: each shown equity is the stored sheet's; the working year shows for submitted ones.
+  coach.messages.clear();
+
+  // The board: each shown equity is the stored sheet's; the working year's only once submitted.
   const auto board = scoring::LoadResultsBoard(ctx, coach.rules.ScoreRules);
   EXPECT_TRUE(board.skipped.isEmpty()) << board.skipped.join('\n').toStdString();
   for (int i = 1; i <= kCompanies; ++i) {
     const QString code = QStringLiteral("U%1").arg(i);
+    const bool submitted =
+        d.scalar(QStringLiteral("select 财务标志 from 公司业务标志信息 where 公司名称 = ?"), {code}) == QStringLiteral("1");
+    int lastShown = 0;
     for (int y = 0; y <= scenario::kYears; ++y) {
       const auto sheet = scoring::ExactlyOneStatementRow(d, "T资产负债表", code, y);
       ASSERT_TRUE(sheet.has_value()) << code.toStdString() << " " << y;
       const double equity = scoring::Item(sheet, 15) + scoring::Item(sheet, 16) + scoring::Item(sheet, 17);
-      EXPECT_EQ(board.grid.text(i, y + 2), common::FormatNumber(equity)) << code.toStdString() << " " << y;
+      const bool shown = y != board.workingYear || submitted;
+      if (shown) lastShown = y;
+      EXPECT_EQ(board.grid.text(i, y + 2), shown ? common::FormatNumber(equity) : QString())
+          << code.toStdString() << " " << y << " working year " << board.workingYear;
     }
-    EXPECT_EQ(scoring::ScoreInputsOfRow(board, i).endYear, scenario::kYears);
-    EXPECT_NE(board.grid.text(i, board.totalColumn()), "");
+    EXPECT_EQ(scoring::ScoreInputsOfRow(board, i).endYear, lastShown);
+    EXPECT_EQ(board.grid.text(i, board.totalColumn()), common::FormatPattern(board.scores[i - 1].total, "#"));
   }
 
   // The analyses of the last played year from the same statements.
