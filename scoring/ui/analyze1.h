@@ -29,7 +29,8 @@ class analyze1 : public QDialog {
   QPushButton* Command8 = nullptr;
   QPushButton* Command2 = nullptr;
 
-  common::ModalOpener openModal = common::DefaultModalOpener();
+  // The analysis windows place themselves: a plain modal show.
+  common::ModalOpener openModal = [](QDialog* window) { window->exec(); };
 
  private:
   platform::Messages& messages();

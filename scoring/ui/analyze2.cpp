@@ -23,6 +23,7 @@ analyze2::analyze2(common::ProgramContext& ctx, const QString& kind, const QStri
   setObjectName(QStringLiteral("analyze2"));
   setWindowTitle(QStringLiteral("数据分析"));
   setFixedSize(platform::TwipsSize(13950, 9345));
+  move(platform::TwipsPoint(630, 1440));
   Label1 = common::Label(this, QStringLiteral("Label1"), QStringLiteral("经营分析点评"), {3170, 630, 9440, 510});
   Label1->setFont(common::HeiTi(20, true));
   Label2 = common::Label(this, QStringLiteral("Label2"), QStringLiteral("年度："), {510, 1575, 600, 300});
