@@ -1,5 +1,6 @@
 #include "common/Numbers.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -72,6 +73,48 @@ QString FormatNumber(double value) {
   }
   if (text == QStringLiteral("-0")) return QStringLiteral("0");
   return text;
+}
+
+namespace {
+
+// The decimal text of a general-format number ("-12.345", "0.0125") rounded half away from zero to
+// `decimals` places after its point moved `shift` places to the right.
+QString RoundDecimalText(QString text, int shift, int decimals) {
+  const bool negative = text.startsWith(u'-');
+  if (negative) text.remove(0, 1);
+  QString whole = text.section(u'.', 0, 0);
+  QString fraction = text.section(u'.', 1);
+  fraction += QString(shift + decimals + 1, u'0');
+  whole += fraction.left(shift);
+  fraction = fraction.mid(shift);
+  QString digits = whole + fraction.left(decimals);
+  if (fraction[decimals] >= u'5') {
+    int i = digits.size() - 1;
+    for (; i >= 0 && digits[i] == u'9'; --i) digits[i] = u'0';
+    if (i < 0) digits.prepend(u'1');
+    else digits[i] = QChar(digits[i].unicode() + 1);
+  }
+  QString result = digits.left(digits.size() - decimals);
+  while (result.size() > 1 && result.startsWith(u'0')) result.remove(0, 1);
+  if (result.isEmpty()) result = QStringLiteral("0");
+  if (decimals > 0) result += u'.' + digits.right(decimals);
+  const bool zero = !result.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  return negative && !zero ? u'-' + result : result;
+}
+
+}  // namespace
+
+QString FormatPattern(double value, const QString& pattern) {
+  static const QRegularExpression form(QStringLiteral("^0(?:\\.(0{1,3}))?(%)?$"));
+  if (pattern == QLatin1String("#")) {
+    const QString whole = RoundDecimalText(FormatNumber(value), 0, 0);
+    return whole == QLatin1String("0") ? QString() : whole;
+  }
+  const auto match = form.match(pattern);
+  if (!match.hasMatch()) return FormatNumber(value);
+  const bool percent = !match.captured(2).isEmpty();
+  const QString rounded = RoundDecimalText(FormatNumber(value), percent ? 2 : 0, match.captured(1).size());
+  return percent ? rounded + u'%' : rounded;
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }

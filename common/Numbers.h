@@ -18,6 +18,12 @@ std::optional<double> ParseNumber(const QString& text);
 // no "-0", no exponent for the magnitudes money and counts take.
 QString FormatNumber(double value);
 
+// A value in one of the display patterns "#", "0", "0.0", "0.00", "0.000", each of the "0" forms
+// also with a trailing "%" (the value times 100). Rounded half away from zero on the value's general
+// number text, so 0.0125 gives "1.3%" where binary rounding would give 1.2%. "#" is a whole number
+// and shows 0 as ""; any other pattern gives the general format.
+QString FormatPattern(double value, const QString& pattern);
+
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double RoundHalfEven(double value);
 

@@ -3,6 +3,8 @@
 #include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "scoring/ui/Form4.h"
+#include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
 
@@ -23,6 +25,12 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
   } else if (form == QStringLiteral("sysini0_主界面")) {
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form4")) {
+    scoring::Form4 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("analyze1")) {
+    scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(MissingWindowMessage(form), platform::Icon::Information);

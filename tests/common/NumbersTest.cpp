@@ -35,3 +35,16 @@ TEST(Numbers, HalfToEvenAnd16BitRange) {
   EXPECT_FALSE(ToInt16(32767.6));
   EXPECT_FALSE(ToInt16(-40000));
 }
+
+TEST(Numbers, DisplayPatternsRoundHalfAwayFromZeroOnTheDecimalText) {
+  const struct { double value; const char* pattern; const char* text; } cases[] = {
+      {0.0125, "0.0%", "1.3%"},   {0.2345, "0.00%", "23.45%"}, {0.05, "0.00%", "5.00%"},  {1.5, "0.0%", "150.0%"},
+      {-0.1, "0.0%", "-10.0%"},   {-0.0004, "0.0%", "0.0%"},   {0, "0.0%", "0.0%"},      {0.14, "0.0%", "14.0%"},
+      {0.1 + 0.2, "0.0", "0.3"},  {4.5, "0.0", "4.5"},         {0.28, "0.000", "0.280"}, {2.5, "0.000", "2.500"},
+      {0.9995, "0.000", "1.000"}, {99.95, "0.0", "100.0"},     {115.5, "#", "116"},      {-12.5, "#", "-13"},
+      {0, "#", ""},               {0.4, "#", ""},              {118, "#", "118"},        {2.5, "0", "3"},
+      {7, "G", "7"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatPattern(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.value << " " << c.pattern;
+}
