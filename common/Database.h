@@ -70,7 +70,9 @@ class Database {
   // Many rows of one table through one prepared statement (copies of whole tables).
   void insertFullRows(const QString& table, const QVector<ValueRow>& rows);
 
-  // Transactions nest: only the outermost commits; a rollback anywhere undoes the whole.
+  // Transactions nest: only the outermost commits; a rollback anywhere undoes the whole. A commit
+  // that fails (a doomed transaction, or one the database refuses) rolls back before it raises
+  // DbError, so no transaction is left open on the connection.
   void begin();
   void commit();
   void rollback();
@@ -96,7 +98,8 @@ class Database {
 double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params = {});
 
 // Runs the body's statements as one transaction: committed by commit(), rolled back when the guard
-// goes out of scope without it (an exception, an early return).
+// goes out of scope without it (an exception, an early return). A failed commit asks nothing of the
+// caller: when its DbError arrives the transaction is already over (see Database::commit).
 class Transaction {
  public:
   explicit Transaction(Database& db) : db_(db) { db_.begin(); }

@@ -26,14 +26,11 @@ void RecordExpense(ProgramContext& ctx, const QString& expenseType, double amoun
                       ctx.CurrentStep});
 }
 
-void WriteBusinessLog(ProgramContext& ctx, const QString& businessType, const QVariant& quantity,
-                      const QString& reference, const QString& inOut, const QString& summary, const QString& TA,
-                      const QString& TB, const QVariant& TC, const QString& TD, const QString& TE,
-                      const QString& TF) {
+void WriteBusinessLog(ProgramContext& ctx, const 日志行& row) {
   ctx.db().insertRow(QStringLiteral("日志"),
                      {ctx.CurrentCompany, QString::number(YearOfTime(ctx.CurrentTime)),
-                      QString::number(QuarterOfTime(ctx.CurrentTime)), businessType, quantity, reference, inOut,
-                      summary, TA, TB, TC, TD, TE, TF});
+                      QString::number(QuarterOfTime(ctx.CurrentTime)), row.业务类型, row.数量, row.业务代号,
+                      row.收付类型, row.摘要, row.TA, row.TB, row.TC, row.TD, row.TE, row.TF});
 }
 
 void UpdateCash(ProgramContext& ctx, const QString& sign, double amount) {

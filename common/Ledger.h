@@ -16,12 +16,26 @@ namespace common {
 // Raises DbError when CurrentTime is not a number (a booking without a time).
 void RecordExpense(ProgramContext& ctx, const QString& expenseType, double amount, const QString& item);
 
-// One 日志 row. 数量 and TC are numeric columns: a number, a text holding one, or "" (stored as 0);
-// any other text raises DbError.
-void WriteBusinessLog(ProgramContext& ctx, const QString& businessType, const QVariant& quantity,
-                      const QString& reference, const QString& inOut, const QString& summary, const QString& TA,
-                      const QString& TB, const QVariant& TC, const QString& TD, const QString& TE,
-                      const QString& TF);
+// The caller's columns of one 日志 row, named as in the table (公司, 年度 and 季度 come from the
+// context). Written with designated initialisers in column order, so each booking says what goes
+// where: {.业务类型 = ..., .数量 = n, .摘要 = ...}. A column left out stays empty: no text, 0 in a
+// numeric column.
+struct 日志行 {
+  QString 业务类型{};
+  QVariant 数量{};  // numeric: a number, a text holding one, or "" (stored as 0)
+  QString 业务代号{};
+  QString 收付类型{};
+  QString 摘要{};
+  QString TA{};
+  QString TB{};
+  QVariant TC{};  // numeric, as 数量
+  QString TD{};
+  QString TE{};
+  QString TF{};
+};
+
+// One 日志 row. A numeric column given a text that is no number raises DbError.
+void WriteBusinessLog(ProgramContext& ctx, const 日志行& row);
 
 // 记录现金.现金 of CurrentCompany: "+" adds the amount, "-" subtracts it (so "-" with a negative
 // amount raises the cash), any other sign changes nothing.

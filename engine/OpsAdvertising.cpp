@@ -66,9 +66,14 @@ QString PlaceAdvertising(Engine& e, const QString& argument) {
     if (sums[k] <= 0) continue;
     const QString product = QStringLiteral("P") + QString::number(k + 1);
     const QString sum = QString::number(sums[k]);
-    common::WriteBusinessLog(ctx, QStringLiteral("支付广告费"), sum, product, QStringLiteral("付"),
-                             QStringLiteral("支付") + product + QStringLiteral("广告费") + sum, QString(),
-                             QStringLiteral("C"), sum, QString(), QString(), QStringLiteral("广告业务"));
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("支付广告费"),
+                                   .数量 = sum,
+                                   .业务代号 = product,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = QStringLiteral("支付") + product + QStringLiteral("广告费") + sum,
+                                   .TB = QStringLiteral("C"),
+                                   .TC = sum,
+                                   .TF = QStringLiteral("广告业务")});
   }
   transaction.commit();
   return {};

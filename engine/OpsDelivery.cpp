@@ -79,18 +79,31 @@ QString DeliverOrder(Engine& e, const QString& argument) {
   AddProductStock(e, QStringLiteral("-"), q[0], q[1], q[2], q[3], q[4]);
   if (credit) {
     AddReceivable(e, total, term, orderNumber);
-    common::WriteBusinessLog(ctx, QStringLiteral("订单交货"), Text(Num(total)), product, QString(),
-                             QStringLiteral("订单：") + orderNumber + QStringLiteral("交货，转为") + total +
-                                 QStringLiteral("W的") + term + QStringLiteral("账期应收款"),
-                             term, QStringLiteral("Y"), Text(Num(total)), orderNumber, Text(Num(quantity)),
-                             QStringLiteral("订单交货"));
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("订单交货"),
+                                   .数量 = Text(Num(total)),
+                                   .业务代号 = product,
+                                   .摘要 = QStringLiteral("订单：") + orderNumber + QStringLiteral("交货，转为") +
+                                           total + QStringLiteral("W的") + term + QStringLiteral("账期应收款"),
+                                   .TA = term,
+                                   .TB = QStringLiteral("Y"),
+                                   .TC = Text(Num(total)),
+                                   .TD = orderNumber,
+                                   .TE = Text(Num(quantity)),
+                                   .TF = QStringLiteral("订单交货")});
   } else {
     common::UpdateCash(ctx, QStringLiteral("+"), Num(total));
-    common::WriteBusinessLog(ctx, QStringLiteral("订单交货"), Text(Num(total)), product, QStringLiteral("收"),
-                             QStringLiteral("订单：") + orderNumber + QStringLiteral("交货，转为") + total +
-                                 QStringLiteral("W") + term + QStringLiteral("现金"),
-                             term, QStringLiteral("C"), Text(Num(total)), orderNumber, Text(Num(quantity)),
-                             QStringLiteral("订单交货"));
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("订单交货"),
+                                   .数量 = Text(Num(total)),
+                                   .业务代号 = product,
+                                   .收付类型 = QStringLiteral("收"),
+                                   .摘要 = QStringLiteral("订单：") + orderNumber + QStringLiteral("交货，转为") +
+                                           total + QStringLiteral("W") + term + QStringLiteral("现金"),
+                                   .TA = term,
+                                   .TB = QStringLiteral("C"),
+                                   .TC = Text(Num(total)),
+                                   .TD = orderNumber,
+                                   .TE = Text(Num(quantity)),
+                                   .TF = QStringLiteral("订单交货")});
   }
   transaction.commit();
   return {};
@@ -128,9 +141,16 @@ void CollectDueReceivables(Engine& e) {
     if (!order.isEmpty())
       db.execute(QStringLiteral("update 市场订单 set 完毕标志 = '1' where 订单号 = ? and 选择公司 = ?"),
                  {order, ctx.CurrentCompany});
-    common::WriteBusinessLog(ctx, QStringLiteral("应收账款收现"), Text(amount), order, QStringLiteral("收"),
-                             QStringLiteral("应收账款变现") + Text(amount) + QStringLiteral("W现金"), QString(),
-                             QStringLiteral("C"), Text(amount), id, order, QStringLiteral("生产管理"));
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("应收账款收现"),
+                                   .数量 = Text(amount),
+                                   .业务代号 = order,
+                                   .收付类型 = QStringLiteral("收"),
+                                   .摘要 = QStringLiteral("应收账款变现") + Text(amount) + QStringLiteral("W现金"),
+                                   .TB = QStringLiteral("C"),
+                                   .TC = Text(amount),
+                                   .TD = id,
+                                   .TE = order,
+                                   .TF = QStringLiteral("生产管理")});
   }
 }
 
@@ -167,10 +187,18 @@ void BookOrderDefault(Engine& e, const QString& company, const QString& orderNum
              {orderNumber, ctx.CurrentCompany});
   common::RecordOtherInOut(ctx, ctx.CurrentCompany, QStringLiteral("其他支出"), penalty, QStringLiteral("违约罚款"));
   common::UpdateCash(ctx, QStringLiteral("-"), penalty);
-  common::WriteBusinessLog(ctx, QStringLiteral("其他支出"), penaltyText, QStringLiteral("违约罚款"), QStringLiteral("付"),
-                           QStringLiteral("支付") + penaltyText + QStringLiteral("W违约罚款，违约订单号") + orderNumber,
-                           market, QStringLiteral("C"), penaltyText, orderNumber, Text(Num(total)),
-                           QStringLiteral("订单交货"));
+  common::WriteBusinessLog(
+      ctx, {.业务类型 = QStringLiteral("其他支出"),
+            .数量 = penaltyText,
+            .业务代号 = QStringLiteral("违约罚款"),
+            .收付类型 = QStringLiteral("付"),
+            .摘要 = QStringLiteral("支付") + penaltyText + QStringLiteral("W违约罚款，违约订单号") + orderNumber,
+            .TA = market,
+            .TB = QStringLiteral("C"),
+            .TC = penaltyText,
+            .TD = orderNumber,
+            .TE = Text(Num(total)),
+            .TF = QStringLiteral("订单交货")});
 }
 
 }  // namespace engine

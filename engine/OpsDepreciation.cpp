@@ -25,9 +25,14 @@ double PayLineMaintenance(Engine& e, bool pay) {
   if (pay) {
     common::UpdateCash(ctx, QStringLiteral("-"), total);
     common::RecordExpense(ctx, QStringLiteral("维护费"), total, QStringLiteral("维护费"));
-    common::WriteBusinessLog(ctx, QStringLiteral("支付维护费"), Text(total), QString(), QStringLiteral("付"),
-                             QStringLiteral("支付生产线维护费用，共计") + Text(total) + QStringLiteral("W"), QString(),
-                             QStringLiteral("C"), Text(total), QString(), QString(), kStep);
+    common::WriteBusinessLog(ctx,
+                             {.业务类型 = QStringLiteral("支付维护费"),
+                              .数量 = Text(total),
+                              .收付类型 = QStringLiteral("付"),
+                              .摘要 = QStringLiteral("支付生产线维护费用，共计") + Text(total) + QStringLiteral("W"),
+                              .TB = QStringLiteral("C"),
+                              .TC = Text(total),
+                              .TF = kStep});
   }
   return total;
 }
@@ -49,10 +54,18 @@ void DepreciateLines(Engine& e) {
     e.db().execute(QStringLiteral("update 生产线记录 set 净值 = ? where 序号 = ?"),
                    {value - depreciation, common::LeadingNumber(row[0])});
     common::RecordExpense(ctx, QStringLiteral("计提折旧"), depreciation, QStringLiteral("折旧"));
-    common::WriteBusinessLog(ctx, QStringLiteral("计提折旧"), Text(depreciation), types.类型(typeIndex), QString(),
-                             row[5] + QStringLiteral("厂房，第") + row[3] + QStringLiteral("号生产线，计提折旧") +
-                                 Text(depreciation) + QStringLiteral("W"),
-                             row[3], row[5], Text(depreciation), Text(value), row[4], kStep);
+    common::WriteBusinessLog(
+        ctx, {.业务类型 = QStringLiteral("计提折旧"),
+              .数量 = Text(depreciation),
+              .业务代号 = types.类型(typeIndex),
+              .摘要 = row[5] + QStringLiteral("厂房，第") + row[3] + QStringLiteral("号生产线，计提折旧") +
+                      Text(depreciation) + QStringLiteral("W"),
+              .TA = row[3],
+              .TB = row[5],
+              .TC = Text(depreciation),
+              .TD = Text(value),
+              .TE = row[4],
+              .TF = kStep});
   }
 }
 

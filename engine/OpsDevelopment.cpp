@@ -75,8 +75,14 @@ void Book(Engine& e, const Kind& kind, const QString& item, double cost) {
   const QString amount = common::FormatNumber(cost);
   const QString summary = kind.productSummary ? item + QStringLiteral("产品研发投入") + amount + QStringLiteral("W")
                                               : QStringLiteral("投入") + amount + QStringLiteral("W开发") + item;
-  common::WriteBusinessLog(e.ctx, kind.logType, cost, item, QStringLiteral("付"), summary, QString(),
-                           QStringLiteral("C"), cost, QString(), QString(), kind.logTF);
+  common::WriteBusinessLog(e.ctx, {.业务类型 = kind.logType,
+                                   .数量 = cost,
+                                   .业务代号 = item,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = summary,
+                                   .TB = QStringLiteral("C"),
+                                   .TC = cost,
+                                   .TF = kind.logTF});
 }
 
 QString Invest(Engine& e, const Kind& kind, const QString& argument) {

@@ -59,8 +59,16 @@ QString AcquireFactory(Engine& e, const QString& type, const QString& way, int q
                                                      QStringLiteral("Y"), 0, QString::number(number)});
   common::UpdateCash(e.ctx, QStringLiteral("-"), price);
   // 数量 is numeric: one factory.
-  common::WriteBusinessLog(e.ctx, way + QStringLiteral("厂房"), 1, type, QStringLiteral("付"), way + type, QString(),
-                           QStringLiteral("C"), price, QStringLiteral("在用"), way, way + QStringLiteral("厂房"));
+  common::WriteBusinessLog(e.ctx, {.业务类型 = way + QStringLiteral("厂房"),
+                                   .数量 = 1,
+                                   .业务代号 = type,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = way + type,
+                                   .TB = QStringLiteral("C"),
+                                   .TC = price,
+                                   .TD = QStringLiteral("在用"),
+                                   .TE = way,
+                                   .TF = way + QStringLiteral("厂房")});
   transaction.commit();
   if (quiet == 0)
     ShowManagerBubble(e, QStringLiteral("财务"), QStringLiteral("花费") + FormatNumber(price) + QStringLiteral("W") + way + type);
@@ -84,9 +92,14 @@ QString FactoryDeal(Engine& e, const QString& type, const QString& deal, int num
                    {e.ctx.CurrentCompany, Whole(number)});
     e.db().execute(QStringLiteral("delete from 生产线记录 where 公司 = ? and 厂房编号 = ?"),
                    {e.ctx.CurrentCompany, QString::number(number)});
-    common::WriteBusinessLog(e.ctx, QStringLiteral("厂房退租"), number, type, QString(), type + QStringLiteral("退租"),
-                             QString(), QStringLiteral("Y"), 0, QStringLiteral("0"), QString(),
-                             QStringLiteral("退租厂房"));
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("厂房退租"),
+                                     .数量 = number,
+                                     .业务代号 = type,
+                                     .摘要 = type + QStringLiteral("退租"),
+                                     .TB = QStringLiteral("Y"),
+                                     .TC = 0,
+                                     .TD = QStringLiteral("0"),
+                                     .TF = QStringLiteral("退租厂房")});
     transaction.commit();
   } else if (deal == QStringLiteral("租转买")) {
     if (way != kRented) return refusal;
@@ -94,9 +107,16 @@ QString FactoryDeal(Engine& e, const QString& type, const QString& deal, int num
     common::Transaction transaction(e.db());
     SetWay(e, number, kBought);
     common::UpdateCash(e.ctx, QStringLiteral("-"), price);
-    common::WriteBusinessLog(e.ctx, QStringLiteral("租转买厂房"), 1, type, QStringLiteral("付"),
-                             QStringLiteral("租转买") + type, QString(), QStringLiteral("C"), price,
-                             QStringLiteral("在用"), QStringLiteral("租转买"), QStringLiteral("租转买厂房"));
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("租转买厂房"),
+                                     .数量 = 1,
+                                     .业务代号 = type,
+                                     .收付类型 = QStringLiteral("付"),
+                                     .摘要 = QStringLiteral("租转买") + type,
+                                     .TB = QStringLiteral("C"),
+                                     .TC = price,
+                                     .TD = QStringLiteral("在用"),
+                                     .TE = QStringLiteral("租转买"),
+                                     .TF = QStringLiteral("租转买厂房")});
     transaction.commit();
     ShowManagerBubble(e, QStringLiteral("财务"),
                       QStringLiteral("花费") + FormatNumber(price) + QStringLiteral("W租转买") + type);
@@ -109,16 +129,25 @@ QString FactoryDeal(Engine& e, const QString& type, const QString& deal, int num
     SetWay(e, number, kRented);
     if (term == QStringLiteral("现金")) {
       common::UpdateCash(e.ctx, QStringLiteral("+"), price);
-      common::WriteBusinessLog(e.ctx, QStringLiteral("厂房出售"), price, type, QStringLiteral("收"),
-                               type + QStringLiteral("出售，获得") + amount + QStringLiteral("现金"), QString(),
-                               QStringLiteral("Y"), price, QString(), QString(), QStringLiteral("出售厂房"));
+      common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("厂房出售"),
+                                       .数量 = price,
+                                       .业务代号 = type,
+                                       .收付类型 = QStringLiteral("收"),
+                                       .摘要 = type + QStringLiteral("出售，获得") + amount + QStringLiteral("现金"),
+                                       .TB = QStringLiteral("Y"),
+                                       .TC = price,
+                                       .TF = QStringLiteral("出售厂房")});
     } else {
       AddReceivable(e, amount, FormatNumber(common::LeadingNumber(term)), QString());
-      common::WriteBusinessLog(e.ctx, QStringLiteral("厂房出售"), price, type, QString(),
-                               type + QStringLiteral("出售，获得") + amount + QStringLiteral("W应收账款"), QString(),
-                               QStringLiteral("Y"), price,
-                               QStringLiteral("厂房出售") + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')),
-                               QString(), QStringLiteral("出售厂房"));
+      common::WriteBusinessLog(
+          e.ctx, {.业务类型 = QStringLiteral("厂房出售"),
+                  .数量 = price,
+                  .业务代号 = type,
+                  .摘要 = type + QStringLiteral("出售，获得") + amount + QStringLiteral("W应收账款"),
+                  .TB = QStringLiteral("Y"),
+                  .TC = price,
+                  .TD = QStringLiteral("厂房出售") + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')),
+                  .TF = QStringLiteral("出售厂房")});
     }
     transaction.commit();
   }
@@ -154,10 +183,16 @@ void PayFactoryRents(Engine& e) {
     const double amount = common::LeadingNumber(rent.value(0));
     const QString& factory = rent.value(2);
     common::UpdateCash(e.ctx, QStringLiteral("-"), amount);
-    common::WriteBusinessLog(e.ctx, QStringLiteral("厂房租金"), amount, rent.value(1), QStringLiteral("付"),
-                             QStringLiteral("支付") + factory + QStringLiteral("租金") + FormatNumber(amount) +
-                                 QStringLiteral("W"),
-                             QString(), QStringLiteral("C"), amount, factory, QString(), QStringLiteral("出售厂房"));
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("厂房租金"),
+                                     .数量 = amount,
+                                     .业务代号 = rent.value(1),
+                                     .收付类型 = QStringLiteral("付"),
+                                     .摘要 = QStringLiteral("支付") + factory + QStringLiteral("租金") +
+                                             FormatNumber(amount) + QStringLiteral("W"),
+                                     .TB = QStringLiteral("C"),
+                                     .TC = amount,
+                                     .TD = factory,
+                                     .TF = QStringLiteral("出售厂房")});
     common::RecordExpense(e.ctx, QStringLiteral("租金"), amount, factory);
   }
 }

@@ -70,12 +70,19 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
   const QString refusal = CheckLineMaterials(e, E, use);
   if (!refusal.isEmpty()) return refusal;
 
-  common::WriteBusinessLog(ctx, QStringLiteral("生产线推进"), 0, L, QString(),
-                           F + QStringLiteral("号厂房") + L + QStringLiteral("号线") + QStringLiteral("从状态") + C +
-                               QStringLiteral("(") + Explanation(db, C) + QStringLiteral(")") +
-                               QStringLiteral("变化到状态") + S + QStringLiteral("(") + Explanation(db, S) +
-                               QStringLiteral(")"),
-                           L, C, S, V, B, kStep);
+  common::WriteBusinessLog(
+      ctx, {.业务类型 = QStringLiteral("生产线推进"),
+            .数量 = 0,
+            .业务代号 = L,
+            .摘要 = F + QStringLiteral("号厂房") + L + QStringLiteral("号线") + QStringLiteral("从状态") + C +
+                    QStringLiteral("(") + Explanation(db, C) + QStringLiteral(")") + QStringLiteral("变化到状态") + S +
+                    QStringLiteral("(") + Explanation(db, S) + QStringLiteral(")"),
+            .TA = L,
+            .TB = C,
+            .TC = S,
+            .TD = V,
+            .TE = B,
+            .TF = kStep});
   StoreLineOutput(e, O, C, L, T, F);
   const double cost = Num(E);
   double r[5], p[5];
@@ -94,25 +101,50 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
   if (cost > 0 && At(S, 2) == u'8') {
     const double built = QString(At(S, 1)).toInt() * cost;
     db.execute(QStringLiteral("update 生产线记录 set 净值 = ?") + slot, QVariantList{built} + slotKey);
-    common::WriteBusinessLog(ctx, QStringLiteral("生产线建设"), Text(cost), L, QStringLiteral("付"),
-                             F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N +
-                                 QStringLiteral("线建设完毕，投入") + E + QStringLiteral("W"),
-                             N, QStringLiteral("0期") + QStringLiteral("-") + C, Text(cost), N, B, kStep);
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("生产线建设"),
+                                   .数量 = Text(cost),
+                                   .业务代号 = L,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N +
+                                           QStringLiteral("线建设完毕，投入") + E + QStringLiteral("W"),
+                                   .TA = N,
+                                   .TB = QStringLiteral("0期") + QStringLiteral("-") + C,
+                                   .TC = Text(cost),
+                                   .TD = N,
+                                   .TE = B,
+                                   .TF = kStep});
   }
   // Construction complete: the line leaves its last construction state.
   if (At(C, 2) == u'8' && At(S, 2) != u'8' && C.mid(1, 2) == QString::number(types.安装周期(A)) + QStringLiteral("8")) {
     db.execute(QStringLiteral("update 生产线记录 set 建成时间 = ?") + slot, QVariantList{Num(ctx.CurrentTime)} + slotKey);
-    common::WriteBusinessLog(ctx, QStringLiteral("生产线完工"), Text(cost), L, QStringLiteral("付"),
-                             F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N +
-                                 QStringLiteral("线建设完毕，投入") + E + QStringLiteral("W"),
-                             N, C.mid(1, 2) + QStringLiteral("期") + QStringLiteral("-") + C, V, N, B, kStep);
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("生产线完工"),
+                                   .数量 = Text(cost),
+                                   .业务代号 = L,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N +
+                                           QStringLiteral("线建设完毕，投入") + E + QStringLiteral("W"),
+                                   .TA = N,
+                                   .TB = C.mid(1, 2) + QStringLiteral("期") + QStringLiteral("-") + C,
+                                   .TC = V,
+                                   .TD = N,
+                                   .TE = B,
+                                   .TF = kStep});
   }
   // A changeover starts: its fee is the expense (the cash left above as the move's cost).
   if (At(S, 2) == u'9' && types.转产周期(A) > 0) {
     const double fee = types.转产费(A);
-    common::WriteBusinessLog(ctx, QStringLiteral("生产线变更"), Text(fee), L, QStringLiteral("付"),
-                             F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N + QStringLiteral("线转产"),
-                             L, QStringLiteral("1期") + QStringLiteral("-") + C, Text(fee), V, B, kStep);
+    common::WriteBusinessLog(
+        ctx, {.业务类型 = QStringLiteral("生产线变更"),
+              .数量 = Text(fee),
+              .业务代号 = L,
+              .收付类型 = QStringLiteral("付"),
+              .摘要 = F + QStringLiteral("号厂房") + L + QStringLiteral("号") + N + QStringLiteral("线转产"),
+              .TA = L,
+              .TB = QStringLiteral("1期") + QStringLiteral("-") + C,
+              .TC = Text(fee),
+              .TD = V,
+              .TE = B,
+              .TF = kStep});
     common::RecordExpense(ctx, QStringLiteral("转产费"), fee, N);
   }
   db.execute(QStringLiteral("update 生产线记录 set 生产线状态 = ?, 标识 = ?") + slot, QVariantList{S, active} + slotKey);

@@ -35,9 +35,15 @@ void RepayWithInterest(Engine& e, double amount, double rate, const QString& rou
   const double total = amount + interest;
   common::UpdateCash(e.ctx, QStringLiteral("-"), total);
   common::RecordExpense(e.ctx, expenseType, interest, expenseType);
-  common::WriteBusinessLog(e.ctx, logType, total, QString(), kPay,
-                           QStringLiteral("支付") + FormatNumber(total) + summaryTail, QString(), kCash, total,
-                           FormatNumber(amount), FormatNumber(interest), QStringLiteral("短期贷款"));
+  common::WriteBusinessLog(e.ctx, {.业务类型 = logType,
+                                   .数量 = total,
+                                   .收付类型 = kPay,
+                                   .摘要 = QStringLiteral("支付") + FormatNumber(total) + summaryTail,
+                                   .TB = kCash,
+                                   .TC = total,
+                                   .TD = FormatNumber(amount),
+                                   .TE = FormatNumber(interest),
+                                   .TF = QStringLiteral("短期贷款")});
 }
 
 }  // namespace
@@ -49,9 +55,13 @@ void PayIncomeTax(Engine& e) {
                     {e.ctx.CurrentCompany, year}));
   common::UpdateCash(e.ctx, QStringLiteral("-"), tax);
   common::RecordExpense(e.ctx, QStringLiteral("应付税金"), tax, QStringLiteral("应付税金"));
-  common::WriteBusinessLog(e.ctx, QStringLiteral("支付应付税"), tax, QString(), kPay,
-                           QStringLiteral("支付") + FormatNumber(tax) + QStringLiteral("W应付税"), QString(), kCash,
-                           tax, QString(), QString(), QStringLiteral("广告业务"));
+  common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("支付应付税"),
+                                   .数量 = tax,
+                                   .收付类型 = kPay,
+                                   .摘要 = QStringLiteral("支付") + FormatNumber(tax) + QStringLiteral("W应付税"),
+                                   .TB = kCash,
+                                   .TC = tax,
+                                   .TF = QStringLiteral("广告业务")});
 }
 
 void PayLongLoanInterest(Engine& e) {
@@ -65,9 +75,15 @@ void PayLongLoanInterest(Engine& e) {
         common::RoundByRule(e.ctx, common::LeadingNumber(loan.value(1)) * rate / 100, QStringLiteral("长贷利息"));
     common::UpdateCash(e.ctx, QStringLiteral("-"), interest);
     common::RecordExpense(e.ctx, QStringLiteral("长贷利息"), interest, QStringLiteral("长贷利息"));
-    common::WriteBusinessLog(e.ctx, QStringLiteral("支付长贷利息"), interest, loan.value(0), kPay,
-                             QStringLiteral("支付") + FormatNumber(interest) + QStringLiteral("W长贷付息"), QString(),
-                             kCash, interest, QString(), QString(), QStringLiteral("广告业务"));
+    common::WriteBusinessLog(e.ctx,
+                             {.业务类型 = QStringLiteral("支付长贷利息"),
+                              .数量 = interest,
+                              .业务代号 = loan.value(0),
+                              .收付类型 = kPay,
+                              .摘要 = QStringLiteral("支付") + FormatNumber(interest) + QStringLiteral("W长贷付息"),
+                              .TB = kCash,
+                              .TC = interest,
+                              .TF = QStringLiteral("广告业务")});
   }
 }
 
@@ -78,9 +94,15 @@ void RepayDueLongLoans(Engine& e) {
     const double amount = common::LeadingNumber(loan.value(1));
     MarkRepaid(e, loan.value(0));
     common::UpdateCash(e.ctx, QStringLiteral("-"), amount);
-    common::WriteBusinessLog(e.ctx, QStringLiteral("支付到期长贷"), amount, loan.value(0), kPay,
-                             QStringLiteral("支付") + FormatNumber(amount) + QStringLiteral("W到期长贷贷款本金"),
-                             QString(), kCash, amount, QString(), QString(), QStringLiteral("广告业务"));
+    common::WriteBusinessLog(
+        e.ctx, {.业务类型 = QStringLiteral("支付到期长贷"),
+                .数量 = amount,
+                .业务代号 = loan.value(0),
+                .收付类型 = kPay,
+                .摘要 = QStringLiteral("支付") + FormatNumber(amount) + QStringLiteral("W到期长贷贷款本金"),
+                .TB = kCash,
+                .TC = amount,
+                .TF = QStringLiteral("广告业务")});
   }
 }
 
@@ -106,10 +128,14 @@ void PayManagementFee(Engine& e) {
   const double fee = e.rules.KeyParameters.T4管理费用.number();
   common::UpdateCash(e.ctx, QStringLiteral("-"), fee);
   common::RecordExpense(e.ctx, QStringLiteral("管理费用"), fee, QStringLiteral("管理费用"));
-  common::WriteBusinessLog(e.ctx, QStringLiteral("支付管理费及其他"), fee, QString(), kPay,
-                           QStringLiteral("支付") + common::TimeToYearQuarterText(e.ctx.CurrentTime) +
-                               QStringLiteral("管理费用") + FormatNumber(fee) + QStringLiteral("W"),
-                           QString(), kCash, fee, QString(), QString(), QStringLiteral("产品研发"));
+  common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("支付管理费及其他"),
+                                   .数量 = fee,
+                                   .收付类型 = kPay,
+                                   .摘要 = QStringLiteral("支付") + common::TimeToYearQuarterText(e.ctx.CurrentTime) +
+                                           QStringLiteral("管理费用") + FormatNumber(fee) + QStringLiteral("W"),
+                                   .TB = kCash,
+                                   .TC = fee,
+                                   .TF = QStringLiteral("产品研发")});
 }
 
 }  // namespace engine

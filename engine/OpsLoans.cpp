@@ -64,8 +64,14 @@ void BookLoan(Engine& e, const QString& type, double amount, int64_t dueTime, co
   common::AddLoanRecord(e.ctx, type, common::FormatNumber(amount), QString::number(dueTime), e.ctx.CurrentCompany,
                         e.ctx.CurrentTime, QStringLiteral("1"), QStringLiteral("0"));
   common::UpdateCash(e.ctx, QStringLiteral("+"), amount);
-  common::WriteBusinessLog(e.ctx, logType, amount, reference, QStringLiteral("收"), summary, QString(),
-                           QStringLiteral("C"), amount, QString(), QString(), type);
+  common::WriteBusinessLog(e.ctx, {.业务类型 = logType,
+                                   .数量 = amount,
+                                   .业务代号 = reference,
+                                   .收付类型 = QStringLiteral("收"),
+                                   .摘要 = summary,
+                                   .TB = QStringLiteral("C"),
+                                   .TC = amount,
+                                   .TF = type});
   transaction.commit();
 }
 

@@ -67,12 +67,17 @@ void StoreLineOutput(Engine& e, const QString& product, const QString& currentSt
     AddProductStock(e, QStringLiteral("+"), q[0], q[1], q[2], q[3], q[4]);
   }
   const bool late = LateInYear(currentState, common::QuarterOfTime(e.ctx.CurrentTime));
-  common::WriteBusinessLog(e.ctx, QStringLiteral("产成品入库"), 1, product, QString(),
-                           factory + QStringLiteral("号厂房") + line + QStringLiteral("号线产品") + product +
-                               QStringLiteral("入库1个"),
-                           line, lineType, e.rules.ProductRules.直接成本(product).text(),
-                           e.rules.ProductRules.加工费(product).text(), late ? QStringLiteral("1") : QStringLiteral("0"),
-                           kStep);
+  common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("产成品入库"),
+                                   .数量 = 1,
+                                   .业务代号 = product,
+                                   .摘要 = factory + QStringLiteral("号厂房") + line + QStringLiteral("号线产品") +
+                                           product + QStringLiteral("入库1个"),
+                                   .TA = line,
+                                   .TB = lineType,
+                                   .TC = e.rules.ProductRules.直接成本(product).text(),
+                                   .TD = e.rules.ProductRules.加工费(product).text(),
+                                   .TE = late ? QStringLiteral("1") : QStringLiteral("0"),
+                                   .TF = kStep});
 }
 
 void StartNextBatch(Engine& e, const QString& nextProduct, const QString& cost, const QString& lineType,
@@ -86,20 +91,41 @@ void StartNextBatch(Engine& e, const QString& nextProduct, const QString& cost, 
     total += units;
     if (units <= 0) continue;
     const QString item = (isRaw ? QStringLiteral("R") : QStringLiteral("P")) + QString::number(k % 5 + 1);
-    common::WriteBusinessLog(e.ctx, QStringLiteral("原材料消耗"), Text(units), item, QString(),
-                             factory + QStringLiteral("号厂房") + line + QStringLiteral("号线生产用") + Text(units) +
-                                 QStringLiteral("个原材料") + item,
-                             line, item, Text(units), QString(), QString(), kStep);
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("原材料消耗"),
+                                     .数量 = Text(units),
+                                     .业务代号 = item,
+                                     .摘要 = factory + QStringLiteral("号厂房") + line + QStringLiteral("号线生产用") +
+                                             Text(units) + QStringLiteral("个原材料") + item,
+                                     .TA = line,
+                                     .TB = item,
+                                     .TC = Text(units),
+                                     .TF = kStep});
   }
   if (total <= 0) return;
-  common::WriteBusinessLog(e.ctx, QStringLiteral("下批生产"), 1, nextProduct + lineType, QString(),
-                           factory + QStringLiteral("号厂房") + line + QStringLiteral("号线开始下一批生产"), line,
-                           Text(raw[0]), Text(raw[1]), Text(raw[2]), Text(raw[3]), kStep);
+  common::WriteBusinessLog(e.ctx,
+                           {.业务类型 = QStringLiteral("下批生产"),
+                            .数量 = 1,
+                            .业务代号 = nextProduct + lineType,
+                            .摘要 = factory + QStringLiteral("号厂房") + line + QStringLiteral("号线开始下一批生产"),
+                            .TA = line,
+                            .TB = Text(raw[0]),
+                            .TC = Text(raw[1]),
+                            .TD = Text(raw[2]),
+                            .TE = Text(raw[3]),
+                            .TF = kStep});
   if (Num(cost) > 0)
-    common::WriteBusinessLog(e.ctx, QStringLiteral("直接人工"), Text(Num(cost)), line, QStringLiteral("付"),
-                             factory + QStringLiteral("号厂房") + line + QStringLiteral("号线投入") + cost +
-                                 QStringLiteral("W直接人工"),
-                             line, QStringLiteral("C"), 1, lineType, nextProduct, kStep);
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("直接人工"),
+                                     .数量 = Text(Num(cost)),
+                                     .业务代号 = line,
+                                     .收付类型 = QStringLiteral("付"),
+                                     .摘要 = factory + QStringLiteral("号厂房") + line + QStringLiteral("号线投入") +
+                                             cost + QStringLiteral("W直接人工"),
+                                     .TA = line,
+                                     .TB = QStringLiteral("C"),
+                                     .TC = 1,
+                                     .TD = lineType,
+                                     .TE = nextProduct,
+                                     .TF = kStep});
 }
 
 QString SettleLineLeaseOrSale(Engine& e, const QString& netValue, const QString& price, int typeIndex,
@@ -122,17 +148,30 @@ QString SettleLineLeaseOrSale(Engine& e, const QString& netValue, const QString&
     const double received = value > floorValue ? floorValue : value;
     const double loss = value > floorValue ? value - floorValue : 0;
     const QString typeName = types.类型(typeIndex);
-    common::WriteBusinessLog(ctx, QStringLiteral("变卖生产线"), QString(), line, QString(),
-                             QStringLiteral("清理") + factory + QStringLiteral("号厂房") + line +
-                                 QStringLiteral("号生产线固定资产"),
-                             QStringLiteral("清理"), QStringLiteral("A"), Text(Num(price)), Text(value), typeName,
-                             kStep);
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("变卖生产线"),
+                                   .业务代号 = line,
+                                   .摘要 = QStringLiteral("清理") + factory + QStringLiteral("号厂房") + line +
+                                           QStringLiteral("号生产线固定资产"),
+                                   .TA = QStringLiteral("清理"),
+                                   .TB = QStringLiteral("A"),
+                                   .TC = Text(Num(price)),
+                                   .TD = Text(value),
+                                   .TE = typeName,
+                                   .TF = kStep});
     common::UpdateCash(ctx, QStringLiteral("+"), received);
     common::RecordExpense(ctx, QStringLiteral("其他费用"), loss, QString());
-    common::WriteBusinessLog(ctx, QStringLiteral("变卖生产线"), Text(loss), line, QStringLiteral("收"),
-                             QStringLiteral("出售") + factory + QStringLiteral("号厂房") + line +
-                                 QStringLiteral("号生产线产生费用") + Text(loss) + QStringLiteral("W"),
-                             QStringLiteral("回收"), QStringLiteral("C"), Text(received), Text(loss), typeName, kStep);
+    common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("变卖生产线"),
+                                   .数量 = Text(loss),
+                                   .业务代号 = line,
+                                   .收付类型 = QStringLiteral("收"),
+                                   .摘要 = QStringLiteral("出售") + factory + QStringLiteral("号厂房") + line +
+                                           QStringLiteral("号生产线产生费用") + Text(loss) + QStringLiteral("W"),
+                                   .TA = QStringLiteral("回收"),
+                                   .TB = QStringLiteral("C"),
+                                   .TC = Text(received),
+                                   .TD = Text(loss),
+                                   .TE = typeName,
+                                   .TF = kStep});
   }
   e.db().execute(QStringLiteral("update 生产线记录 set 净值 = 0, 建成时间 = ?, 生产线状态 = ?, 标识 = ? "
                                 "where 公司 = ? and 厂房编号 = ? and 生产线编号 = ?"),

@@ -43,9 +43,13 @@ void AddStock(Engine& e, const QString& table, const QString& prefix, const QStr
 }
 
 void LogPurchase(Engine& e, int k, double quantity, double cost) {
-  common::WriteBusinessLog(e.ctx, QStringLiteral("购买原材料"), quantity, QString(), QStringLiteral("付"),
-                           QStringLiteral("支付购买") + Material(k) + QStringLiteral("原材料款"), QString(), Material(k),
-                           quantity * cost, QString(), QString(), QStringLiteral("短期贷款"));
+  common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("购买原材料"),
+                                   .数量 = quantity,
+                                   .收付类型 = QStringLiteral("付"),
+                                   .摘要 = QStringLiteral("支付购买") + Material(k) + QStringLiteral("原材料款"),
+                                   .TB = Material(k),
+                                   .TC = quantity * cost,
+                                   .TF = QStringLiteral("短期贷款")});
 }
 
 }  // namespace
@@ -78,10 +82,14 @@ bool OrderRawMaterials(Engine& e, const QString& quantities) {
     InsertRawMaterialOrder(e, e.ctx.CurrentCompany, material, common::FormatNumber(quantity), e.ctx.CurrentTime,
                            QString::number(now + RawMaterialLeadTime(material)), QStringLiteral("0"),
                            QStringLiteral("现金"));
-    common::WriteBusinessLog(
-        e.ctx, QStringLiteral("原材料下单"), quantity, material, QString(),
-        QStringLiteral("订购") + common::FormatNumber(quantity) + QStringLiteral("个") + material + QStringLiteral("原材料"),
-        QString(), material, quantity, QString(), QString(), QStringLiteral("原料订单"));
+    common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("原材料下单"),
+                                     .数量 = quantity,
+                                     .业务代号 = material,
+                                     .摘要 = QStringLiteral("订购") + common::FormatNumber(quantity) +
+                                             QStringLiteral("个") + material + QStringLiteral("原材料"),
+                                     .TB = material,
+                                     .TC = quantity,
+                                     .TF = QStringLiteral("原料订单")});
   }
   transaction.commit();
   return true;
@@ -162,9 +170,15 @@ void RegisterPayable(Engine& e, double quantity, int term, const QString& materi
                     QString::number(term), QString::number(due)});
   const QString id =
       e.db().scalar(QStringLiteral("select max(序号) from 记录应付账款 where 公司 = ?"), {e.ctx.CurrentCompany});
-  common::WriteBusinessLog(e.ctx, QStringLiteral("登记应付账款"), quantity, id, QString(),
-                           QStringLiteral("登记") + common::FormatNumber(amount) + QStringLiteral("W应付账款"), QString(),
-                           material, amount, QString::number(term), QString(), QStringLiteral("原料订单"));
+  common::WriteBusinessLog(e.ctx,
+                           {.业务类型 = QStringLiteral("登记应付账款"),
+                            .数量 = quantity,
+                            .业务代号 = id,
+                            .摘要 = QStringLiteral("登记") + common::FormatNumber(amount) + QStringLiteral("W应付账款"),
+                            .TB = material,
+                            .TC = amount,
+                            .TD = QString::number(term),
+                            .TF = QStringLiteral("原料订单")});
 }
 
 double PayDuePayables(Engine& e) {
@@ -177,9 +191,15 @@ double PayDuePayables(Engine& e) {
     common::UpdateCash(e.ctx, QStringLiteral("-"), amount);
     e.db().execute(QStringLiteral("update 记录应付账款 set 数量 = '0' where 序号 = ?"),
                    {QVariant::fromValue<qlonglong>(row.value(0).toLongLong())});
-    common::WriteBusinessLog(e.ctx, QStringLiteral("支付应付账款"), amount, row.value(0), QStringLiteral("付"),
-                             QStringLiteral("支付") + common::FormatNumber(amount) + QStringLiteral("W应付账款"),
-                             QString(), QStringLiteral("C"), amount, QString(), QString(), QStringLiteral("短期贷款"));
+    common::WriteBusinessLog(
+        e.ctx, {.业务类型 = QStringLiteral("支付应付账款"),
+                .数量 = amount,
+                .业务代号 = row.value(0),
+                .收付类型 = QStringLiteral("付"),
+                .摘要 = QStringLiteral("支付") + common::FormatNumber(amount) + QStringLiteral("W应付账款"),
+                .TB = QStringLiteral("C"),
+                .TC = amount,
+                .TF = QStringLiteral("短期贷款")});
     total += amount;
   }
   return common::RoundHalfEven(total);

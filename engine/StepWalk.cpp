@@ -2,6 +2,7 @@
 
 #include "common/OperationLog.h"
 #include "common/TimeCounter.h"
+#include "engine/Position.h"
 #include "engine/Snapshots.h"
 #include "engine/StepChecks.h"
 #include "statements/Getters.h"
@@ -28,7 +29,6 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
   const QString company = ctx.CurrentCompany;
   const QString oldStep = ctx.CurrentStep;
   const QString oldTime = ctx.CurrentTime;
-  const bool outermost = !db.inTransaction();
   try {
     common::Transaction transaction(db);
     const double cash = statements::GetCash(db, company);
@@ -65,13 +65,6 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
     transaction.commit();
     return {true, QString()};
   } catch (const common::DbError& error) {
-    // A commit that failed leaves the transaction open: end it here, the change is not made.
-    if (outermost && db.inTransaction()) {
-      try {
-        db.rollback();
-      } catch (const common::DbError&) {
-      }
-    }
     ctx.CurrentStep = oldStep;
     ctx.CurrentTime = oldTime;
     return {false, error.message(), platform::Icon::Critical};
@@ -91,21 +84,6 @@ QString ResearchQuestion(const QString& step) {
 }
 
 }  // namespace
-
-void LoadCurrentStep(Engine& e) {
-  common::ProgramContext& ctx = e.ctx;
-  const common::TextRows rows =
-      e.db().query(QStringLiteral("select 当前业务, 当前时间 from 公司信息 where 公司 = ? order by 序号 limit 1"),
-                   {ctx.CurrentCompany});
-  if (rows.isEmpty()) throw common::DbError(QStringLiteral("公司信息中没有公司") + ctx.CurrentCompany);
-  ctx.CurrentStep = rows.front().value(0);
-  ctx.CurrentTime = rows.front().value(1);
-  LoadStepInfo(e);
-}
-
-QString LoadStepInfo(Engine& e) {
-  return e.db().scalar(QStringLiteral("select 业务部门 from 业务链 where 业务名称 = ? limit 1"), {e.ctx.CurrentStep});
-}
 
 void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step, false)); }
 

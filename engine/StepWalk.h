@@ -25,11 +25,4 @@ bool AdvanceStep(Engine& e);
 // refusal or failure message; a failure leaves the database and CurrentTime as they were.
 void RunStepEngine(Engine& e, const QString& step);
 
-// Reloads CurrentStep and CurrentTime of CurrentCompany from 公司信息, then LoadStepInfo.
-void LoadCurrentStep(Engine& e);
-
-// The 业务部门 of CurrentStep ("销售", "财务", "采购" or "生产"); "" when the chain has no such step.
-// The step's 序号 (CurrentStepNo) is what the snapshot file names carry; StepNumber() reads it.
-QString LoadStepInfo(Engine& e);
-
 }  // namespace engine

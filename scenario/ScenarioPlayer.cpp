@@ -16,6 +16,7 @@
 #include "engine/OpsLines.h"
 #include "engine/OpsLoans.h"
 #include "engine/OpsRawMaterials.h"
+#include "engine/Position.h"
 #include "engine/Settlements.h"
 #include "engine/Snapshots.h"
 #include "engine/StepWalk.h"

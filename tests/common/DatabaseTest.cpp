@@ -87,6 +87,29 @@ TEST_P(DatabaseTest, FailureInsideATransactionLeavesNothing) {
   EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金")), before);
 }
 
+// A commit that the database refuses (here a deferred key check, which SQLite reports at COMMIT
+// and leaves its transaction open for) ends the transaction in the guard: the caller only catches
+// the error, nothing is kept, and the next transaction starts on a clean connection.
+TEST_P(DatabaseTest, ARefusedCommitEndsTheTransactionInTheGuard) {
+  if (db().backend() == Backend::Sqlite) db().execute(QStringLiteral("pragma foreign_keys = on"));
+  db().execute(QStringLiteral("create temp table 上级 (编号 integer primary key)"));
+  db().execute(QStringLiteral(
+      "create temp table 下级 (上级编号 integer references 上级 (编号) deferrable initially deferred)"));
+  {
+    Transaction t(db());
+    db().execute(QStringLiteral("insert into 下级 values (1)"));
+    EXPECT_THROW(t.commit(), DbError);
+    EXPECT_FALSE(db().inTransaction());
+  }
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 下级")), "0");
+
+  Transaction next(db());
+  db().execute(QStringLiteral("insert into 上级 values (1)"));
+  db().execute(QStringLiteral("insert into 下级 values (1)"));
+  next.commit();
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 下级")), "1");
+}
+
 TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
   auto other = game().connect();
   {

@@ -24,7 +24,14 @@ const QString kQuoted = QStringLiteral("从'高利贷'借入20W; --");
 
 TEST_P(LedgerTest, RowsAreStampedWithCompanyYearQuarterAndStep) {
   RecordExpense(ctx, "广告费", 12.5, kQuoted);
-  WriteBusinessLog(ctx, "高利贷", 20, "增加", "收", kQuoted, "", "C", 20, "", "", "高利贷");
+  WriteBusinessLog(ctx, {.业务类型 = "高利贷",
+                         .数量 = 20,
+                         .业务代号 = "增加",
+                         .收付类型 = "收",
+                         .摘要 = kQuoted,
+                         .TB = "C",
+                         .TC = 20,
+                         .TF = "高利贷"});
   RecordOtherInOut(ctx, "U2", "其他支出", 3, "紧急采购");
   EXPECT_EQ(db().query("select 公司, 年度, 季度, 费用类型, 费用数量, 支出项目, 登记时间, 当前业务 from 记录费用"),
             (TextRows{{"U1", "2", "3", "广告费", "12.5", kQuoted, "7", "紧急采购原材料"}}));
@@ -37,11 +44,12 @@ TEST_P(LedgerTest, RowsAreStampedWithCompanyYearQuarterAndStep) {
 }
 
 TEST_P(LedgerTest, JournalAmountsAreNumbers) {
-  WriteBusinessLog(ctx, "原材料下单", "", "R1", "", "下单", "", "", "", "", "", "");
-  WriteBusinessLog(ctx, "支付应付账款", "-3.5", "", "付", "付款", "", "", "4.25", "", "", "");
+  WriteBusinessLog(ctx, {.业务类型 = "原材料下单", .数量 = "", .业务代号 = "R1", .摘要 = "下单", .TC = ""});
+  WriteBusinessLog(ctx, {.业务类型 = "支付应付账款", .数量 = "-3.5", .收付类型 = "付", .摘要 = "付款", .TC = "4.25"});
   EXPECT_EQ(db().query("select 数量, TC from 日志 order by 序号"), (TextRows{{"0", "0"}, {"-3.5", "4.25"}}));
   EXPECT_EQ(db().scalar("select sum(TC) from 日志"), "4.25");
-  EXPECT_THROW(WriteBusinessLog(ctx, "高利贷", "20W", "", "", "", "", "", "", "", "", ""), DbError);
+  EXPECT_THROW(WriteBusinessLog(ctx, {.业务类型 = "高利贷", .数量 = "20W"}), DbError);
+  EXPECT_THROW(WriteBusinessLog(ctx, {.业务类型 = "高利贷", .TC = "20W"}), DbError);
 }
 
 TEST_P(LedgerTest, ABookingWithoutATimeIsRefused) {

@@ -8,7 +8,10 @@
 
 #include "common/Numbers.h"
 #include "engine/OpsDelivery.h"
+#include "engine/Position.h"
+#include "engine/Rollback.h"
 #include "engine/Settlements.h"
+#include "engine/SnapshotFormat.h"
 #include "engine/Snapshots.h"
 #include "engine/StepWalk.h"
 #include "tests/engine/StepTestSupport.h"

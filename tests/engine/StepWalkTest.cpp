@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Numbers.h"
+#include "engine/Position.h"
 #include "engine/Settlements.h"
 #include "engine/Snapshots.h"
 #include "engine/StepChecks.h"

@@ -1,0 +1,65 @@
+#pragma once
+// The record format of the step snapshot files: a snapshot's content as fields, written to the
+// file's text and parsed back. A file holds data rows, not statements: every value is quoted with
+// its quotes doubled and its line breaks and backslashes escaped, a null is an empty unquoted
+// field, so any value comes back exactly.
+//
+// File layout (UTF-8, one record per line, blank lines ignored):
+//   meridex-snapshot,1,<company>
+//   table,<table>,<column>,...          one per table, in the fixed order, then its rows
+//   row,<value>,...                     every column, 序号 first
+//   orders,订单号,年度,选择公司,开始时间,完毕标志
+//   order,<value>,...                   the market orders the company held
+//   end
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "common/Schema.h"
+
+namespace engine {
+
+// The 23 company tables of a snapshot, in file order.
+const QStringList& SnapshotTables();
+
+// The columns of 市场订单 that a snapshot keeps for the orders the company held, in file order.
+const QStringList& SnapshotOrderColumns();
+
+// A field of a record: null (nothing between the commas) or a text.
+struct SnapshotField {
+  bool null = false;
+  QString text;
+};
+using SnapshotRecord = QVector<SnapshotField>;
+
+struct SnapshotTableRows {
+  const common::Table* table = nullptr;
+  QVector<SnapshotRecord> rows;  // every column of the table, in its defined order
+};
+
+// What a file holds.
+struct SnapshotContent {
+  QString company;
+  QVector<SnapshotTableRows> tables;  // in file order
+  QVector<SnapshotRecord> orders;     // SnapshotOrderColumns()
+};
+
+// A stored value as a field: null stays null, numbers are written so that they read back to the
+// same number, bytes (a blob column) as base64.
+SnapshotField SnapshotFieldOf(const QVariant& value, common::ColumnKind kind);
+
+// A field bound as the column takes it: numbers as numbers, a blob decoded, a null as a null of the
+// column's type, an empty text as '' (never a null).
+QVariant SnapshotValueOf(const SnapshotField& field, common::ColumnKind kind);
+
+// The text of a whole file, CR LF after every record, UTF-8.
+QByteArray FormatSnapshot(const SnapshotContent& content);
+
+// Parses and checks a whole file: it must be a complete snapshot of `company` whose tables still
+// have the columns of the game database. Returns "" or the message saying why the file named
+// `name` cannot be put back.
+QString ParseSnapshot(const QByteArray& bytes, const QString& name, const QString& company, SnapshotContent* content);
+
+}  // namespace engine
