@@ -193,6 +193,7 @@ class LoginWindow : public teamtest::TeamTest {};
 
 TEST_P(LoginWindow, LogsInOnEnterAndKeepsTheServer) {
   common::WriteIni(ctx, "DB", "IP", server);
+  common::WriteIni(ctx, "DB", "PASS", ctx.DatabasePassword);
   platform::ScriptedMessages said;
   common::ProgramContext team;
   team.messages = &said;

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,18 +106,22 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
 
   v时钟 = PictureAt(this, QStringLiteral("v时钟"), QRect(40, 12, 120, 120));
   v时钟年度 = common::Named(new QLabel(this), "v时钟年度");
-  At(v时钟年度, QRect(76, 58, 48, 28))->setAlignment(Qt::AlignCenter);
+  At(v时钟年度, QRect(76, 86, 48, 24))->setAlignment(Qt::AlignCenter);
   v时钟年度->setFont(common::HeiTi(13, true));
   v时钟年度->setStyleSheet(QStringLiteral("color: rgb(30, 60, 140);"));
 
   Label2 = common::Named(new QLabel(QStringLiteral("第  季度任务"), this), "Label2");
   At(Label2, QRect(24, 142, 160, 22));
   Label2->setFont(common::HeiTi(11, true));
+  // The quarter stands in the gap of "第  季度任务".
+  const QFontMetrics metrics(Label2->font());
   v任务板季度 = common::Named(new QLabel(this), "v任务板季度");
-  At(v任务板季度, QRect(40, 142, 14, 22))->setAlignment(Qt::AlignCenter);
+  At(v任务板季度, QRect(24 + metrics.horizontalAdvance(QStringLiteral("第")), 142,
+                       metrics.horizontalAdvance(QStringLiteral("  ")), 22))
+      ->setAlignment(Qt::AlignCenter);
   v任务板季度->setFont(common::HeiTi(11, true));
   v任务板季度->setStyleSheet(QStringLiteral("color: red;"));
-  taskGrid1 = common::GridControl(this, QStringLiteral("taskGrid1"), {360, 2460, 2250, 4200});
+  taskGrid1 = common::GridControl(this, QStringLiteral("taskGrid1"), {360, 2460, 1470, 4200});
   taskGrid1->setCols(2);
   taskGrid1->setColWidthTwips(0, 400);
   taskGrid1->setColWidthTwips(1, 1000);

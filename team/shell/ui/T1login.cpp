@@ -26,6 +26,7 @@ T1login::T1login(common::ProgramContext& ctx, QWidget* parent)
 
   Label4 = common::Label(this, QStringLiteral("Label4"), QStringLiteral("Orvanta"), {1800, 480});
   Label4->setFont(common::SongTi(18, true));
+  Label4->adjustSize();
 
   common::Label(this, QStringLiteral("Label3"), QStringLiteral("服务器地址"), {1290, 2010});
   Combo2 = common::Combo(this, QStringLiteral("Combo2"), {2490, 1950, 2250, 300});
