@@ -10,6 +10,9 @@
 
 #include "common/LoginSettings.h"
 #include "common/ui/Controls.h"
+#include "engine/OpsManagerBubble.h"
+#include "platform/ui/Grid.h"
+#include "team/shell/OfficeMessages.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/T1login.h"
 #include "tests/support/RecordingDesk.h"
@@ -170,6 +173,35 @@ TEST_P(Office, TheSecretaryAndTheBubbles) {
   EXPECT_FALSE(Shown("v总经理秘书1"));
   window->HideManagerBubbles();
   EXPECT_FALSE(Shown("v财务对话框"));
+}
+
+TEST_P(Office, TheSecretaryAgreesAndTheEngineMovesTheCompanyOn) {
+  QDir().mkpath(ctx.BackupFolder + "csv");
+  db().execute("update 公司信息 set 当前时间 = '1', 当前业务 = '出售厂房1X' where 公司 = 'U1'");
+  MoveTo("1", "出售厂房1X");
+  EXPECT_EQ(window->departmentShown(), "财务");
+  window->Label1_Click();
+  window->V总经理秘书同意_Click();
+  EXPECT_EQ(messages.texts(), QStringList());
+  EXPECT_EQ(ctx.CurrentStep, "产品研发1X");
+  EXPECT_EQ(window->departmentShown(), "销售");
+  EXPECT_TRUE(Shown("v销售蒙板"));
+  EXPECT_FALSE(Shown("v总经理秘书1"));
+  EXPECT_TRUE(Child<QPushButton>("V总经理秘书同意")->isEnabled());
+  EXPECT_EQ(Child<QLabel>("v现金显示框")->text(), "现金：50W");  // full-width colon after an advance
+  EXPECT_EQ(window->findChild<platform::Grid*>("taskGrid1")->TextMatrix(0, 1), "产品研发");
+}
+
+TEST_P(Office, TheEnginesBubblesReachTheOffice) {
+  team::OfficeMessages office(messages);
+  office.bubbles = [this](const QString& department, const QString& text) {
+    window->ShowManagerBubble(department, text);
+  };
+  ctx.messages = &office;
+  engine::ShowManagerBubble(engine, "采购", "订购2个R1原材料");
+  EXPECT_TRUE(Shown("v采购对话框"));
+  EXPECT_EQ(Child<QLabel>("v采购发言")->text(), "订购2个R1原材料");
+  ctx.messages = &messages;
 }
 
 TEST_P(Office, ClosingAsksAndGivesThePresenceUp) {
