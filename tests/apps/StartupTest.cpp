@@ -15,6 +15,7 @@
 #include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
+#include "apps/teamdesk/TeamDesk.h"
 #include "common/Backup.h"
 #include "common/Folders.h"
 #include "common/Version.h"
@@ -113,7 +114,12 @@ TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
   rules::RuleBook book;
   coach::CoachDesk desk(ctx, book);
   EXPECT_FALSE(desk.open("OrderMake"));
-  EXPECT_EQ(messages.texts(), QStringList{common::MissingWindowMessage("OrderMake")});
+  // The team program's desk says the same of the step dialogs other folders have yet to add.
+  platform::ScriptedFileChooser files;
+  teamapp::TeamDesk team(ctx, book, files);
+  EXPECT_FALSE(team.open("Form7"));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{common::MissingWindowMessage("OrderMake"), common::MissingWindowMessage("Form7")}));
 }
 
 using testsupport::Started;

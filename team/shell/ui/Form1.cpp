@@ -266,9 +266,9 @@ void Form1::Form_Load() {
 
 void Form1::Form_Activate() {
   common::WithDbErrorShown(ctx_, [this] {
-    v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany));
-    Label3->setText(ctx_.CompanyDisplayName.isEmpty() ? ctx_.CurrentCompany + QStringLiteral("公司")
-                                                      : ctx_.CompanyDisplayName);
+    const OfficeView view = ReadOffice(ctx_);
+    v现金显示框->setText(view.cashText);
+    Label3->setText(view.title);
     if (statements::IsReportDone(ctx_, ctx_.CurrentCompany)) Frame4->hide();
   });
 }
