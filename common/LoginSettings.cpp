@@ -28,9 +28,9 @@ DbSettings GameSettings(const ProgramContext& ctx, const QString& server) {
   return DbSettings::fromServer(server, ctx.DatabasePassword, ctx.DataFolder, ctx.DatabaseName);
 }
 
-bool LoadLoginSettings(ProgramContext& ctx, QString* server) {
+bool LoadLoginSettings(ProgramContext& ctx, QString* server, const QString& missingMessage) {
   if (!QFileInfo(ctx.settingsFile()).isFile()) {
-    messagesOf(ctx).show(QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在"), Icon::Information);
+    messagesOf(ctx).show(missingMessage, Icon::Information);
     return false;
   }
   *server = ReadIni(ctx, kSection, QStringLiteral("IP"));

@@ -17,9 +17,13 @@ QStringList ServerList(const QString& server);
 // the data folder), with the database password of the settings file.
 DbSettings GameSettings(const ProgramContext& ctx, const QString& server);
 
+// What each program says when its settings file is missing.
+inline const QString kCoachSettingsMissing = QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在");
+inline const QString kTeamSettingsMissing = QStringLiteral("请检查应用程序目录下config.ini文件是否存在");
+
 // Loading of the login window: reads the server (into *server) and the database password. False,
-// after the message, when the settings file is missing: the program then ends.
-bool LoadLoginSettings(ProgramContext& ctx, QString* server);
+// after the program's message, when the settings file is missing: the program then ends.
+bool LoadLoginSettings(ProgramContext& ctx, QString* server, const QString& missingMessage = kCoachSettingsMissing);
 
 // The server box was left: the server is saved.
 void SaveServer(ProgramContext& ctx, const QString& server);

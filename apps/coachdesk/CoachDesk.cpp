@@ -10,10 +10,6 @@
 
 namespace coach {
 
-QString MissingWindowMessage(const QString& form) {
-  return QStringLiteral("本程序尚未提供窗口 %1").arg(form);
-}
-
 bool CoachDesk::open(const QString& form, const QString& argument, QWidget* parent) {
   if (form == QLatin1String("ReportAuto")) {
     statements::OpenReportAuto(ctx_, book_, argument, parent);
@@ -33,7 +29,7 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
-    ctx_.messages->show(MissingWindowMessage(form), platform::Icon::Information);
+    ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;
   }
   return true;

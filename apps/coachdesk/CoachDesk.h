@@ -18,7 +18,4 @@ class CoachDesk : public common::Desk {
   rules::RuleBook& book_;
 };
 
-// What the program says of a window it does not hold yet.
-QString MissingWindowMessage(const QString& form);
-
 }  // namespace coach

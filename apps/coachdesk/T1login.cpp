@@ -1,10 +1,8 @@
 #include "apps/coachdesk/T1login.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,9 +72,7 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   VistaButton2 = common::Named(new QPushButton(QStringLiteral("取消"), this), "VistaButton2");
   PlaceTwips(VistaButton2, 5430, 3975, 1125, 375);
 
-  // The server box is left: its own focus or that of its edit field goes elsewhere in the window.
-  Combo2->installEventFilter(this);
-  if (Combo2->lineEdit()) Combo2->lineEdit()->installEventFilter(this);
+  common::WhenLeft(Combo2, [this] { Combo2_LostFocus(); });
   Label5->installEventFilter(this);
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
   connect(VistaButton1, &QPushButton::clicked, this, &T1login::VistaButton1_Click);
@@ -154,13 +150,6 @@ bool T1login::eventFilter(QObject* watched, QEvent* event) {
       Label5_Click();
       return true;
     }
-  } else if (event->type() == QEvent::FocusOut && (watched == Combo2 || watched == Combo2->lineEdit())) {
-    // Its own drop-down list or another program taking the focus does not leave the box.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const QWidget* next = QApplication::focusWidget();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next != Combo2 &&
-        next != Combo2->lineEdit())
-      Combo2_LostFocus();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,25 +1,80 @@
-// teamdesk: the program of one playing team.
+// teamdesk: the program of one playing team. Start-up: one instance per user, the data, backup and
+// snapshot folders, then the login window; a successful login opens the office.
 #include <QApplication>
-#include <QLabel>
+#include <QPointer>
+#include <memory>
 
+#include "apps/teamdesk/TeamDesk.h"
 #include "common/Folders.h"
 #include "common/ProgramContext.h"
+#include "common/Version.h"
+#include "common/ui/ShowFormCentered.h"
+#include "platform/SingleInstance.h"
+#include "platform/UnattendedMessages.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/WindowRaise.h"
+#include "rules/RuleBook.h"
+#include "statements/AutoStatements.h"
+#include "team/shell/OfficeMessages.h"
+#include "team/shell/TeamLogin.h"
+#include "team/shell/ui/Form1.h"
+#include "team/shell/ui/T1login.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::DialogMessages messages;
+  QCoreApplication::setApplicationName(QStringLiteral("teamdesk"));
+
+  // A run without a person at the screen (MERIDEX_UNATTENDED set, e.g. by a test that starts the
+  // program) writes its messages to the standard output instead of showing them.
+  std::unique_ptr<platform::Messages> screen;
+  if (qEnvironmentVariableIsSet("MERIDEX_UNATTENDED"))
+    screen = std::make_unique<platform::UnattendedMessages>();
+  else
+    screen = std::make_unique<platform::DialogMessages>();
+  team::OfficeMessages messages(*screen);
+
   common::ProgramContext ctx;
   ctx.messages = &messages;
+  ctx.ProgramVersion = common::kProgramVersion;
+  rules::RuleBook ruleBook;
+  statements::InstallAutoStatementCalculator(ctx, ruleBook);
+
+  platform::SingleInstance instance(QStringLiteral("meridex-teamdesk"));
+  if (!instance.acquire()) {
+    instance.askRunningToRaise();
+    ctx.messages->show(team::kAlreadyRunning, platform::Icon::Information);
+    return 0;
+  }
+
   ctx.ProgramFolder = QCoreApplication::applicationDirPath();
-  common::InitFolders(ctx);
-  ctx.ServerName = common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"));
-  ctx.DatabasePassword = common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("PASS"));
-  ctx.ConnectionString = common::DbSettings::fromServer(ctx.ServerName, ctx.DatabasePassword, ctx.DataFolder, ctx.DatabaseName);
-  if (!common::OpenDatabase(ctx)) return 1;
-  QLabel label(QStringLiteral("学生端 %1\n游戏数据库: %2").arg(ctx.ProgramVersion, ctx.ConnectionString.describe()));
-  label.setWindowTitle(QStringLiteral("Meridex系统"));
-  label.resize(480, 160);
-  label.show();
-  return app.exec();
+  common::InitFolders(ctx);  // the data folder and the backup folder "zi数据备份/" with its "csv/"
+  ctx.DatabaseName = QStringLiteral("新zi");
+
+  platform::DialogFileChooser files;
+  teamapp::TeamDesk desk(ctx, ruleBook, files);
+  team::T1login login(ctx);
+  QPointer<team::Form1> office;
+  login.afterLogin = [&office, &ruleBook, &desk, &messages](common::ProgramContext& c) {
+    office = new team::Form1(c, ruleBook, desk);
+    messages.bubbles = [&office](const QString& department, const QString& text) {
+      if (office) office->ShowManagerBubble(department, text);
+    };
+    office->Form_Load();
+    common::ShowFormCentered(office, QStringLiteral("0"));
+  };
+
+  // A later start asks this one to come to the front: the office once there is one, else the login.
+  QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &login, [&login, &office] {
+    qInfo("teamdesk: brought to the front at the request of another start");
+    QWidget* window = office ? static_cast<QWidget*>(office) : (login.isVisible() ? &login : nullptr);
+    platform::BringToFront(window);
+  });
+
+  if (!login.Form_Load()) return 0;
+  login.show();
+  const int exitCode = app.exec();
+  messages.bubbles = nullptr;
+  delete office;
+  return exitCode;
 }

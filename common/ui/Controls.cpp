@@ -1,7 +1,9 @@
 #include "common/ui/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -26,7 +28,35 @@ W* placed(W* control, const QString& name, Twips at) {
   return control;
 }
 
+// Watches a combo box and its edit field for the focus going elsewhere.
+class LeaveWatcher : public QObject {
+ public:
+  LeaveWatcher(QComboBox* box, Handler onLeave) : QObject(box), box_(box), onLeave_(std::move(onLeave)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const QWidget* next = QApplication::focusWidget();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next != box_ &&
+          next != box_->lineEdit())
+        onLeave_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QComboBox* box_;
+  Handler onLeave_;
+};
+
 }  // namespace
+
+void WhenLeft(QComboBox* box, Handler onLeave) {
+  auto* watcher = new LeaveWatcher(box, std::move(onLeave));
+  box->installEventFilter(watcher);
+  if (box->lineEdit()) box->lineEdit()->installEventFilter(watcher);
+}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, Twips at, Handler onClick) {
   auto* button = placed(new QPushButton(caption, parent), name, at);

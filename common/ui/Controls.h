@@ -72,6 +72,10 @@ platform::Grid* GridControl(QWidget* parent, const QString& name, Twips at);
 ClickLabel* Picture(QWidget* parent, const QString& name, Twips at, const QPixmap& picture = QPixmap(),
                     Handler onClick = {});
 
+// Runs onLeave when the focus leaves an editable combo box (its edit field included) for another
+// control of the window; its own drop-down list or another program taking the focus does not count.
+void WhenLeft(QComboBox* box, Handler onLeave);
+
 // A heading label of a window or page.
 QLabel* Heading(QWidget* parent, const QString& text, int left, int top);
 

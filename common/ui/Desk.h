@@ -18,4 +18,7 @@ class Desk {
   virtual bool open(const QString& form, const QString& argument = QString(), QWidget* parent = nullptr) = 0;
 };
 
+// What a program says of a window it does not hold yet.
+inline QString MissingWindowMessage(const QString& form) { return QStringLiteral("本程序尚未提供窗口 %1").arg(form); }
+
 }  // namespace common

@@ -15,12 +15,14 @@
 #include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
+#include "apps/teamdesk/TeamDesk.h"
 #include "common/Backup.h"
 #include "common/Folders.h"
 #include "common/Version.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/GameDb.h"
+#include "tests/support/Processes.h"
 #include "tests/support/RecordingDesk.h"
 
 namespace {
@@ -112,58 +114,29 @@ TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
   rules::RuleBook book;
   coach::CoachDesk desk(ctx, book);
   EXPECT_FALSE(desk.open("OrderMake"));
-  EXPECT_EQ(messages.texts(), QStringList{coach::MissingWindowMessage("OrderMake")});
+  // The team program's desk says the same of the step dialogs other folders have yet to add.
+  platform::ScriptedFileChooser files;
+  teamapp::TeamDesk team(ctx, book, files);
+  EXPECT_FALSE(team.open("Form7"));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{common::MissingWindowMessage("OrderMake"), common::MissingWindowMessage("Form7")}));
 }
 
-// A started program that is killed when the test ends, whatever happens.
-struct Started {
-  QProcess process;
-  ~Started() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-};
-
-bool waitUntil(const std::function<bool()>& done, int ms) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
+using testsupport::Started;
+using testsupport::WaitUntil;
 
 TEST(Startup, ASecondStartShowsTheMessageAndEndsWhileTheFirstRuns) {
-  // The program in a folder of its own, with its settings file, a home and a temporary folder of
-  // the test, so that neither the lock nor the data touch anything else.
-  QTemporaryDir dir;
-  const QString program = dir.filePath("coachdesk");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(MERIDEX_COACHDESK), program));
-  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QFile config(dir.filePath("config.ini"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(("[DB]\nIP=.\n[PATH]\nDATA=" + dir.filePath("data") + "\n").toUtf8());
-  config.close();
-  QDir().mkpath(dir.filePath("tmp"));
+  testsupport::ProgramFolder folder(QStringLiteral(MERIDEX_COACHDESK), "coachdesk");
+  const QTemporaryDir& dir = folder.dir;
+  const QString& program = folder.program;
   ASSERT_TRUE(QFile::copy(testsupport::StandardGameDbPath(), dir.filePath("standard-game.db")));
-
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("HOME", dir.path());
-  env.insert("TMPDIR", dir.filePath("tmp"));
-  env.insert("MERIDEX_UNATTENDED", "1");
-  const QString socket = QDir(dir.filePath("tmp")).filePath(QFileInfo(platform::SingleInstance::serverPath("meridex-coachdesk")).fileName());
+  const QString socket = folder.inTmp(platform::SingleInstance::serverPath("meridex-coachdesk"));
 
   Started first, second;
-  for (Started* s : {&first, &second}) {
-    s->process.setProcessEnvironment(env);
-    s->process.setWorkingDirectory(dir.path());
-  }
+  for (Started* s : {&first, &second}) folder.prepare(*s);
   first.process.start(program, {});
   ASSERT_TRUE(first.process.waitForStarted(10000));
-  ASSERT_TRUE(waitUntil([&] { return QFile::exists(socket); }, 20000)) << "the first start did not come up";
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(socket); }, 20000)) << "the first start did not come up";
 
   second.process.start(program, {});
   ASSERT_TRUE(second.process.waitForStarted(10000));
@@ -177,7 +150,7 @@ TEST(Startup, ASecondStartShowsTheMessageAndEndsWhileTheFirstRuns) {
   EXPECT_FALSE(first.process.waitForFinished(1000));
   EXPECT_EQ(first.process.state(), QProcess::Running);
   QString firstLog;
-  waitUntil([&] {
+  WaitUntil([&] {
     first.process.waitForReadyRead(100);
     firstLog += QString::fromUtf8(first.process.readAllStandardError());
     return firstLog.contains("brought to the front");

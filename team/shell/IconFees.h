@@ -1,0 +1,31 @@
+#pragma once
+// The navigation icons' hover texts and the per-use fees the instructor may set on four of them
+// (重要参数 T10自动报表收费, T13流程仿真收费, T11可视盘面收费, T9情报中心收费; 0 is free).
+#include <QString>
+
+#include "engine/Engine.h"
+
+namespace team {
+
+enum class ChargedIcon { Statements, Ledger, Board, Intelligence };
+
+// The hover frame of a navigation icon: its caption and explanation ("" for an icon without one).
+struct NavHover {
+  QString caption;
+  QString explanation;
+};
+NavHover NavHoverText(const QString& icon);
+
+// The fee label of the hover frame: "免费", or the fee and "/M次" ("需要付费" for the intelligence).
+QString FeeLabel(const rules::RuleBook& rules, const QString& icon);
+
+// Use of a charged icon by CurrentCompany. With a fee above 0: refused once the year's statements
+// are submitted (the icon's two-line text) or when the cash is short; else the fee is booked as an
+// expense "其他费用", a cash payment, a journal row "支付管理费及其他" and an operation record, in one
+// transaction. The intelligence's fee is booked by its window for each view: here it is only
+// refused. Answers "" when the window may open, else the message to show.
+QString UseChargedIcon(engine::Engine& e, ChargedIcon icon);
+
+inline const QString kCashShort = QStringLiteral("现金数量不足，必须紧急筹资！");
+
+}  // namespace team

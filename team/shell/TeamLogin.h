@@ -1,0 +1,39 @@
+#pragma once
+// The team's login as a plain routine: the login window gathers the server, the company code and the
+// password and calls it; every message goes through the context's message routine.
+#include <QString>
+#include <functional>
+
+#include "common/ProgramContext.h"
+
+namespace team {
+
+// A second start's message.
+inline const QString kAlreadyRunning = QStringLiteral("学生端Meridex系统已经启动");
+
+inline const QString kVersionMismatch = QStringLiteral("软件版本与数据库版本不相符！");
+inline const QString kWrongCompanyOrPassword = QStringLiteral("输入的公司或密码错误！");
+inline const QString kAlreadyLoggedIn =
+    QStringLiteral("该公司已经登录，不能重复登录！\n\r(如果不是重复登录，请10秒钟后重试)！");
+inline const QString kDisqualified = QStringLiteral("该公司比赛资格已经取消！");
+
+enum class LoginOutcome {
+  LoggedIn,     // the company is claimed, the shared connection open and the office shown
+  FocusCode,    // refused; the company code box takes the focus
+  Refused,      // refused; the window stays as it is
+  EndProgram,   // the shared connection could not be opened: the program ends
+};
+
+// What runs once the shared connection is open: the office window (its loading loads the rule
+// objects and starts the heartbeat).
+using AfterLogin = std::function<void(common::ProgramContext&)>;
+
+// The login of a company with the server box's text, the typed code (any case) and the typed
+// password. Checks, in this order: the program version against the game database, the code and
+// password, the company's presence elsewhere (claimed here by one conditional update), the
+// disqualification. On success the context holds the company, its time and step, the connection is
+// open, afterLogin has run and the operation record "登录" is written.
+LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code,
+                       const QString& password, const AfterLogin& afterLogin);
+
+}  // namespace team

@@ -1,0 +1,151 @@
+// The team's login: refusals in their order with their texts, the presence claim and heartbeat.
+#include <QThread>
+#include <atomic>
+#include <barrier>
+
+#include "common/Password.h"
+#include "team/shell/OfficeTimer.h"
+#include "team/shell/Presence.h"
+#include "team/shell/TeamLogin.h"
+#include "tests/team/TeamFixture.h"
+
+namespace {
+
+using team::LoginOutcome;
+using team::TeamLogin;
+
+class Login : public teamtest::TeamTest {
+ protected:
+  // A login by a program of its own on the test's game database.
+  struct Program {
+    platform::ScriptedMessages messages;
+    common::ProgramContext ctx;
+    int officesShown = 0;
+  };
+  std::unique_ptr<Program> NewProgram() {
+    auto p = std::make_unique<Program>();
+    p->ctx.messages = &p->messages;
+    PointAtGame(p->ctx);
+    return p;
+  }
+  LoginOutcome LogIn(Program& p, const QString& code, const QString& password = QString()) {
+    return TeamLogin(p.ctx, server, code, password, [&p](common::ProgramContext&) { ++p.officesShown; });
+  }
+};
+
+TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    QString code, password;
+    LoginOutcome outcome;
+    QString message;
+  };
+  const Case cases[] = {
+      {"version before the code is looked at", [&] { db().execute("update 规则库_重要参数 set 数据库版本 = 'V6.70'"); },
+       "nobody", "", LoginOutcome::Refused, team::kVersionMismatch},
+      {"wrong password", [] {}, "U1", "px", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
+      {"no such company", [] {}, "U9", "", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
+      {"the instructor's row is no company", [] {}, "S1", "", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
+      {"present elsewhere", [&] { db().execute("update 公司信息 set 状态 = '2026-01-01 08:00:00' where 公司 = 'U1'"); },
+       "U1", "pw", LoginOutcome::FocusCode, team::kAlreadyLoggedIn},
+      {"disqualified", [&] { db().execute("update 记录取消比赛资格 set 比赛资格 = '1' where 公司 = 'U1'"); }, "u1",
+       "pw", LoginOutcome::FocusCode, team::kDisqualified},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db().execute("update 规则库_重要参数 set 数据库版本 = 'V6.71'");
+    db().execute("update 公司信息 set 状态 = ''");
+    db().execute("update 记录取消比赛资格 set 比赛资格 = '0'");
+    c.arrange();
+    auto p = NewProgram();
+    EXPECT_EQ(LogIn(*p, c.code, c.password), c.outcome);
+    EXPECT_EQ(p->messages.texts(), QStringList{c.message});
+    EXPECT_EQ(p->officesShown, 0);
+    EXPECT_EQ(p->ctx.DbConnection, nullptr);
+  }
+  // The disqualified company's rollback ability was reset all the same, and its claim given back.
+  EXPECT_EQ(Field("回退能力"), "1");
+  EXPECT_EQ(Field("状态"), "");
+  EXPECT_EQ(messages.texts(), QStringList());
+}
+
+TEST_P(Login, ALowerCaseCodeLogsTheCompanyInAndClaimsIt) {
+  db().execute("update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X' where 公司 = 'U2'");
+  QDir().mkpath(ctx.BackupFolder + "csv");
+  QFile old(ctx.BackupFolder + "csv/U2_old.csv");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  auto p = NewProgram();
+  ASSERT_EQ(LogIn(*p, "u2"), LoginOutcome::LoggedIn) << p->messages.texts().join("|").toStdString();
+  EXPECT_EQ(p->messages.texts(), QStringList());
+  EXPECT_EQ(p->officesShown, 1);
+  EXPECT_EQ(p->ctx.CurrentCompany, "U2");
+  EXPECT_EQ(p->ctx.CompanyDisplayName, "星辰");
+  EXPECT_EQ(p->ctx.CurrentTime, "6");
+  EXPECT_EQ(p->ctx.CurrentStep, "短期贷款2X");
+  EXPECT_EQ(p->ctx.CompanyCount, 6);
+  EXPECT_EQ(p->ctx.BoardMode, "Kx");
+  EXPECT_TRUE(p->ctx.DbConnection && p->ctx.DbConnection->isOpen());
+  EXPECT_EQ(common::ReadIni(p->ctx, "DB", "IP"), server);
+  EXPECT_NE(Field("状态", "U2"), "");
+  EXPECT_EQ(Field("状态", "U1"), "");
+  // 回退能力 was "0": the snapshot folder was emptied.
+  EXPECT_EQ(Field("回退能力", "U2"), "1");
+  EXPECT_FALSE(old.exists());
+  EXPECT_EQ(db().query("select 公司, 当前窗体, 数量, 摘要 from 记录操作"),
+            (common::TextRows{{"U2", "登录", "0", "U2登录成功"}}));
+}
+
+TEST_P(Login, OfTwoProgramsLoggingInAsOneCompanyExactlyOneGetsIn) {
+  auto first = NewProgram();
+  auto second = NewProgram();
+  // Both in the same second, before any heartbeat: the claim of the first keeps the second out.
+  EXPECT_EQ(LogIn(*first, "U1"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::FocusCode);
+  EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
+  // Once the stamp is cleared (the office closed, or the instructor's sweep) the company gets in.
+  team::ReleasePresence(db(), "U1");
+  second->messages.clear();
+  EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::LoggedIn);
+}
+
+TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
+  // Two threads, each with its own connection, claim the same company at the same moment.
+  for (int round = 0; round < 8; ++round) {
+    db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");
+    std::atomic<int> winners = 0, failures = 0;
+    std::barrier start(2);
+    auto claim = [&] {
+      try {
+        auto connection = game().connect();
+        start.arrive_and_wait();
+        if (team::ClaimPresence(*connection, "U1")) ++winners;
+      } catch (...) {
+        ++failures;
+      }
+    };
+    std::unique_ptr<QThread> a(QThread::create(claim)), b(QThread::create(claim));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(winners.load(), 1) << "round " << round;
+  }
+}
+
+TEST_P(Login, TheHeartbeatWritesOnlyTheProgramsOwnCompany) {
+  team::OfficeTimer timer(engine, "U1");
+  // The context shows another company (a board of U2): the timer still acts for U1.
+  UseCompany("U2", "1", "广告业务");
+  timer.tick(0);
+  EXPECT_NE(Field("状态", "U1"), "");
+  EXPECT_EQ(Field("状态", "U2"), "");
+  EXPECT_EQ(ctx.CurrentCompany, "U2");
+}
+
+MERIDEX_ON_BACKENDS(Login);
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The office window and the login window on screen (offscreen): the department of each step with
+// its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
+// of each state in the artifact folder.
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "common/LoginSettings.h"
+#include "common/ui/Controls.h"
+#include "engine/OpsManagerBubble.h"
+#include "platform/ui/Grid.h"
+#include "team/shell/OfficeMessages.h"
+#include "team/shell/ui/Form1.h"
+#include "team/shell/ui/T1login.h"
+#include "tests/support/RecordingDesk.h"
+#include "tests/team/TeamFixture.h"
+
+namespace {
+
+class Office : public teamtest::TeamTest {
+ protected:
+  void SetUp() override {
+    TeamTest::SetUp();
+    if (IsSkipped()) return;
+    ctx.CompanyDisplayName = "星辰科技";
+    window = std::make_unique<team::Form1>(ctx, rules, desk);
+    window->clock = [this] { return now; };
+    window->endProgram = [this] { ++ended; };
+    window->Form_Load();
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    TeamTest::TearDown();
+  }
+  template <typename W = QWidget>
+  W* Child(const QString& name) {
+    W* w = window->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  bool Shown(const QString& name) { return Child(name)->isVisibleTo(window.get()); }
+  void Grab(const QString& name) {
+    const QString path = QDir(testsupport::ArtifactFolder()).filePath(name + ".png");
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+  }
+  void MoveTo(const QString& time, const QString& step) {
+    UseCompany("U1", time, step);
+    window->整个界面初始化();
+  }
+
+  testsupport::RecordingDesk desk;
+  std::unique_ptr<team::Form1> window;
+  int64_t now = 0;
+  int ended = 0;
+};
+
+TEST_P(Office, EachStepShowsItsDepartmentAndItsAreaOpensTheStepsDialog) {
+  EXPECT_EQ(window->windowTitle(), " Meridex（学生端） V6.71");
+  EXPECT_EQ(window->size(), QSize(1016, 704));
+  EXPECT_EQ(Child<QLabel>("Label3")->text(), "星辰科技");
+  EXPECT_EQ(Child<QLabel>("v现金显示框")->text(), "现金:50W");
+  const struct {
+    const char* time;
+    const char* step;
+    const char* department;
+    QString opened;
+  } cases[] = {
+      {"1", "长期贷款", "财务", "LoanLong"},
+      {"3", "原料订单3X", "采购", "OrderYuancailiao"},
+      {"1", "广告业务", "销售", "Form7"},
+      {"6", "生产管理2X", "生产", "Form5:1"},
+  };
+  const QStringList areas{"v财务蒙板", "v采购蒙板", "v销售蒙板", "v生产蒙板"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    MoveTo(c.time, c.step);
+    EXPECT_EQ(window->departmentShown(), c.department);
+    for (const QString& area : areas) EXPECT_EQ(Shown(area), area == QStringLiteral("v%1蒙板").arg(c.department));
+    Grab(QStringLiteral("Form1-%1").arg(QString::fromUtf8(c.department)));
+    desk.opened.clear();
+    window->DepartmentArea_Click(c.department);
+    EXPECT_EQ(desk.opened, QStringList{c.opened});
+  }
+  // The clock and the task board follow the position: 生产管理2X is year 2, quarter 2.
+  EXPECT_EQ(Child<QLabel>("v时钟年度")->text(), "2");
+  EXPECT_EQ(Child<QLabel>("v任务板季度")->text(), "2");
+  // The purchasing area at another step opens nothing.
+  desk.opened.clear();
+  window->DepartmentArea_Click("采购");
+  EXPECT_EQ(desk.opened, QStringList());
+}
+
+TEST_P(Office, TheNavigationBarStandsFromTheRightAndFollowsTheSwitchesWithinSixTicks) {
+  // The standard game has the 信息化 bridge switched off: five icons and the password.
+  EXPECT_FALSE(Shown("NAV导航信息化"));
+  EXPECT_EQ(Child("Nav导航密码")->pos(), Child("v导航定位框(5)")->pos());
+  EXPECT_EQ(Child("Nav导航盘面")->pos(), Child("v导航定位框(0)")->pos());
+  db().execute("update 规则库_功能可视化 set 报表 = '0', 间谍 = '0'");
+  for (int i = 0; i < 6; ++i) {
+    now += 1000;
+    window->Timer1_Timer();
+  }
+  EXPECT_FALSE(Shown("Nav导航报表"));
+  EXPECT_FALSE(Shown("Nav导航间谍"));
+  EXPECT_EQ(Child("Nav导航密码")->pos(), Child("v导航定位框(3)")->pos());
+  EXPECT_EQ(Child("Nav导航动推")->pos(), Child("v导航定位框(2)")->pos());
+  // Hovering an icon explains it and shows its fee.
+  window->Nav_MouseMove("Nav导航盘面");
+  EXPECT_TRUE(Shown("nav导航框架"));
+  EXPECT_EQ(Child<QGroupBox>("nav导航框架")->title(), "可视化盘面（盘）");
+  EXPECT_EQ(Child<QLabel>("v收费标签")->text(), "免费");
+  Grab("Form1-hover");
+  window->Image7_MouseMove();
+  EXPECT_FALSE(Shown("nav导航框架"));
+}
+
+TEST_P(Office, ThePauseCoversTheOfficeWithTheLockSign) {
+  db().execute("update 规则库_重要参数 set 扣分模式 = '自动'");
+  ctx.PenaltyMode = "自动";
+  db().insertRow("扣分执行时间", {"广告提交时间", "2026-12-13 0:03:20", "0"});
+  now += 1000;
+  window->Timer1_Timer();
+  EXPECT_TRUE(Shown("ucHelp11"));
+  EXPECT_EQ(window->findChild<QLabel*>("Label5")->text(), "0:03:20");
+  EXPECT_FALSE(Shown("Label7"));
+  Grab("Form1-countdown");
+  db().execute("update 扣分执行时间 set 暂停标志 = '1'");
+  now += 1000;
+  window->Timer1_Timer();
+  EXPECT_TRUE(Shown("Label7"));
+  Grab("Form1-locked");
+  db().execute("update 扣分执行时间 set 暂停标志 = '0'");
+  now += 1000;
+  window->Timer1_Timer();
+  EXPECT_FALSE(Shown("Label7"));
+  // The countdown's help explains the item.
+  window->ucHelp11_HelpClick();
+  EXPECT_TRUE(Shown("Frame1"));
+  EXPECT_EQ(Child<QLabel>("Label6")->text(), "    广告提交时间\n\n     时间截止后，再提交广告，将被扣分 。");
+}
+
+TEST_P(Office, TheExtensionPanelAfterTheStatementsOffersFiveFunctions) {
+  db().execute("update 公司业务标志信息 set 财务标志 = '1' where 公司名称 = 'U1'");
+  window->Nav系统扩展_Click();
+  EXPECT_TRUE(Shown("Frame4"));
+  int greyed = 0;
+  for (int i = 0; i < 16; ++i) greyed += Shown(common::ArrayName("灰度", i));
+  EXPECT_EQ(greyed, 11);
+  Grab("Form1-extension");
+  window->GD_Click(2);  // 网上竞单: greyed, nothing opens
+  window->GD_Click(0);  // 经营规则: the rule book, read-only
+  EXPECT_EQ(desk.opened, QStringList{"Ruleset:1"});
+  // The next activation closes the panel once the statements are in.
+  window->Form_Activate();
+  EXPECT_FALSE(Shown("Frame4"));
+}
+
+TEST_P(Office, TheSecretaryAndTheBubbles) {
+  window->Label1_Click();
+  EXPECT_TRUE(Shown("v总经理秘书1"));
+  EXPECT_EQ(Child("v总经理秘书1")->x(), 1016 / 2 + 60);
+  EXPECT_EQ(Child("V总经理秘书同意")->x(), 1016 / 2 + 60 + 90);
+  EXPECT_EQ(Child("V总经理秘书暂缓")->x(), 1016 / 2 + 60 + 90 + 60);
+  window->ShowManagerBubble("财务", "花费10W购买大厂房");
+  EXPECT_TRUE(Shown("v财务对话框"));
+  EXPECT_EQ(Child<QLabel>("v财务发言")->text(), "花费10W购买大厂房");
+  Grab("Form1-secretary");
+  window->V总经理秘书暂缓_Click();
+  EXPECT_FALSE(Shown("v总经理秘书1"));
+  window->HideManagerBubbles();
+  EXPECT_FALSE(Shown("v财务对话框"));
+}
+
+TEST_P(Office, TheSecretaryAgreesAndTheEngineMovesTheCompanyOn) {
+  QDir().mkpath(ctx.BackupFolder + "csv");
+  db().execute("update 公司信息 set 当前时间 = '1', 当前业务 = '出售厂房1X' where 公司 = 'U1'");
+  MoveTo("1", "出售厂房1X");
+  EXPECT_EQ(window->departmentShown(), "财务");
+  window->Label1_Click();
+  window->V总经理秘书同意_Click();
+  EXPECT_EQ(messages.texts(), QStringList());
+  EXPECT_EQ(ctx.CurrentStep, "产品研发1X");
+  EXPECT_EQ(window->departmentShown(), "销售");
+  EXPECT_TRUE(Shown("v销售蒙板"));
+  EXPECT_FALSE(Shown("v总经理秘书1"));
+  EXPECT_TRUE(Child<QPushButton>("V总经理秘书同意")->isEnabled());
+  EXPECT_EQ(Child<QLabel>("v现金显示框")->text(), "现金：50W");  // full-width colon after an advance
+  EXPECT_EQ(window->findChild<platform::Grid*>("taskGrid1")->TextMatrix(0, 1), "产品研发");
+}
+
+TEST_P(Office, TheEnginesBubblesReachTheOffice) {
+  team::OfficeMessages office(messages);
+  office.bubbles = [this](const QString& department, const QString& text) {
+    window->ShowManagerBubble(department, text);
+  };
+  ctx.messages = &office;
+  engine::ShowManagerBubble(engine, "采购", "订购2个R1原材料");
+  EXPECT_TRUE(Shown("v采购对话框"));
+  EXPECT_EQ(Child<QLabel>("v采购发言")->text(), "订购2个R1原材料");
+  ctx.messages = &messages;
+}
+
+TEST_P(Office, ClosingAsksAndGivesThePresenceUp) {
+  now += 1000;
+  window->Timer1_Timer();
+  ASSERT_NE(Field("状态"), "");
+  messages.answers = {false};
+  window->close();
+  EXPECT_EQ(ended, 0);
+  EXPECT_NE(Field("状态"), "");
+  EXPECT_EQ(messages.shown.back().caption, "重要信息");
+  messages.answers = {true};
+  window->close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Field("状态"), "");
+}
+
+MERIDEX_ON_BACKENDS(Office);
+
+class LoginWindow : public teamtest::TeamTest {};
+
+TEST_P(LoginWindow, LogsInOnEnterAndKeepsTheServer) {
+  common::WriteIni(ctx, "DB", "IP", server);
+  common::WriteIni(ctx, "DB", "PASS", ctx.DatabasePassword);
+  platform::ScriptedMessages said;
+  common::ProgramContext team;
+  team.messages = &said;
+  PointAtGame(team);
+  team::T1login window(team);
+  int offices = 0;
+  window.afterLogin = [&](common::ProgramContext&) { ++offices; };
+  ASSERT_TRUE(window.Form_Load());
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "学生端");
+  QStringList servers;
+  for (int i = 0; i < window.Combo2->count(); ++i) servers << window.Combo2->itemText(i);
+  EXPECT_EQ(servers, common::ServerList(server));
+  EXPECT_EQ(window.txtUser->maxLength(), 10);
+  EXPECT_EQ(window.Text1->echoMode(), QLineEdit::Password);
+  window.txtUser->setText("u1");
+  EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath("team-T1login.png")));
+  window.Text1_KeyPress(13);
+  EXPECT_EQ(offices, 1);
+  EXPECT_EQ(team.CurrentCompany, "U1");
+  EXPECT_EQ(said.texts(), QStringList());
+}
+
+TEST(LoginWindowSettings, AMissingSettingsFileEndsTheProgram) {
+  platform::ScriptedMessages said;
+  common::ProgramContext team;
+  team.messages = &said;
+  QTemporaryDir dir;
+  team.ProgramFolder = dir.path();
+  team::T1login window(team);
+  int ended = -1;
+  window.endProgram = [&](int code) { ended = code; };
+  EXPECT_FALSE(window.Form_Load());
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(said.texts(), QStringList{"请检查应用程序目录下config.ini文件是否存在"});
+}
+
+MERIDEX_ON_BACKENDS(LoginWindow);
+
+}  // namespace
