@@ -29,8 +29,14 @@ Charge ChargeOf(const rules::RuleBook& rules, ChargedIcon icon) {
 
 // The journal row of a fee: the one place this folder writes 日志.
 void WriteFeeJournal(common::ProgramContext& ctx, double fee, const QString& item) {
-  common::WriteBusinessLog(ctx, QStringLiteral("支付管理费及其他"), fee, ctx.CurrentCompany, QStringLiteral("付"), item,
-                           QString(), QStringLiteral("C"), fee, QString(), QString(), ctx.CurrentStep.left(4));
+  common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("支付管理费及其他"),
+                                .数量 = fee,
+                                .业务代号 = ctx.CurrentCompany,
+                                .收付类型 = QStringLiteral("付"),
+                                .摘要 = item,
+                                .TB = QStringLiteral("C"),
+                                .TC = fee,
+                                .TF = ctx.CurrentStep.left(4)});
 }
 
 }  // namespace
