@@ -2,6 +2,7 @@
 
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "ruleeditor/ui/Ruleset.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
 
@@ -16,6 +17,11 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     statements::OpenReportAuto(ctx_, book_, argument, parent);
   } else if (form == QLatin1String("ReportFirst")) {
     statements::OpenReportFirst(ctx_, book_, parent);
+  } else if (form == QLatin1String("Ruleset")) {
+    ruleeditor::Ruleset window(ctx_, book_, *this, parent);
+    window.flag = argument;  // "2" editable, "1" read-only
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QStringLiteral("sysini0_主界面")) {
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();
