@@ -19,8 +19,8 @@ constexpr int kBig = 0, kSmall = 2;
 
 FactoryRulesFrame::FactoryRulesFrame(QWidget* window)
     : frame(RuleFrame(window, QStringLiteral("F厂房规则"), QStringLiteral("厂房规则"))) {
-  Caption(frame, QStringLiteral("厂房上限"), 300, 400);
-  txt厂房上限 = common::TextBox(frame, QStringLiteral("txt厂房上限"), {1300, 400, 700, 330});
+  Caption(frame, QStringLiteral("厂房上限"), 300, 500);
+  txt厂房上限 = common::TextBox(frame, QStringLiteral("txt厂房上限"), {1300, 500, 700, 330});
   const char* headers[7] = {"厂房", "启用", "买价", "年租金", "售价", "容量", "处理方式"};
   const int columns[7] = {300, 1300, 2100, 3600, 5100, 6600, 7800};
   for (int c = 0; c < 7; ++c) Caption(frame, QString::fromUtf8(headers[c]), columns[c], 950);
@@ -81,7 +81,7 @@ FactoryForm FactoryRulesFrame::read() const {
 LineRulesFrame::LineRulesFrame(QWidget* window, std::function<void(int)> onColourClick)
     : frame(RuleFrame(window, QStringLiteral("F生产线规则"), QStringLiteral("生产线规则"))) {
   const char* headers[10] = {"生产线", "启用", "购置费", "安装周期", "生产周期", "转产周期", "转产费", "维修费", "残值", "颜色"};
-  const int columns[10] = {300, 1450, 2050, 3000, 4000, 5000, 6050, 7050, 8100, 9250};
+  const int columns[10] = {300, 1450, 2050, 3050, 4100, 5150, 6250, 7300, 8400, 9400};
   for (int c = 0; c < 10; ++c) Caption(frame, QString::fromUtf8(headers[c]), columns[c], 450);
   for (int i = 1; i <= 5; ++i) {
     const int y = 900 + (i - 1) * 500;
@@ -97,8 +97,8 @@ LineRulesFrame::LineRulesFrame(QWidget* window, std::function<void(int)> onColou
                         {&tb转产周期, "tb转产周期", "）Q"}, {&tb转产费, "tb转产费", "）W"}, {&tb维修费, "tb维修费", "）W"},
                         {&tb残值, "tb残值", "）W"}};
     for (int c = 0; c < 7; ++c)
-      (*row[c].boxes)[i] = UnitBox(frame, FieldName(row[c].name, i), 1900 + c * 1020, y, 450, QString::fromUtf8(row[c].unit));
-    tb颜色[i] = common::Picture(frame, FieldName("tb颜色", i), {9250, y, 600, 330}, QPixmap(),
+      (*row[c].boxes)[i] = UnitBox(frame, FieldName(row[c].name, i), 1900 + c * 1050, y, 430, QString::fromUtf8(row[c].unit));
+    tb颜色[i] = common::Picture(frame, FieldName("tb颜色", i), {9400, y, 600, 330}, QPixmap(),
                               [onColourClick, i] { onColourClick(i); });
     tb颜色[i]->setFrameShape(QFrame::Box);
     tb颜色[i]->setCursor(Qt::PointingHandCursor);

@@ -94,7 +94,7 @@ FinanceRulesFrame::FinanceRulesFrame(QWidget* window)
   Caption(frame, QStringLiteral("现金： <= "), 1500, 5150);
   box(0, 2500, 5150);
   Caption(frame, QStringLiteral("W"), 3150, 5150);
-  const int xs[3] = {4300, 1500, 4300}, ys[3] = {5150, 5600, 5600};
+  const int xs[3] = {4800, 1500, 4800}, ys[3] = {5150, 5600, 5600};
   for (int t = 1; t <= 3; ++t) {
     const int x = xs[t - 1], y = ys[t - 1];
     Caption(frame, QStringLiteral("%1 账期：").arg(t), x, y);

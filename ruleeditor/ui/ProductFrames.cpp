@@ -13,11 +13,15 @@ namespace ruleeditor {
 
 ProductRulesFrame::ProductRulesFrame(QWidget* window, std::function<void()> onEdited)
     : frame(RuleFrame(window, QStringLiteral("F产品规则"), QStringLiteral("产品规则"))) {
-  Grid1 = common::GridControl(frame, QStringLiteral("Grid1"), {150, 400, kFrameWidth - 300, 3400});
+  Grid1 = common::GridControl(frame, QStringLiteral("Grid1"), {150, 450, kFrameWidth - 300, 3050});
+  Grid1->setFont(common::SongTi(9));
+  filling_ = true;
+  SetUpProductGrid();
+  filling_ = false;
+  // Only a user's edit of a cell is an edit (filling the grid is not).
   QObject::connect(Grid1, &QTableWidget::cellChanged, frame, [this, onEdited](int, int) {
     if (!filling_) onEdited();
   });
-  SetUpProductGrid();
 }
 
 void ProductRulesFrame::SetUpProductGrid() {
@@ -27,8 +31,11 @@ void ProductRulesFrame::SetUpProductGrid() {
   Grid1->setFixedRows(1);
   Grid1->setFixedCols(1);
   Grid1->setRowHeightTwipsAll(480);
+  Grid1->setRowHeightTwips(0, 600);
   for (int c = 0; c < kProductColumns; ++c) {
-    Grid1->setTextMatrix(0, c, ProductColumnCaption(c));
+    // The narrow consumption columns carry their caption on two lines ("耗" over "R1").
+    const QString caption = ProductColumnCaption(c);
+    Grid1->setTextMatrix(0, c, c > kDirectCostColumn ? caption.left(1) + QLatin1Char('\n') + caption.mid(1) : caption);
     Grid1->setColWidthTwips(c, c <= 1 ? 600 : c <= kDirectCostColumn ? 900 : 500);
   }
   Grid1->setCellAlignment(0, 0, 0, kProductColumns - 1, Qt::AlignCenter);

@@ -36,7 +36,7 @@ Ruleset::Ruleset(common::ProgramContext& ctx, rules::RuleBook& book, common::Des
   setFont(common::SongTi(10.5));
   Label1 = common::Heading(this, QStringLiteral("规则及参数设置"), 300, 200);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Image1 = common::Picture(this, QStringLiteral("Image1"), {kOptionsLeft + 500, 100, 0, 0},
+  Image1 = common::Picture(this, QStringLiteral("Image1"), {kOptionsLeft + 700, 100, 600, 600},
                            common::IconTile(QColor(0x1f, 0x4e, 0x79), QStringLiteral("规"), 40));
 
   lineFrame = std::make_unique<LineRulesFrame>(this, [this](int i) { tb颜色_Click(i); });
