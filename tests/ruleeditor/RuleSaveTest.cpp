@@ -96,6 +96,22 @@ TEST_P(RuleSaveTest, KeyParametersSetTheProgramSettingsAndLeaveHostingAlone) {
   EXPECT_EQ(ctx.MarketLeaderSetting, "无");
 }
 
+TEST_P(RuleSaveTest, MissingRowsAreLeftOutOfTheirFrames) {
+  db().execute("delete from 规则库_厂房 where 厂房类型 = '中厂房'");
+  db().execute("delete from 规则库_市场开拓 where 市场名称 = '国际'");
+  db().execute("delete from 规则库_资格认证 where 认证类型 = 'ISO14000'");
+  db().execute("delete from 规则库_融资1 where 贷款类型 = '高利贷款'");
+  const common::TextRows before = ruleBook();
+  RulesetForms forms = LoadRulesetForms(db());
+  EXPECT_FALSE(forms.factories.rows[1].present);
+  EXPECT_FALSE(forms.markets.rows[4].present);
+  forms.factories.rows[1].price = forms.markets.rows[4].fee = forms.certifications.rows[1].fee = "x";  // never checked
+  forms.finance.loans[2].rate = "x";
+  for (int option : {kFactoryOption, kMarketOption, kCertificationOption, kFinanceOption})
+    EXPECT_TRUE(save(option, forms).saved) << messages.last().toStdString();
+  EXPECT_EQ(ruleBook(), before);
+}
+
 struct Refused {
   int option;
   std::function<void(RulesetForms&)> change;
