@@ -21,8 +21,6 @@ QString FieldName(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
-}  // namespace ruleeditor
-
-namespace ruleeditor {
 double CheckedNumber(const QString& text) { return common::ParseNumber(text).value_or(0); }
+
 }  // namespace ruleeditor

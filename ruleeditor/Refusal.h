@@ -30,9 +30,7 @@ class FieldChecks {
 // The name of a control of a control array ("U参数(5)").
 QString FieldName(const char* name, int index);
 
-}  // namespace ruleeditor
-
-namespace ruleeditor {
 // The number a checked box holds (0 for a text FieldChecks::number would refuse).
 double CheckedNumber(const QString& text);
+
 }  // namespace ruleeditor
