@@ -3,6 +3,7 @@
 #include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
@@ -18,6 +19,11 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
   } else if (board::IsBoardForm(form)) {
     // godesk, godeskXq, godeskZv: the chosen company's board, view only.
     board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);
+  } else if (form == QLatin1String("Ruleset")) {
+    ruleeditor::Ruleset window(ctx_, book_, *this, parent);
+    window.flag = argument;  // "2" editable, "1" read-only
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QStringLiteral("sysini0_主界面")) {
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();
