@@ -2,6 +2,8 @@
 
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "orders/ui/OrderMake.h"
+#include "orders/ui/OrderSee.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
 
@@ -20,6 +22,19 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("OrderMake")) {
+    orders::OrderMake window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("OrderSee")) {
+    // The company views: the argument is the company, ctx.CurrentTime the last quarter of the year.
+    orders::OrderSee window(ctx_, book_, parent);
+    ctx_.CurrentCompany = argument;
+    window.flag = QStringLiteral("ALL");
+    window.Label9->setText(argument + QStringLiteral("公司  ") + window.Label9->text());
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+    ctx_.CurrentCompany.clear();
+    ctx_.CurrentTime.clear();
   } else {
     ctx_.messages->show(MissingWindowMessage(form), platform::Icon::Information);
     return false;
