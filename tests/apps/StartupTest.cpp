@@ -111,8 +111,8 @@ TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
   ctx.messages = &messages;
   rules::RuleBook book;
   coach::CoachDesk desk(ctx, book);
-  EXPECT_FALSE(desk.open("OrderMake"));
-  EXPECT_EQ(messages.texts(), QStringList{coach::MissingWindowMessage("OrderMake")});
+  EXPECT_FALSE(desk.open("OrderControl"));
+  EXPECT_EQ(messages.texts(), QStringList{coach::MissingWindowMessage("OrderControl")});
 }
 
 // A started program that is killed when the test ends, whatever happens.
