@@ -3,6 +3,8 @@
 #include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "orders/ui/OrderMake.h"
+#include "orders/ui/OrderSee.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
@@ -34,6 +36,19 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
   } else if (form == QLatin1String("analyze1")) {
     scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("OrderMake")) {
+    orders::OrderMake window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("OrderSee")) {
+    // The company views: the argument is the company, ctx.CurrentTime the last quarter of the year.
+    orders::OrderSee window(ctx_, book_, parent);
+    ctx_.CurrentCompany = argument;
+    window.flag = QStringLiteral("ALL");
+    window.Label9->setText(argument + QStringLiteral("公司  ") + window.Label9->text());
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+    ctx_.CurrentCompany.clear();
+    ctx_.CurrentTime.clear();
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

@@ -164,8 +164,10 @@ bool ResetGame(common::ProgramContext& ctx, rules::RuleBook& book, const VenueSe
     try {
       if (!QFileInfo::exists(path))
         throw common::DbError(QStringLiteral("：没有找到订单文件 ") + QDir::toNativeSeparators(path));
-      if (!importOrderFile) throw common::DbError(QStringLiteral("：本程序不能导入订单文件"));
-      importOrderFile(ctx, path, true);
+      if (importOrderFile)
+        importOrderFile(ctx, path, true);
+      else
+        orders::ImportOrderFile(ctx, path, true);
     } catch (const common::DbError& e) {
       messages.show(kImportFailed + e.message(), Icon::Information);
     }

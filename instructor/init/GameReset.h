@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/ProgramContext.h"
+#include "orders/OrderFile.h"
 #include "rules/RuleBook.h"
 
 namespace instructor {
@@ -44,12 +45,12 @@ QString ShippedOrderFilePath(const common::ProgramContext& ctx, int companyCount
 
 // Imports an order file (orders, auction orders and, with the flag, the forecast) with the year
 // limit ctx.OperatingYears; raises common::DbError with a description when the file cannot be read
-// or a line is refused. Supplied by the market orders; unset, no order file can be imported.
+// or a line is refused. Unset, the reset uses the market orders' importer (orders/OrderFile.h).
 using OrderFileImporter = std::function<void(common::ProgramContext& ctx, const QString& path, bool withForecast)>;
 
 inline const QString kResetQuestion = QStringLiteral("你确定要进行赛场规模重新设定吗？");
 inline const QString kResetDone = QStringLiteral("企业环境创建完毕，必须继续进行初始化设置工作，重要！！！");
-inline const QString kImportFailed = QStringLiteral("订单导入过程出现错误，请检查导入文件的合法性");
+inline const QString kImportFailed = orders::kImportFailed;
 
 // The whole reset with the venue settings, asking and telling through ctx.messages. Returns false
 // when it was refused (an empty or unknown venue value) or not confirmed: nothing changed then.
