@@ -6,7 +6,7 @@
 
 #include "common/Numbers.h"
 #include "common/ProgramContext.h"
-#include "scoring/MarketLeader.h"
+#include "orders/MarketLeader.h"
 
 namespace scoring {
 namespace {
@@ -59,7 +59,7 @@ ResultsBoard LoadResultsBoard(common::ProgramContext& ctx, const rules::分数�
   b.workingYear = WholeNumber(db.scalar(QStringLiteral("select 年度业务点 from 系统参数"))).value_or(0);
   if (ctx.MarketLeaderSetting == QStringLiteral("有"))
     for (int y = 1; y <= std::min(b.workingYear, N); ++y)
-      for (int k = 0; k < 5; ++k) g.setText(n + 1 + k, y + 2, MarketLeaderOf(db, QString::fromUtf8(kMarkets[k]), y));
+      for (int k = 0; k < 5; ++k) g.setText(n + 1 + k, y + 2, orders::MarketLeaderOf(db, QString::fromUtf8(kMarkets[k]), QString::number(y)));
 
   QHash<QString, QString> submitted;
   for (const auto& row : db.query(QStringLiteral("select 公司名称, 财务标志 from 公司业务标志信息")))

@@ -2,7 +2,7 @@
 // export.
 #include <QFile>
 
-#include "scoring/MarketLeader.h"
+#include "orders/MarketLeader.h"
 #include "scoring/ResultsBoard.h"
 #include "tests/scoring/ScoringFixture.h"
 
