@@ -6,7 +6,7 @@
 #include "common/Numbers.h"
 #include "common/OperationLog.h"
 #include "common/Password.h"
-#include "engine/Snapshots.h"
+#include "engine/Rollback.h"
 #include "team/shell/Presence.h"
 
 namespace team {

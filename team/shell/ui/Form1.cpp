@@ -15,6 +15,7 @@
 #include "common/TimeCounter.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ucMsg.h"
+#include "engine/Position.h"
 #include "engine/StepWalk.h"
 #include "platform/ui/Grid.h"
 #include "statements/StatementFlags.h"
