@@ -1,6 +1,12 @@
 #include "apps/coachdesk/CoachDesk.h"
 
+#include "common/ui/FPassWord.h"
 #include "common/ui/ShowFormCentered.h"
+#include "instructor/control/ui/Back.h"
+#include "instructor/control/ui/BotCompaniesWindow.h"
+#include "instructor/control/ui/Form19.h"
+#include "instructor/control/ui/Form7.h"
+#include "instructor/control/ui/frmSetYW.h"
 #include "instructor/init/ui/sysini0_Main.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
@@ -19,6 +25,25 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
   } else if (form == QStringLiteral("sysini0_主界面")) {
     instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
     window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form7")) {
+    Form7 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form19")) {
+    Form19 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Back")) {
+    Back window(ctx_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("frmSetYW")) {
+    frmSetYW window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QStringLiteral("人机设置")) {
+    BotCompaniesWindow window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("FPassWord")) {
+    common::FPassWord window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(MissingWindowMessage(form), platform::Icon::Information);
