@@ -19,6 +19,7 @@
 #include "common/ui/ucMsg.h"
 #include "instructor/control/Feedback.h"
 #include "instructor/control/ui/Back.h"
+#include "instructor/control/ui/ControlPictures.h"
 #include "instructor/control/ui/BotCompaniesWindow.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form19.h"
@@ -387,6 +388,34 @@ TEST_P(ControlWindowsTest, ComputerRunCompanies) {
   EXPECT_EQ(messages.last(), "数据保存成功！");
   EXPECT_EQ(rows("select 公司 from 人机标志 where 标志 = '1'"), (common::TextRows{{"U2"}}));
   EXPECT_EQ(count("人机标志", "标志 = '0'"), 5);
+}
+
+// A timer tick that fails shows one message with its timer stopped, and the timer goes on after.
+class StoppedTimerMessages : public platform::ScriptedMessages {
+ public:
+  explicit StoppedTimerMessages(QTimer& timer) : timer_(timer) {}
+  void show(const QString& text, platform::Icon icon, const QString& caption) override {
+    activeWhileShown = timer_.isActive();
+    ScriptedMessages::show(text, icon, caption);
+  }
+  bool activeWhileShown = true;
+
+ private:
+  QTimer& timer_;
+};
+
+TEST(TimerTick, AFailingTickShowsItsMessageWithTheTimerStopped) {
+  QTimer timer;
+  timer.start(1000);
+  StoppedTimerMessages messages(timer);
+  common::ProgramContext ctx;
+  ctx.messages = &messages;
+  TimerTick(ctx, &timer, [] { throw common::DbError("连接中断"); });
+  EXPECT_EQ(messages.texts(), QStringList{"连接中断"});
+  EXPECT_FALSE(messages.activeWhileShown);
+  EXPECT_TRUE(timer.isActive());
+  TimerTick(ctx, &timer, [] {});
+  EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST(Feedback, OneRowIntoTheFeedbackDatabase) {

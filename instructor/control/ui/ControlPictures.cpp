@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 #include "common/ProgramContext.h"
 #include "common/ui/Controls.h"
@@ -13,6 +14,17 @@ namespace coach {
 bool ShowAnswer(common::ProgramContext& ctx, const QString& refusal, const QString& success) {
   ctx.messages->show(refusal.isEmpty() ? success : refusal, platform::Icon::Information);
   return refusal.isEmpty();
+}
+
+void TimerTick(common::ProgramContext& ctx, QTimer* timer, const std::function<void()>& tick) {
+  try {
+    tick();
+  } catch (const common::DbError& e) {
+    const bool active = timer->isActive();
+    timer->stop();
+    ctx.messages->show(e.message(), platform::Icon::Critical);
+    if (active) timer->start();
+  }
 }
 
 QLabel* Banner(QWidget* parent, const QString& title, int width) {

@@ -114,7 +114,12 @@ void Form1::showYear(int year) {
 }
 
 void Form1::Form_Activate() {
-  common::WithDbErrorShown(ctx_, [this] { showYear(instructor::StoredGameYear(ctx_.db())); });
+  // Quietly: a message box here would activate the window again when it closes. The next click
+  // or timer tick reports a lost connection.
+  try {
+    showYear(instructor::StoredGameYear(ctx_.db()));
+  } catch (const common::DbError&) {
+  }
 }
 
 bool Form1::event(QEvent* event) {
@@ -158,7 +163,7 @@ void Form1::下年启用() {
 
 void Form1::Timer1_Timer() {
   if (ctx_.PenaltyMode == QStringLiteral("自动") && ucHelp11->isHidden()) ucHelp11->show();
-  common::WithDbErrorShown(ctx_, [this] { instructor::SweepPresence(ctx_.db(), databaseNow()); });
+  TimerTick(ctx_, Timer1, [this] { instructor::SweepPresence(ctx_.db(), databaseNow()); });
   const int left = ucMsg1->strHS == QStringLiteral("显示") ? kMessagePanelLeft : ucMsg1->width() + kMessagePanelLeft - 8;
   ucMsg1->move(left, ucMsg1->y());
 }

@@ -83,7 +83,7 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { RefreshSubmissionGrid(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { TimerTick(ctx_, Timer1, [this] { fillGrid(); }); });
   Form_Load();
   Timer1->start();
 }
@@ -111,24 +111,24 @@ void Form7::Form_Load() {
   Label3->setVisible(automatic);
 }
 
-void Form7::RefreshSubmissionGrid() {
-  common::WithDbErrorShown(ctx_, [this] {
-    const QVector<instructor::MonitorRow> rows = instructor::ReadSubmissionMonitor(ctx_);
-    // More companies than the game's count still show, each in a row of its own.
-    if (Grid1->Rows() < rows.size() + 1) Grid1->setRows(rows.size() + 1);
-    for (int i = 0; i < rows.size(); ++i) {
-      const instructor::MonitorRow& m = rows[i];
-      const int r = i + 1;
-      const QStringList cells{m.company, m.advertising, m.statements, m.position, m.adPenalty, m.reportPenalty, m.online};
-      for (int c = 0; c < 7; ++c) Grid1->setTextMatrix(r, c, cells[c]);
-      for (int c : {1, 2, 6}) Grid1->setCellForeColor(r, c, cells[c] == instructor::kMissing ? kBlue : kRed);
-      for (int c : {4, 5}) {
-        Grid1->setCellForeColor(r, c, kRed);
-        Grid1->setCellFontBold(r, c, true);
-      }
+void Form7::RefreshSubmissionGrid() { common::WithDbErrorShown(ctx_, [this] { fillGrid(); }); }
+
+void Form7::fillGrid() {
+  const QVector<instructor::MonitorRow> rows = instructor::ReadSubmissionMonitor(ctx_);
+  // More companies than the game's count still show, each in a row of its own.
+  if (Grid1->Rows() < rows.size() + 1) Grid1->setRows(rows.size() + 1);
+  for (int i = 0; i < rows.size(); ++i) {
+    const instructor::MonitorRow& m = rows[i];
+    const int r = i + 1;
+    const QStringList cells{m.company, m.advertising, m.statements, m.position, m.adPenalty, m.reportPenalty, m.online};
+    for (int c = 0; c < 7; ++c) Grid1->setTextMatrix(r, c, cells[c]);
+    for (int c : {1, 2, 6}) Grid1->setCellForeColor(r, c, cells[c] == instructor::kMissing ? kBlue : kRed);
+    for (int c : {4, 5}) {
+      Grid1->setCellForeColor(r, c, kRed);
+      Grid1->setCellFontBold(r, c, true);
     }
-    Grid1->setCellAlignment(0, 1, Grid1->Rows() - 1, 6, Qt::AlignCenter);
-  });
+  }
+  Grid1->setCellAlignment(0, 1, Grid1->Rows() - 1, 6, Qt::AlignCenter);
 }
 
 void Form7::RadioButton1_Click() {

@@ -50,6 +50,8 @@ class Form7 : public QDialog {
   QTimer* Timer1;
 
  private:
+  void fillGrid();  // DbError goes to the caller
+
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
 };

@@ -82,7 +82,7 @@ void ucHelp1::VistaButton3_Click() {
 }
 
 void ucHelp1::Timer1_Timer() {
-  common::WithDbErrorShown(ctx_, [this] { countdown_->tick(today()); });
+  TimerTick(ctx_, Timer1, [this] { countdown_->tick(today()); });
   showState();
 }
 
