@@ -13,7 +13,7 @@
 #include "instructor/control/DeadlineCountdown.h"
 #include "instructor/control/PresenceSweep.h"
 #include "instructor/control/YearAdvance.h"
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/ucHelp.h"
 #include "instructor/control/ui/ucHelp1.h"
 #include "platform/ui/Twips.h"

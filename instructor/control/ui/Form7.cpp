@@ -13,7 +13,7 @@
 #include "common/Numbers.h"
 #include "common/ui/Controls.h"
 #include "instructor/control/SubmissionMonitor.h"
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "rules/RuleBook.h"

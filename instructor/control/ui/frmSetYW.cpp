@@ -7,7 +7,7 @@
 
 #include "common/ui/Controls.h"
 #include "instructor/control/PresenceSweep.h"
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/frmQuestion.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"

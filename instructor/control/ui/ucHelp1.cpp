@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/frmTimeSet.h"
 #include "platform/ui/Twips.h"
 #include "rules/RuleBook.h"

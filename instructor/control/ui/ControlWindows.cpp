@@ -1,4 +1,4 @@
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 
 #include <QLabel>
 #include <QLinearGradient>
