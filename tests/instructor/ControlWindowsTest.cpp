@@ -19,7 +19,7 @@
 #include "common/ui/ucMsg.h"
 #include "instructor/control/Feedback.h"
 #include "instructor/control/ui/Back.h"
-#include "instructor/control/ui/ControlPictures.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/BotCompaniesWindow.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form19.h"
