@@ -1,7 +1,13 @@
 #include "apps/coachdesk/CoachDesk.h"
 
 #include "board/ui/OpenBoard.h"
+#include "common/ui/FPassWord.h"
 #include "common/ui/ShowFormCentered.h"
+#include "instructor/control/ui/Back.h"
+#include "instructor/control/ui/BotCompaniesWindow.h"
+#include "instructor/control/ui/Form19.h"
+#include "instructor/control/ui/Form7.h"
+#include "instructor/control/ui/frmSetYW.h"
 #include "instructor/init/ui/sysini0_Main.h"
 #include "orders/ui/OrderMake.h"
 #include "orders/ui/OrderSee.h"
@@ -49,6 +55,25 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     common::ShowFormCentered(&window, QStringLiteral("1"));
     ctx_.CurrentCompany.clear();
     ctx_.CurrentTime.clear();
+  } else if (form == QLatin1String("Form7")) {
+    Form7 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form19")) {
+    Form19 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Back")) {
+    Back window(ctx_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("frmSetYW")) {
+    frmSetYW window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QStringLiteral("人机设置")) {
+    BotCompaniesWindow window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("FPassWord")) {
+    common::FPassWord window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace coach {
 
-// The title of the instructor's main window: a second start brings the window of this title to the front.
-inline const QString kMainWindowTitle = QStringLiteral("Meridex系统");
 // A second start's message.
 inline const QString kAlreadyRunning = QStringLiteral("教师端Meridex系统已经启动");
 // The name of the standard game database in the backup folder, from which a new user restores it.

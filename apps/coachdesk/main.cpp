@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "apps/coachdesk/CoachDesk.h"
-#include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
 #include "common/Folders.h"
@@ -13,6 +12,7 @@
 #include "common/ProgramContext.h"
 #include "common/ui/ShowFormCentered.h"
 #include "common/Version.h"
+#include "instructor/control/ui/Form1.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/OsProductName.h"
@@ -61,21 +61,22 @@ int main(int argc, char** argv) {
 
   platform::DialogFileChooser files;
   coach::T1login login(ctx, files);
-  QPointer<coach::InterimMainWindow> mainWindow;
+  QPointer<coach::Form1> mainWindow;
   coach::CoachDesk desk(ctx, ruleBook);
   login.afterLogin = [&mainWindow, &ruleBook, &desk](common::ProgramContext& c) {
     // The computer-opponent plan loads once, at the login; the main window's loading loads the
     // other rule objects. A DbError here is shown by the login as a failed login.
     rules::LoadBotPlan(c.db(), ruleBook, c.CompanyCount, static_cast<int>(common::LeadingNumber(c.OperatingYears)));
-    rules::LoadCoachRules(c.db(), ruleBook);
-    mainWindow = new coach::InterimMainWindow(c, desk);
+    mainWindow = new coach::Form1(c, ruleBook, desk);
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->Form_Load();
     common::ShowFormCentered(mainWindow, QStringLiteral("0"));
   };
 
   // A later start asks this one to come to the front: the main window once there is one, else the login.
-  QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &login, [&login] {
+  QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &login, [&login, &mainWindow] {
     qInfo("coachdesk: brought to the front at the request of another start");
-    QWidget* window = platform::FindWindowByTitle(coach::kMainWindowTitle);
+    QWidget* window = mainWindow.data();
     if (!window && login.isVisible()) window = &login;
     platform::BringToFront(window);
   });

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "apps/coachdesk/CoachDesk.h"
-#include "apps/coachdesk/InterimMainWindow.h"
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
 #include "apps/teamdesk/TeamDesk.h"
@@ -23,7 +22,6 @@
 #include "platform/SingleInstance.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/Processes.h"
-#include "tests/support/RecordingDesk.h"
 
 namespace {
 
@@ -87,24 +85,6 @@ TEST(Startup, LoginWindowOnScreen) {
   for (int y = caption.top(); y <= caption.bottom(); ++y)
     for (int x = caption.left(); x <= caption.right(); ++x) dark += qGray(image.pixel(x, y)) < 100;
   EXPECT_GT(dark, 20) << path.toStdString();
-}
-
-TEST(Startup, InterimMainWindowOpensItsWindowsThroughTheDesk) {
-  common::ProgramContext ctx;
-  testsupport::RecordingDesk desk;
-  coach::InterimMainWindow empty(ctx, desk);  // a game without companies: no company to show
-  EXPECT_EQ(empty.windowTitle(), coach::kMainWindowTitle);
-  EXPECT_FALSE(empty.findChild<QWidget*>("CommandAuto")->isEnabled());
-  EXPECT_FALSE(empty.findChild<QWidget*>("CommandFirst")->isEnabled());
-
-  ctx.CompanyCount = 2;
-  common::BuildCompanyIds(ctx);
-  coach::InterimMainWindow window(ctx, desk);
-  EXPECT_TRUE(window.findChild<QWidget*>("CommandAuto")->isEnabled());
-  window.CommandAuto_Click();
-  window.CommandFirst_Click();
-  window.CommandInit_Click();
-  EXPECT_EQ(desk.opened, (QStringList{"ReportAuto:U1", "ReportFirst:U1", "sysini0_主界面"}));
 }
 
 TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
