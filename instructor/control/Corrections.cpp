@@ -61,9 +61,13 @@ QString RaiseEquity(common::ProgramContext& ctx, const rules::RuleBook& book, co
   db.execute(QStringLiteral("update 记录现金 set 现金 = ? where 公司 = ?"), {*newCash, company});
   const QString amount = common::FormatNumber(n);
   BookingFor booking(ctx, company);
-  common::WriteBusinessLog(ctx, QStringLiteral("增加权益"), n, bankruptcyNumber, QStringLiteral("收"),
-                           QStringLiteral("增加权益") + amount + QStringLiteral("W"), QString(), QString(), n, QString(),
-                           QString(), QStringLiteral("其他业务"));
+  common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("增加权益"),
+                                .数量 = n,
+                                .业务代号 = bankruptcyNumber,
+                                .收付类型 = QStringLiteral("收"),
+                                .摘要 = QStringLiteral("增加权益") + amount + QStringLiteral("W"),
+                                .TC = n,
+                                .TF = QStringLiteral("其他业务")});
   common::RecordInstructorOperation(ctx, QStringLiteral("增加公司权益"), n,
                                     company + QStringLiteral("公司增加权益") + amount + QStringLiteral("W"));
   return {};

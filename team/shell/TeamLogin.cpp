@@ -7,6 +7,7 @@
 #include "common/OperationLog.h"
 #include "common/Password.h"
 #include "engine/Rollback.h"
+#include "engine/Snapshots.h"
 #include "team/shell/Presence.h"
 
 namespace team {
