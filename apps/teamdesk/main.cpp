@@ -4,10 +4,12 @@
 
 #include "common/Folders.h"
 #include "common/ProgramContext.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/DialogMessages.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::InstallQtChineseTranslations();
   platform::DialogMessages messages;
   common::ProgramContext ctx;
   ctx.messages = &messages;
