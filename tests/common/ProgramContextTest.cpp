@@ -1,7 +1,6 @@
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <QFileInfo>
 
 #include "common/GameStore.h"
 #include "common/ProgramContext.h"
