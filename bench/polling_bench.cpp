@@ -118,6 +118,7 @@ common::ProgramContext& Game(common::Backend backend, bool indexed) {
   if (!slot) {
     auto prepared = std::make_unique<Prepared>();
     prepared->game = std::make_unique<testsupport::GameDb>(backend);
+    prepared->game->db().close();  // a restore waits for every program to leave the game
     QString error;
     if (!common::RestoreGameDatabase(prepared->game->settings(), PlayedClassFile(), common::kProgramVersion, &error))
       throw common::DbError(QStringLiteral("restore of the played class: ") + error);

@@ -8,16 +8,24 @@
 
 namespace common {
 
-// "" when the file is a whole game database of this program version, else why it is not.
+// "" when the file is a whole game database of this program version whose rows match the content
+// digest written when it was made, else why it is not.
 QString CheckBackupFile(const QString& path, const QString& programVersion);
 
+// Writes the content digest of every table of the schema into the backup file being made (its own
+// table beside the game's), in the caller's transaction. Every backup, the standard one included,
+// carries it.
+void WriteBackupDigest(Database& file);
+
 // Writes every table of the open game database into a new SQLite file at path (written aside and
-// renamed into place, so a failure never leaves a half file under that name).
+// renamed into place, so a failure never leaves a half file under that name), readable by its owner
+// only (it holds password hashes).
 bool BackupGameDatabase(Database& source, const QString& path, QString* error);
 
 // Replaces the game database described by target with the backup file's content. The file is checked
-// first; the game database (created when missing) changes in one transaction, so a bad file or a
-// failure half-way leaves the old game as it was.
+// first; refused (kGameInUse) while another program has the game open; the game database (created
+// when missing) changes in one transaction, so a bad file or a failure half-way leaves the old game
+// as it was.
 bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QString& programVersion,
                          QString* error);
 

@@ -1,6 +1,7 @@
 #include "common/Database.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <unordered_map>
 #include <cmath>
 #include <QSqlDatabase>
@@ -17,10 +18,11 @@ namespace {
 
 QAtomicInt connectionCounter;
 
+// The driver's reason on one line (the server's texts come with line breaks and indentation).
 QString errorText(const QSqlError& error) {
-  QString text = error.databaseText().trimmed();
-  if (text.isEmpty()) text = error.driverText().trimmed();
-  if (text.isEmpty()) text = error.text().trimmed();
+  QString text = error.databaseText().simplified();
+  if (text.isEmpty()) text = error.driverText().simplified();
+  if (text.isEmpty()) text = error.text().simplified();
   return text;
 }
 
@@ -77,15 +79,31 @@ Database::~Database() { close(); }
 
 bool Database::open(QString* error) {
   close();
+  const bool mustBeAGame = backend() == Backend::Sqlite && !settings_.create && !settings_.standalone;
+  if (mustBeAGame && !QFileInfo(settings_.sqliteFile).isFile()) {
+    if (error) *error = kNoGameDatabase;
+    return false;
+  }
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect_.driverName(), connectionName_);
     dialect_.configureConnection(db, settings_);
     if (!db.isValid()) {
-      if (error) *error = QStringLiteral("database driver not available");
+      if (error) *error = QStringLiteral("没有可用的数据库驱动程序 ") + dialect_.driverName();
     } else if (db.open()) {
       bool ok = true;
       QSqlQuery q(db);
+      if (mustBeAGame) {
+        if (!q.exec(QStringLiteral("select count(*) from sqlite_master")) || !q.next()) {
+          ok = false;
+          if (error) *error = errorText(q.lastError());
+        } else if (q.value(0).toInt() == 0) {
+          ok = false;
+          if (error) *error = kNoGameDatabase;
+        }
+      }
+      q.finish();
       for (const Dialect::SessionStatement& statement : dialect_.sessionSetup(settings_)) {
+        if (!ok) break;
         if (q.exec(statement.sql) || !statement.required) continue;
         ok = false;
         if (error) *error = errorText(q.lastError());
@@ -123,7 +141,7 @@ void Database::close() {
 
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.isOpen()) throw DbError(QStringLiteral("the game database is not open"));
+  if (!db.isOpen()) throw DbError(kGameNotOpen);
   if (params.isEmpty()) {
     prepared_->oneShot = std::make_unique<QSqlQuery>(db);
     QSqlQuery& q = *prepared_->oneShot;
@@ -198,7 +216,7 @@ QString Database::scalar(const QString& sql, const QVariantList& params) {
 
 QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
   const Table* table = Schema::game().table(tableName);
-  if (!table) throw DbError(QStringLiteral("no table ") + tableName);
+  if (!table) throw DbError(QStringLiteral("数据库中没有数据表 ") + tableName);
   *columns = withId ? table->columns : table->insertColumns();
   QStringList names, marks;
   for (const Column& c : *columns) {
@@ -212,7 +230,7 @@ QString Database::insertStatement(const QString& tableName, bool withId, QVector
 QVariantList Database::insertValues(const QString& tableName, const QVector<Column>& columns,
                                     const QVariantList& values) const {
   if (values.size() != columns.size())
-    throw DbError(QStringLiteral("%1 takes %2 values, %3 given").arg(tableName).arg(columns.size()).arg(values.size()));
+    throw DbError(QStringLiteral("数据表%1有%2列，给出的值有%3个").arg(tableName).arg(columns.size()).arg(values.size()));
   QVariantList bound;
   for (int i = 0; i < columns.size(); ++i) {
     QVariant v = values[i];
@@ -223,7 +241,7 @@ QVariantList Database::insertValues(const QString& tableName, const QVector<Colu
       } else if (v.typeId() == QMetaType::QString) {
         const auto number = ParseNumber(v.toString());
         if (!number)
-          throw DbError(QStringLiteral("%1.%2: \"%3\" is not a number").arg(tableName, columns[i].name, v.toString()));
+          throw DbError(QStringLiteral("%1.%2：“%3”不是数字").arg(tableName, columns[i].name, v.toString()));
         v = *number;
       }
     } else if (kind == ColumnKind::Text && !v.isNull() && v.typeId() != QMetaType::QString) {
@@ -251,7 +269,7 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   QVector<Column> columns;
   const QString sql = insertStatement(table, true, &columns);
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.isOpen()) throw DbError(QStringLiteral("the game database is not open"));
+  if (!db.isOpen()) throw DbError(kGameNotOpen);
   QSqlQuery q(db);
   if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
   for (const ValueRow& row : rows) {
@@ -271,14 +289,14 @@ void Database::begin() {
 }
 
 void Database::commit() {
-  if (depth_ <= 0) throw DbError(QStringLiteral("commit without a transaction"));
+  if (depth_ <= 0) throw DbError(QStringLiteral("程序错误：没有可提交的事务"));
   if (depth_ > 1) {
     --depth_;
     return;
   }
   if (rollbackOnly_) {
     rollback();
-    throw DbError(QStringLiteral("the transaction was rolled back"));
+    throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
   }
   try {
     execute(QStringLiteral("commit"));

@@ -16,6 +16,13 @@ class QSqlQuery;
 
 namespace common {
 
+// Why a game database cannot be opened when there is none (the embedded file is missing or empty).
+inline const QString kNoGameDatabase = QStringLiteral("没有发现标准数据库,请使用数据恢复功能!");
+// A statement on a connection that is not open.
+inline const QString kGameNotOpen = QStringLiteral("游戏数据库没有打开");
+// Why a game database is not removed or replaced.
+inline const QString kGameInUse = QStringLiteral("还有其他程序（学生端或教师端）正在连接游戏数据库");
+
 class DbError : public std::runtime_error {
  public:
   explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -42,7 +49,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Opens the connection, set up as the dialect says (SQLite: WAL mode and a busy time-out, so several
-  // programs share the file).
+  // programs share the file). An embedded game is never created here: a missing file, or one without
+  // any table, fails with kNoGameDatabase (unless the settings allow creating it).
   // Returns false and sets *error with the driver's description when it cannot.
   bool open(QString* error);
   bool isOpen() const;

@@ -17,14 +17,25 @@ DbSettings DbSettings::fromServer(const QString& server, const QString& password
   }
   s.backend = Backend::Postgres;
   s.host = name;
-  const int colon = name.lastIndexOf(QLatin1Char(':'));
-  if (colon > 0) {
-    bool ok = false;
-    const int port = name.mid(colon + 1).toInt(&ok);
-    if (ok && port > 0 && port < 65536) {
-      s.host = name.left(colon);
-      s.port = port;
-    }
+  QString host = name;
+  QString portText;
+  if (name.startsWith(QLatin1Char('['))) {
+    // "[IPv6 address]" or "[IPv6 address]:port"
+    const int close = name.indexOf(QLatin1Char(']'));
+    if (close < 0) return s;
+    host = s.host = name.mid(1, close - 1);
+    if (name.mid(close + 1).startsWith(QLatin1Char(':'))) portText = name.mid(close + 2);
+  } else if (name.count(QLatin1Char(':')) == 1) {
+    // "host:port"; a text with more colons is a bare IPv6 address
+    const int colon = name.indexOf(QLatin1Char(':'));
+    host = name.left(colon);
+    portText = name.mid(colon + 1);
+  }
+  bool ok = false;
+  const int port = portText.toInt(&ok);
+  if (ok && port > 0 && port < 65536) {
+    s.host = host;
+    s.port = port;
   }
   return s;
 }
@@ -35,6 +46,7 @@ DbSettings DbSettings::standaloneFile(const QString& path, bool readOnly) {
   s.sqliteFile = path;
   s.readOnly = readOnly;
   s.standalone = true;
+  s.create = !readOnly;
   return s;
 }
 

@@ -17,14 +17,18 @@ struct DbSettings {
   bool readOnly = false;                   // embedded only: open without changing the file
   bool standalone = false;                 // embedded only: a file handed on whole (a backup, the standard
                                            // game database), so no write-ahead log beside it
+  bool create = false;                     // embedded only: opening may create the file. Only a restore, a
+                                           // reset and a new backup make a file; a program that merely opens
+                                           // the game must never leave an empty one behind
 
   // The settings file's server text: "." or "" is the embedded database in dataFolder
-  // (a file named after the catalog), anything else "host" or "host:port" of a PostgreSQL server.
+  // (a file named after the catalog), anything else a PostgreSQL server: "host", "host:port",
+  // a bare IPv6 address ("::1") or "[IPv6 address]:port".
   static DbSettings fromServer(const QString& server, const QString& password, const QString& dataFolder,
                                const QString& catalog = QStringLiteral("新zi"));
 
   // An embedded database file of its own: a backup file or the standard game database (both SQLite
-  // files whatever the backend of the game).
+  // files whatever the backend of the game). Opened for writing, it is created when missing.
   static DbSettings standaloneFile(const QString& path, bool readOnly);
 
   // A readable description for messages; never contains the password.

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAtomicInt>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUrl>
 
 #include "common/Database.h"
 
@@ -21,6 +26,50 @@ QString quotedName(const QString& name) {
   QString n = name;
   n.replace(QLatin1Char('"'), QLatin1String("\"\""));
   return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// The file as an SQLite URI that opens it for reading and writing but never creates it.
+QString existingFileUri(const QString& path) {
+  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  url.setQuery(QStringLiteral("mode=rw"));
+  return url.toString(QUrl::FullyEncoded);
+}
+
+// Creates the file empty and readable by its owner only (it will hold password hashes); SQLite gives
+// its write-ahead log and shared-memory files the same permissions.
+bool createPrivateFile(const QString& path, QString* error) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (QFileInfo::exists(path)) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+    if (error) *error = QStringLiteral("无法创建文件 ") + path;
+    return false;
+  }
+  return true;
+}
+
+// Whether another connection holds the embedded game's file: only the last connection may leave the
+// write-ahead log (every game connection opens in it), so the switch fails while others are there.
+bool sqliteFileInUse(const QString& path, QString* error) {
+  static QAtomicInt probes;
+  const QString name = QStringLiteral("meridex-probe-%1").arg(probes.fetchAndAddRelaxed(1));
+  bool inUse = true;
+  {
+    QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    probe.setDatabaseName(existingFileUri(path));
+    probe.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_URI"));
+    if (!probe.open()) {
+      if (error) *error = probe.lastError().text().simplified();
+    } else {
+      QSqlQuery q(probe);
+      inUse = !(q.exec(QStringLiteral("pragma journal_mode=delete")) && q.next() &&
+                q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0);
+      q.finish();
+      probe.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(name);
+  return inUse;
 }
 
 bool serverHasDatabase(Database& admin, const QString& name) {
@@ -50,9 +99,16 @@ QString Dialect::driverName() const {
 
 void Dialect::configureConnection(QSqlDatabase& connection, const DbSettings& settings) const {
   if (backend_ == Backend::Sqlite) {
-    connection.setDatabaseName(settings.sqliteFile);
-    connection.setConnectOptions(settings.readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_READONLY")
-                                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    if (settings.readOnly) {
+      connection.setDatabaseName(settings.sqliteFile);
+      connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_READONLY"));
+    } else if (settings.create) {
+      connection.setDatabaseName(settings.sqliteFile);
+      connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    } else {
+      connection.setDatabaseName(existingFileUri(settings.sqliteFile));
+      connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_URI"));
+    }
     return;
   }
   connection.setHostName(settings.host);
@@ -74,16 +130,29 @@ QVector<Dialect::SessionStatement> Dialect::sessionSetup(const DbSettings& setti
 
 bool Dialect::gameDatabaseExists(const DbSettings& settings, QString* error) const {
   if (error) error->clear();
-  if (backend_ == Backend::Sqlite) return QFileInfo(settings.sqliteFile).isFile();
+  if (backend_ == Backend::Sqlite) {
+    // A file without any table (an empty one) is no game.
+    if (!QFileInfo(settings.sqliteFile).isFile()) return false;
+    DbSettings existing = settings;
+    existing.create = false;
+    existing.standalone = false;
+    Database game(existing);
+    QString why;
+    if (game.open(&why)) return true;
+    if (why != kNoGameDatabase && error) *error = why;
+    return false;
+  }
   return onServer(settings, error, [&](Database& admin) { return serverHasDatabase(admin, settings.database); });
 }
 
 bool Dialect::createGameDatabase(const DbSettings& settings, QString* error) const {
   if (error) error->clear();
   if (backend_ == Backend::Sqlite) {
-    QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
-    Database db(settings);
-    return db.open(error);  // opening creates the file
+    if (!createPrivateFile(settings.sqliteFile, error)) return false;
+    DbSettings creating = settings;
+    creating.create = true;
+    Database db(creating);
+    return db.open(error);
   }
   return onServer(settings, error, [&](Database& admin) {
     if (!serverHasDatabase(admin, settings.database))
@@ -93,20 +162,43 @@ bool Dialect::createGameDatabase(const DbSettings& settings, QString* error) con
   });
 }
 
+bool Dialect::gameDatabaseInUse(const DbSettings& settings, QString* error) const {
+  if (error) error->clear();
+  if (backend_ == Backend::Sqlite) return QFileInfo(settings.sqliteFile).isFile() && sqliteFileInUse(settings.sqliteFile, error);
+  bool inUse = true;
+  onServer(settings, error, [&](Database& admin) {
+    // A session just closed (the caller's own check of a password, say) leaves the server's list a
+    // moment later: ask again for a second before calling the game busy.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      inUse = admin.scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                           {settings.database}) != QLatin1String("0");
+      if (!inUse) break;
+      QThread::msleep(100);
+    }
+    return true;
+  });
+  return inUse;
+}
+
 bool Dialect::dropGameDatabase(const DbSettings& settings, QString* error) const {
   if (error) error->clear();
+  if (gameDatabaseInUse(settings, error)) {
+    if (error && error->isEmpty()) *error = kGameInUse;
+    return false;
+  }
   if (backend_ == Backend::Sqlite) {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
       const QString path = settings.sqliteFile + suffix;
       if (QFile::exists(path) && !QFile::remove(path)) {
-        if (error) *error = QStringLiteral("cannot remove ") + path;
+        if (error) *error = QStringLiteral("无法删除文件 ") + path;
         return false;
       }
     }
     return true;
   }
   return onServer(settings, error, [&](Database& admin) {
-    admin.execute(QStringLiteral("drop database if exists %1 with (force)").arg(quotedName(settings.database)));
+    // Without force: a program that connected since the check makes the server refuse.
+    admin.execute(QStringLiteral("drop database if exists %1").arg(quotedName(settings.database)));
     return true;
   });
 }

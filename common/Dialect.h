@@ -41,8 +41,12 @@ class Dialect {
   bool gameDatabaseExists(const DbSettings& settings, QString* error) const;
   // Creates the game database without any table (a no-op when it exists).
   bool createGameDatabase(const DbSettings& settings, QString* error) const;
-  // Removes the game database; other connections to it are ended.
+  // Removes the game database; refused (false, *error = kGameInUse) while another program has it open.
   bool dropGameDatabase(const DbSettings& settings, QString* error) const;
+  // Whether any other connection has the game database open (a server: another session on it;
+  // SQLite: another connection holds the file, so leaving the write-ahead log is refused). A missing
+  // game is in nobody's use. When it cannot tell, returns true and sets *error.
+  bool gameDatabaseInUse(const DbSettings& settings, QString* error) const;
 
   // ---------------------------------------------------------------- schema
 

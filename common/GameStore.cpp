@@ -16,6 +16,10 @@ bool DropGameDatabase(const DbSettings& settings, QString* error) {
   return Dialect(settings.backend).dropGameDatabase(settings, error);
 }
 
+bool GameDatabaseInUse(const DbSettings& settings, QString* error) {
+  return Dialect(settings.backend).gameDatabaseInUse(settings, error);
+}
+
 void RecreateSchema(Database& db) {
   const Schema& schema = Schema::game();
   const Dialect& d = db.dialect();

@@ -11,11 +11,15 @@ namespace common {
 // Whether the game database exists. When the server cannot be asked, returns false and sets *error.
 bool GameDatabaseExists(const DbSettings& settings, QString* error);
 
-// Creates the game database without any table (a no-op when it exists).
+// Creates the game database without any table (a no-op when it exists); an embedded file is made
+// readable by its owner only.
 bool CreateEmptyGameDatabase(const DbSettings& settings, QString* error);
 
-// Removes the game database; other connections to it are ended.
+// Removes the game database; refused (kGameInUse) while another program has it open.
 bool DropGameDatabase(const DbSettings& settings, QString* error);
+
+// Whether another program has the game database open; true with *error when it cannot tell.
+bool GameDatabaseInUse(const DbSettings& settings, QString* error);
 
 // Drops every table and view of the schema that exists, then creates them all anew (empty): the
 // tables, their indexes and keys, the views; in the caller's transaction.

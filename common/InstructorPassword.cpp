@@ -7,7 +7,7 @@ namespace common {
 PasswordChange ChangeInstructorPassword(Database& db, const QString& oldPassword, const QString& newPassword,
                                         const QString& repeatPassword) {
   const TextRows rows = db.query(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1' limit 1"));
-  if (rows.isEmpty()) throw DbError(QStringLiteral("公司信息 has no row for the instructor S1"));
+  if (rows.isEmpty()) throw DbError(QStringLiteral("公司信息中没有教师（S1）的记录"));
   if (!CheckPassword(rows[0][0], oldPassword)) return PasswordChange::WrongOld;
   if (newPassword.isEmpty()) return PasswordChange::EmptyNew;
   if (repeatPassword != newPassword) return PasswordChange::RepeatDiffers;

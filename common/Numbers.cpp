@@ -1,8 +1,8 @@
 #include "common/Numbers.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace common {
@@ -36,7 +36,8 @@ double LeadingNumber(const QString& text) {
     mantissa += digits();
   }
   if (mantissa == 0) return 0.0;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+  // "D" is the exponent mark of double-precision literals ("1.5D3"), read like "E".
+  if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
     const int mark = i;
     const std::string kept = number;
     number += 'e';
@@ -45,7 +46,18 @@ double LeadingNumber(const QString& text) {
     if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
     if (digits() == 0) { number = kept; i = mark; }
   }
-  return std::strtod(number.c_str(), nullptr);
+  // from_chars reads "." as the decimal point whatever the machine's locale (strtod would not).
+  double value = 0.0;
+  const char* first = number.data();
+  if (*first == '+') ++first;  // from_chars takes no plus sign
+  const std::from_chars_result read = std::from_chars(first, number.data() + number.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Beyond a double: a tiny magnitude is 0, a huge one infinite, as the C library reads them.
+    const std::size_t mark = number.find('e');
+    if (mark != std::string::npos && number[mark + 1] == '-') return 0.0;
+    return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  }
+  return value;
 }
 
 std::optional<double> ParseNumber(const QString& text) {

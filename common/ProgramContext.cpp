@@ -9,7 +9,7 @@ namespace common {
 QString ProgramContext::settingsFile() const { return QDir(ProgramFolder).filePath(QStringLiteral("config.ini")); }
 
 Database& ProgramContext::db() {
-  if (!DbConnection || !DbConnection->isOpen()) throw DbError(QStringLiteral("the game database is not open"));
+  if (!DbConnection || !DbConnection->isOpen()) throw DbError(kGameNotOpen);
   return *DbConnection;
 }
 

@@ -14,7 +14,7 @@ void AddLoanRecord(ProgramContext& ctx, const QString& loanType, const QString& 
 QString GetImportantParam(ProgramContext& ctx, const QString& column) {
   static const QString kTable = QStringLiteral("规则库_重要参数");
   const Table* table = Schema::game().table(kTable);
-  if (!table || table->indexOf(column) < 0) throw DbError(QStringLiteral("%1 has no column \"%2\"").arg(kTable, column));
+  if (!table || table->indexOf(column) < 0) throw DbError(QStringLiteral("%1没有“%2”列").arg(kTable, column));
   // The name is a column of the schema, so it may stand in the statement text.
   return ctx.db().scalar(QStringLiteral("select %1 from %2 limit 1").arg(column, kTable));
 }

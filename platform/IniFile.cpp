@@ -68,6 +68,9 @@ QString readProfileString(const QString& filePath, const QString& section, const
 
 bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
                         const QString& value, bool ownerOnly) {
+  // A line break would smuggle lines of its own into the file (a second key, another section).
+  for (const QString* part : {&section, &key, &value})
+    if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
   QStringList lines = readLines(filePath);
   const QString entry = key + QLatin1Char('=') + value;
   int sectionStart = -1;

@@ -14,6 +14,12 @@ bool ScriptedMessages::ask(const QString& text, Icon icon, const QString& captio
   return answer;
 }
 
+bool ScriptedMessages::askDefaultNo(const QString& text, Icon icon, const QString& caption) {
+  const bool answer = ask(text, icon, caption);
+  shown.back().defaultNo = true;
+  return answer;
+}
+
 std::optional<QString> ScriptedMessages::input(const QString& prompt, const QString& caption, const QString&) {
   shown.push_back({prompt, caption, Icon::None});
   if (inputs.empty()) return QString();

@@ -20,6 +20,10 @@ class Messages {
   virtual void show(const QString& text, Icon icon = Icon::None, const QString& caption = kDefaultCaption) = 0;
   // A Yes/No question; true for Yes.
   virtual bool ask(const QString& text, Icon icon = Icon::Question, const QString& caption = kDefaultCaption) = 0;
+  // A Yes/No question whose default button is No (Enter does not destroy anything); true for Yes.
+  virtual bool askDefaultNo(const QString& text, Icon icon = Icon::Question, const QString& caption = kDefaultCaption) {
+    return ask(text, icon, caption);
+  }
   // A prompt for a typed value; nullopt when cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& caption = kDefaultCaption,
                                        const QString& initial = QString()) = 0;
@@ -38,9 +42,11 @@ class ScriptedMessages : public Messages {
     QString text;
     QString caption;
     Icon icon;
+    bool defaultNo = false;  // a question whose default button is No
   };
   void show(const QString& text, Icon icon, const QString& caption) override;
   bool ask(const QString& text, Icon icon, const QString& caption) override;
+  bool askDefaultNo(const QString& text, Icon icon, const QString& caption) override;
   std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override;
 
   std::deque<bool> answers;                     // for ask()

@@ -40,7 +40,11 @@ QString OsProductNameFrom(const QStringList& files) {
 }
 
 QString OsProductName() {
-  return OsProductNameFrom({QStringLiteral("/etc/os-release"), QStringLiteral("/usr/lib/os-release")});
+  const QString name = OsProductNameFrom({QStringLiteral("/etc/os-release"), QStringLiteral("/usr/lib/os-release")});
+  // The start-up warns about desktop editions, which limit the connections a machine accepts (the
+  // team programs' connections). Linux has no such limit: every Linux counts as a server edition.
+  if (name.contains(QLatin1String("Server"))) return name;
+  return name + QStringLiteral(" Server");
 }
 
 }  // namespace platform

@@ -6,11 +6,13 @@
 
 namespace platform {
 
-// PRETTY_NAME of the first readable os-release file ("/etc/os-release", then "/usr/lib/os-release");
-// "Linux" when the file names none (the os-release default); "Error" when no file can be read.
+// PRETTY_NAME of the first readable os-release file ("/etc/os-release", then "/usr/lib/os-release"),
+// marked " Server" unless it says so already: Linux limits no incoming connections, as only a server
+// edition of the original platform does.
 QString OsProductName();
 
-// The same from the given files, in order (for tests and other systems' layouts).
+// PRETTY_NAME of the first readable file, in order; "Linux" when the file names none (the os-release
+// default); "Error" when no file can be read.
 QString OsProductNameFrom(const QStringList& files);
 
 }  // namespace platform

@@ -159,12 +159,17 @@ class Generator {
 
 QVariantList LineState::row() const { return {代号, 类型, 在产品, 转制品, 位置, 图形, 在线产品, 解释}; }
 
+namespace {
+// A move without output or state stores empty text, never null: readers compare these columns with ''.
+QString textOf(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+}  // namespace
+
 QVariantList LineTransition::row() const {
-  QVariantList r{序号, 前接, 后继, 能动性, 业务类型, 财务支出, 产品产出};
+  QVariantList r{序号, 前接, 后继, 能动性, 业务类型, 财务支出, textOf(产品产出)};
   for (const QString& v : R消耗) r << v;
   r << 产品类型;
   for (const QString& v : P消耗) r << v;
-  r << 状态;
+  r << textOf(状态);
   return r;
 }
 

@@ -13,6 +13,7 @@
 #include "common/GameStore.h"
 #include "common/Numbers.h"
 #include "common/Password.h"
+#include "common/TextCut.h"
 
 namespace coach {
 
@@ -40,7 +41,7 @@ bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& s
     m.show(QStringLiteral("新密码不能为空"), Icon::Information);
     return false;
   }
-  if (first->size() > kPasswordLength) {
+  if (common::CharacterCount(*first) > kPasswordLength) {
     m.show(QStringLiteral("新密码不能超过10个字符"), Icon::Information);
     return false;
   }
@@ -56,6 +57,27 @@ bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& s
   db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = 'S1'"), {common::HashPassword(*first)});
   m.show(QStringLiteral("新密码设定成功，请牢记"), Icon::Information);
   return true;
+}
+
+// The stored value of the instructor's password when the typed one matches it.
+std::optional<QString> MatchingInstructorPassword(Database& db, const QString& typed) {
+  const common::TextRows s1 = db.query(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1'"));
+  if (s1.isEmpty() || !common::CheckPassword(s1[0].value(0), typed)) return std::nullopt;
+  return s1[0].value(0);
+}
+
+// Removing or replacing a game destroys a class's work: whoever sits at the login window must know
+// the instructor's password first. False when cancelled or wrong (then "输入有误" was shown).
+bool InstructorPasswordGiven(ProgramContext& ctx, const common::DbSettings& settings) {
+  platform::Messages& m = messagesOf(ctx);
+  const std::optional<QString> typed = m.secret(QStringLiteral("请输入教师密码"));
+  if (!typed) return false;
+  Database game(settings);
+  QString error;
+  if (!game.open(&error)) throw DbError(error);
+  if (MatchingInstructorPassword(game, *typed)) return true;
+  m.show(QStringLiteral("输入有误"), Icon::Information);
+  return false;
 }
 
 }  // namespace
@@ -104,12 +126,12 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
       // The login's own connection; the shared one opens only once everything has been checked.
       Database login(settings);
       if (!login.open(&error)) return failed(error);
-      const common::TextRows s1 = login.query(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1'"));
-      if (s1.isEmpty() || !common::CheckPassword(s1[0].value(0), password)) {
+      const std::optional<QString> stored = MatchingInstructorPassword(login, password);
+      if (!stored) {
         m.show(QStringLiteral("输入有误"), Icon::Information);
         return LoginOutcome::FocusPassword;
       }
-      storedPassword = s1[0].value(0);
+      storedPassword = *stored;
 
       ctx.CurrentYear = login.scalar(QStringLiteral("select 年度业务点 from 系统参数"));
       const common::TextRows params = login.query(QStringLiteral(
@@ -164,7 +186,12 @@ bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChoos
   QString error;
   const bool exists = common::GameDatabaseExists(settings, &error);
   if (!error.isEmpty()) return failed(error);
-  if (exists && !m.ask(QStringLiteral("目前存在数据,是否要恢复为指定的数据内容"))) return false;
+  try {
+    if (exists && !InstructorPasswordGiven(ctx, settings)) return false;
+  } catch (const DbError& e) {
+    return failed(e.message());
+  }
+  if (exists && !m.askDefaultNo(QStringLiteral("目前存在数据,是否要恢复为指定的数据内容"))) return false;
   const std::optional<QString> file =
       files.openFile(parent, QStringLiteral("恢复数据"), ctx.BackupFolder, QStringLiteral("所有文件 (*)"));
   if (!file) return false;
@@ -194,7 +221,12 @@ bool RemoveGame(ProgramContext& ctx, const QString& server) {
     m.show(QStringLiteral("目前没有数据，不能进行删除"), Icon::Critical);
     return false;
   }
-  if (!m.ask(QStringLiteral("你确定要删除指定的数据库吗？"))) return false;
+  try {
+    if (!InstructorPasswordGiven(ctx, settings)) return false;
+  } catch (const DbError& e) {
+    return failed(e.message());
+  }
+  if (!m.askDefaultNo(QStringLiteral("你确定要删除指定的数据库吗？"))) return false;
   if (!common::DropGameDatabase(settings, &error)) return failed(error);
   m.show(QStringLiteral("数据库删除完毕"), Icon::Information);
   return true;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/ui/CharacterLimit.h"
 #include "common/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Fonts.h"
@@ -59,7 +60,7 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   PlaceTwips(Label2, 1470, 3225);
   Text1 = common::Named(new QLineEdit(this), "Text1");
   Text1->setEchoMode(QLineEdit::Password);
-  Text1->setMaxLength(10);
+  common::LimitCharacters(Text1, 10);
   PlaceTwips(Text1, 2490, 3180, 3285, 285);
 
   auto* rule = new QFrame(this);

@@ -13,6 +13,7 @@
 #include "common/ui/ShowFormCentered.h"
 #include "common/Version.h"
 #include "instructor/control/ui/Form1.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/OsProductName.h"
@@ -25,6 +26,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::InstallQtChineseTranslations();
   QCoreApplication::setApplicationName(QStringLiteral("coachdesk"));
 
   // A run without a person at the screen (MERIDEX_UNATTENDED set, e.g. by a test that starts the

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "common/Backup.h"
 #include "common/Database.h"
 #include "common/GameStore.h"
 #include "common/Schema.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         loadTable(db, folder.filePath(name));
       const QString refusal = rules::GenerateLineGraph(db, rules::ReadLineTypes(db));
       if (!refusal.isEmpty()) throw common::DbError(QStringLiteral("line graph: ") + refusal);
+      common::WriteBackupDigest(db);  // the standard game is restored like any backup
       build.commit();
     }
     QFile::remove(output);

@@ -11,6 +11,7 @@
 #include "common/ui/ShowFormCentered.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnattendedMessages.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/WindowRaise.h"
@@ -24,6 +25,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("teamdesk"));
+  platform::InstallQtChineseTranslations();
 
   // A run without a person at the screen (MERIDEX_UNATTENDED set, e.g. by a test that starts the
   // program) writes its messages to the standard output instead of showing them.

@@ -38,10 +38,17 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption) {
 // A caption with a single-line border, sized to its text.
 QLabel* boxed(QWidget* parent, const QString& caption, int left, int top) {
   QLabel* l = label(parent, "", caption);
-  l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; border: 1px solid %1; }")
+  l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; border: 1px solid %1; padding: 0 2px; }")
                        .arg(platform::VbColor(0x80000008).name()));
   PlaceTwips(l, left, top);
   return l;
+}
+
+// A value stands a little right of its caption box, on the box's middle line, so that box and
+// value never touch whatever the font.
+void besideBox(QLabel* value, const QLabel* box) {
+  constexpr int kGap = 3;
+  value->move(box->geometry().right() + 1 + kGap, box->geometry().center().y() - value->height() / 2);
 }
 
 // A label of fixed size keeps its place and width; it is made as tall as a line of its font
@@ -84,10 +91,10 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent) {
   PlaceTwips(jhq, 1560, 615);
   sl = label(this, "sl", QString::fromUtf8(kDesignQuantity));
   PlaceTwips(sl, 630, 600);
-  boxed(this, QStringLiteral("ISO"), 1095, 900);
-  boxed(this, QStringLiteral("账期"), 150, 915);
-  boxed(this, QStringLiteral("交货"), 1080, 600);
-  boxed(this, QStringLiteral("数量"), 150, 570);
+  besideBox(iso, boxed(this, QStringLiteral("ISO"), 1050, 915));
+  besideBox(zq, boxed(this, QStringLiteral("账期"), 90, 915));
+  besideBox(jhq, boxed(this, QStringLiteral("交货"), 1125, 570));
+  besideBox(sl, boxed(this, QStringLiteral("数量"), 90, 570));
   fitHeight(label(this, "", QStringLiteral("总价：")), TwipsRect(480, 1380, 1110, 195));
   fitHeight(label(this, "", QStringLiteral("订单编号：")), TwipsRect(120, 210, 1110, 195));
   zj = label(this, "zj", QString::fromUtf8(kDesignTotal));

@@ -159,8 +159,12 @@ ucProductionLine::ucProductionLine(QWidget* parent) : QWidget(parent) {
   pic在建 = picture(this, "pic在建", overlayPicture(), QRect(56, 30, 27, kOverlayHeight));
   lbl在建 = text(pic在建, "lbl在建", QStringLiteral("在建"), 10.5);
   lbl在建->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colourCss(0x0000F1FF)));
-  lbl在建->move(6, 6);
-  lbl在建->adjustSize();
+  // The two characters stand one above the other between the hazard bands, each whole.
+  QFont overlayFont = lbl在建->font();
+  overlayFont.setPixelSize(11);
+  lbl在建->setFont(overlayFont);
+  lbl在建->setAlignment(Qt::AlignCenter);
+  lbl在建->setGeometry(1, 5, 25, kOverlayHeight - 10);
   pic在建->hide();
 }
 
@@ -223,7 +227,6 @@ void ucProductionLine::showOverlay(int16_t n, const QString& caption, int lower)
   img产品->hide();
   lbl产品->hide();
   lbl在建->setText(caption);
-  lbl在建->adjustSize();
   pic在建->move(kTokenLeft, pic在建->y());
   pic在建->show();
   pic在建->raise();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/CharacterLimit.h"
 #include "common/InstructorPassword.h"
 
 namespace common {
@@ -15,7 +16,7 @@ QLineEdit* PasswordBox(QWidget* parent, const QString& name, int top) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setEchoMode(QLineEdit::Password);
-  box->setMaxLength(10);
+  LimitCharacters(box, 10);
   box->setGeometry(110, top, 140, 24);
   return box;
 }

@@ -1,13 +1,14 @@
 #include "instructor/init/CompanyRegistration.h"
 
 #include "common/OperationLog.h"
+#include "common/TextCut.h"
 
 namespace instructor {
 
 namespace {
 
-// A text bound as a value: never null, so an emptied field stores "".
-QString stored(const QString& text, int limit) { return QString(QLatin1String("")) + text.left(limit); }
+// A text bound as a value: never null, so an emptied field stores "", cut to whole characters.
+QString stored(const QString& text, int limit) { return QString(QLatin1String("")) + common::LeftCharacters(text, limit); }
 
 }  // namespace
 

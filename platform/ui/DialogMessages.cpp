@@ -28,10 +28,21 @@ void DialogMessages::show(const QString& text, Icon icon, const QString& caption
   box.exec();
 }
 
-bool DialogMessages::ask(const QString& text, Icon icon, const QString& caption) {
+namespace {
+bool askYesNo(const QString& text, Icon icon, const QString& caption, QMessageBox::StandardButton defaultButton) {
   QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
   return box.exec() == QMessageBox::Yes;
+}
+}  // namespace
+
+bool DialogMessages::ask(const QString& text, Icon icon, const QString& caption) {
+  return askYesNo(text, icon, caption, QMessageBox::Yes);
+}
+
+bool DialogMessages::askDefaultNo(const QString& text, Icon icon, const QString& caption) {
+  return askYesNo(text, icon, caption, QMessageBox::No);
 }
 
 std::optional<QString> DialogMessages::input(const QString& prompt, const QString& caption, const QString& initial) {

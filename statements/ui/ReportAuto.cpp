@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "common/Routines.h"
+#include "common/ui/CaptionBar.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ShowFormCentered.h"
 #include "common/TimeCounter.h"
@@ -42,6 +43,7 @@ ReportAuto::ReportAuto(common::ProgramContext& ctx, const rules::RuleBook& book,
   connect(Grid3, &QTableWidget::cellClicked, this, [this] { Grid3_Click(); });
   connect(Grid3, &QTableWidget::currentCellChanged, this, [this](int row, int col) { Grid3_RowColChange(row, col); });
 
+  common::AddCaptionBar(this);  // drawn without the system's border: moved and closed by our own bar
   Form_Load();
   SSTab1->setCurrentWidget(Grid3);
   int previous = SSTab1->currentIndex();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/CaptionBar.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ShowFormCentered.h"
 #include "platform/ui/Twips.h"
@@ -36,6 +37,7 @@ ReportFirst::ReportFirst(common::ProgramContext& ctx, const rules::RuleBook& boo
                     [this] { Command2_Click(); });
   Command3 = Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {8160, 6360, 2400, 450},
                     [this] { Command3_Click(); });
+  common::AddCaptionBar(this);  // drawn without the system's border: moved and closed by our own bar
   connect(Grid3, &QTableWidget::cellClicked, this, [this] { Grid3_Click(); });
 
   Form_Load();

@@ -157,6 +157,7 @@ class LoginOnBackend : public testsupport::BackendTest {
     return exists;
   }
   void dropGame() {
+    db().close();
     QString error;
     ASSERT_TRUE(DropGameDatabase(game().settings(), &error)) << error.toStdString();
   }
@@ -305,15 +306,27 @@ TEST_P(LoginOnBackend, RestoreWithoutAGameDatabaseAsksNothingAndCreatesIt) {
 
 TEST_P(LoginOnBackend, RestoreOverAnExistingGameKeepsItUntilAGoodFileIsCopied) {
   addMarker();
-  // No: nothing is asked further.
+  setInstructorPassword("secret");
+  const QString ask = QStringLiteral("请输入教师密码");
+  const QString question = QStringLiteral("目前存在数据,是否要恢复为指定的数据内容");
+  // A wrong password: nothing is asked further.
+  f->messages.inputs = {"wrong"};
+  f->window->Command3_Click();
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, "输入有误"}));
+  EXPECT_TRUE(f->files.startFolders.isEmpty());
+  // No (the default button): nothing is asked further.
+  f->messages.clear();
+  f->messages.inputs = {"secret"};
   f->messages.answers = {false};
   f->window->Command3_Click();
-  EXPECT_EQ(f->messages.texts(), QStringList{"目前存在数据,是否要恢复为指定的数据内容"});
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question}));
+  EXPECT_TRUE(f->messages.shown[1].defaultNo);
   EXPECT_TRUE(f->files.startFolders.isEmpty());
   // Yes, then the dialog cancelled.
   f->messages.clear();
+  f->messages.inputs = {"secret"};
   f->window->Command3_Click();
-  EXPECT_EQ(f->messages.texts(), QStringList{"目前存在数据,是否要恢复为指定的数据内容"});
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question}));
   EXPECT_EQ(markers(), "1");
 
   // Yes, then a backup of another version: refused, the game stays.
@@ -321,26 +334,36 @@ TEST_P(LoginOnBackend, RestoreOverAnExistingGameKeepsItUntilAGoodFileIsCopied) {
   ASSERT_TRUE(QFile::copy(testsupport::StandardGameDbPath(), old));
   QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
   {
-    DbSettings s;
-    s.sqliteFile = old;
-    Database file(s);
+    Database file(DbSettings::standaloneFile(old, false));
     QString error;
     ASSERT_TRUE(file.open(&error));
     file.execute(QStringLiteral("update 规则库_重要参数 set 数据库版本 = 'V5.00'"));
   }
   f->messages.clear();
+  f->messages.inputs = {"secret"};
   f->files.answers = {old};
   f->window->Command3_Click();
   EXPECT_EQ(f->messages.texts(),
-            (QStringList{"目前存在数据,是否要恢复为指定的数据内容",
-                         "数据库恢复没有成功，原因【软件版本与数据库版本不相符！】，请确认所有学生端都已关闭"}));
+            (QStringList{ask, question, "数据库恢复没有成功，原因【软件版本与数据库版本不相符！】，请确认所有学生端都已关闭"}));
   EXPECT_EQ(markers(), "1");
 
-  // Yes, then the standard game: replaced.
+  // Yes, then the standard game while another program (here the test's connection) has the game
+  // open: refused, the game stays.
   f->messages.clear();
+  f->messages.inputs = {"secret"};
   f->files.answers = {standardBackup()};
   f->window->Command3_Click();
-  EXPECT_EQ(f->messages.texts(), (QStringList{"目前存在数据,是否要恢复为指定的数据内容", "指定数据库恢复完毕"}));
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question,
+                                              "数据库恢复没有成功，原因【" + kGameInUse + "】，请确认所有学生端都已关闭"}));
+  EXPECT_EQ(markers(), "1");
+
+  // Everyone gone: replaced.
+  db().close();
+  f->messages.clear();
+  f->messages.inputs = {"secret"};
+  f->files.answers = {standardBackup()};
+  f->window->Command3_Click();
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question, "指定数据库恢复完毕"}));
   EXPECT_EQ(markers(), "0");
 }
 
@@ -354,14 +377,38 @@ TEST_P(LoginOnBackend, RestoreNeedsTheBackupFolder) {
 }
 
 TEST_P(LoginOnBackend, Removal) {
-  f->messages.answers = {false};
+  setInstructorPassword("secret");
+  const QString ask = QStringLiteral("请输入教师密码");
+  const QString question = QStringLiteral("你确定要删除指定的数据库吗？");
+  f->messages.inputs = {"wrong"};
   f->window->Command4_Click();
-  EXPECT_EQ(f->messages.texts(), QStringList{"你确定要删除指定的数据库吗？"});
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, "输入有误"}));
   EXPECT_TRUE(gameExists());
 
   f->messages.clear();
+  f->messages.inputs = {"secret"};
+  f->messages.answers = {false};
   f->window->Command4_Click();
-  EXPECT_EQ(f->messages.texts(), (QStringList{"你确定要删除指定的数据库吗？", "数据库删除完毕"}));
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question}));
+  EXPECT_TRUE(f->messages.shown[1].defaultNo);
+  EXPECT_TRUE(gameExists());
+
+  // Another program (here the test's connection) has the game open: refused, the game stays usable.
+  f->messages.clear();
+  f->messages.inputs = {"secret"};
+  f->window->Command4_Click();
+  EXPECT_EQ(f->messages.texts(),
+            (QStringList{ask, question, "数据库删除没有成功，原因【" + kGameInUse + "】，请确认所有学生端都已关闭"}));
+  EXPECT_EQ(f->messages.shown.back().icon, platform::Icon::Critical);
+  EXPECT_TRUE(gameExists());
+  addMarker();
+  EXPECT_EQ(markers(), "1");
+
+  db().close();
+  f->messages.clear();
+  f->messages.inputs = {"secret"};
+  f->window->Command4_Click();
+  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question, "数据库删除完毕"}));
   EXPECT_FALSE(gameExists());
 
   f->messages.clear();

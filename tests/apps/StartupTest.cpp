@@ -19,6 +19,7 @@
 #include "common/Folders.h"
 #include "common/Version.h"
 #include "platform/ui/FileChooser.h"
+#include "platform/OsProductName.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/Processes.h"
@@ -39,6 +40,8 @@ TEST(Startup, OsWarningUnlessAServerEdition) {
       {"server edition", "当操作系统是【server edition】，学生端会有连接数量限制。"},  // case counts
   };
   for (const Case& c : cases) EXPECT_EQ(coach::OsWarning(c.product), c.warning) << c.product.toStdString();
+  // Linux limits no connections: no warning on this machine.
+  EXPECT_EQ(coach::OsWarning(platform::OsProductName()), "");
 }
 
 TEST(Startup, TheBackupFolderOffersTheStandardGame) {

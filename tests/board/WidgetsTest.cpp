@@ -140,6 +140,15 @@ TEST(ucProductionLine, BuildAndChangeoverOverlays) {
   EXPECT_EQ(part(changing, "lbl在建")->text(), "转\n产");
   changing.在建期(0);  // below 1: nothing
   EXPECT_EQ(changing.在建期(), 0);
+
+  // Both characters stand whole between the overlay's hazard bands (rows 1-4 and 40-44).
+  for (ucProductionLine* line : {&building, &changing}) {
+    const QLabel* caption = part(*line, "lbl在建");
+    const QRect between(1, 5, 25, 45 - 10);
+    EXPECT_TRUE(between.contains(caption->geometry())) << caption->text().toStdString();
+    const QRect drawn = caption->fontMetrics().boundingRect(caption->rect(), caption->alignment(), caption->text());
+    EXPECT_TRUE(caption->rect().contains(drawn)) << caption->text().toStdString();
+  }
 }
 
 TEST(ucProductionLine, OperableFlagColoursTheTypeName) {
@@ -309,6 +318,38 @@ TEST(BoardWidgets, GrabsForReview) {
     cardRow->addWidget(c);
   cards.adjustSize();
   ASSERT_TRUE(cards.grab().save(QDir(folder).filePath(QStringLiteral("board-order-cards.png"))));
+}
+
+// Each caption box of the card stands apart from its value, whatever the value's length.
+TEST(UserControl1, CaptionBoxesKeepClearOfTheirValues) {
+  UserControl1 card;
+  card.数量("40个");
+  card.交货期("4Q");
+  card.账期("2Q");
+  card.认证ISO("9K+14K");
+  const auto boxNamed = [&](const QString& caption) -> const QLabel* {
+    for (const QLabel* l : card.findChildren<QLabel*>())
+      if (l->text() == caption && l->objectName().isEmpty()) return l;
+    return nullptr;
+  };
+  const struct { const char* box; const char* value; } pairs[] = {
+      {"数量", "sl"}, {"交货", "jhq"}, {"账期", "zq"}, {"ISO", "iso"}};
+  QVector<const QLabel*> parts;
+  for (const auto& p : pairs) parts << boxNamed(QString::fromUtf8(p.box)) << part(card, p.value);
+  for (int i = 0; i < parts.size(); ++i)
+    for (int j = i + 1; j < parts.size(); ++j)
+      if (parts[i] && parts[j])
+        EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+            << parts[i]->text().toStdString() << " / " << parts[j]->text().toStdString() << " "
+            << parts[i]->geometry().right() << " " << parts[j]->geometry().left();
+  for (const auto& p : pairs) {
+    const QLabel* box = boxNamed(QString::fromUtf8(p.box));
+    ASSERT_NE(box, nullptr) << p.box;
+    const QLabel* value = part(card, p.value);
+    EXPECT_LT(box->geometry().right() + 1, value->geometry().left()) << p.box;
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 4) << p.box;  // text clear of the border
+    EXPECT_LE(value->geometry().right(), card.width()) << p.value;
+  }
 }
 
 }  // namespace

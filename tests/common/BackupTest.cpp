@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/Backup.h"
@@ -56,6 +57,7 @@ TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
   for (Backend target : testsupport::AvailableBackends()) {
     GameDb other(target);
     other.db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U9"), 1});  // replaced by the restore
+    other.db().close();
     ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();
     auto restored = other.connect();
     EXPECT_EQ(rowCounts(*restored), before);
@@ -88,6 +90,7 @@ TEST_P(BackupTest, ABackupWithoutIndexesRestoresAndTheGameGetsThem) {
   ASSERT_EQ(CheckBackupFile(file, kProgramVersion), "");
   for (Backend target : testsupport::AvailableBackends()) {
     GameDb other(target);
+    other.db().close();
     ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();
     expectIndexesAndKeys(*other.connect());
   }
@@ -116,9 +119,7 @@ TEST_P(BackupTest, BadFilesAreRefusedAndTheGameStays) {
   // A SQLite file that is no game database.
   const QString otherSqlite = game().tempPath(QStringLiteral("other.db"));
   {
-    DbSettings s;
-    s.sqliteFile = otherSqlite;
-    Database other(s);
+    Database other(DbSettings::standaloneFile(otherSqlite, false));
     ASSERT_TRUE(other.open(&error));
     other.execute(QStringLiteral("create table t (x text)"));
   }
@@ -133,10 +134,27 @@ TEST_P(BackupTest, BadFilesAreRefusedAndTheGameStays) {
     old.execute(QStringLiteral("update 规则库_重要参数 set 数据库版本 = 'V5.00'"));
   }
 
-  for (const QString& bad : {truncated, foreign, empty, otherSqlite, oldVersion, game().tempPath("missing.db")}) {
+  // Row data damaged after the backup was made, and a backup without its digest.
+  const QString damaged = game().tempPath(QStringLiteral("damaged.db"));
+  const QString undigested = game().tempPath(QStringLiteral("undigested.db"));
+  for (const auto& [path, change] : {std::pair{damaged, QStringLiteral("update 记录现金 set 现金 = 99")},
+                                     std::pair{undigested, QStringLiteral("drop table 备份校验")}}) {
+    ASSERT_TRUE(QFile::copy(good, path));
+    Database file(DbSettings::standaloneFile(path, false));
+    ASSERT_TRUE(file.open(&error));
+    file.execute(change);
+  }
+  EXPECT_EQ(CheckBackupFile(damaged, kProgramVersion), QStringLiteral("备份文件的内容已损坏: 记录现金"));
+  EXPECT_EQ(CheckBackupFile(undigested, kProgramVersion), QStringLiteral("备份文件没有内容校验数据，无法确认其完整"));
+  // The shipped standard game carries its digest too.
+  EXPECT_EQ(CheckBackupFile(testsupport::StandardGameDbPath(), kProgramVersion), "");
+
+  db().close();  // so that only the file decides
+  for (const QString& bad : {truncated, foreign, empty, otherSqlite, oldVersion, damaged, undigested,
+                             game().tempPath("missing.db")}) {
     EXPECT_NE(CheckBackupFile(bad, kProgramVersion), "") << bad.toStdString();
     EXPECT_FALSE(RestoreGameDatabase(game().settings(), bad, kProgramVersion, &error)) << bad.toStdString();
-    EXPECT_EQ(rowCounts(db()), before) << bad.toStdString();
+    EXPECT_EQ(rowCounts(*game().connect()), before) << bad.toStdString();
   }
   EXPECT_EQ(CheckBackupFile(oldVersion, kProgramVersion), QStringLiteral("软件版本与数据库版本不相符！"));
 }
@@ -147,11 +165,40 @@ TEST_P(BackupTest, RemovedGameDatabaseNoLongerExistsAndRestoreCreatesIt) {
   ASSERT_TRUE(BackupGameDatabase(db(), file, &error));
   DbSettings settings = game().settings();
   ASSERT_TRUE(GameDatabaseExists(settings, &error));
+  // Not while another program has the game open: it would go on booking into a removed game.
+  EXPECT_FALSE(DropGameDatabase(settings, &error));
+  EXPECT_EQ(error, kGameInUse);
+  EXPECT_FALSE(RestoreGameDatabase(settings, file, kProgramVersion, &error));
+  EXPECT_EQ(error, kGameInUse);
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 1});
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 记录现金 where 公司 = 'U1'")), "1");
+  db().close();
   ASSERT_TRUE(DropGameDatabase(settings, &error)) << error.toStdString();
   EXPECT_FALSE(GameDatabaseExists(settings, &error));
   EXPECT_EQ(error, "");
   ASSERT_TRUE(RestoreGameDatabase(settings, file, kProgramVersion, &error)) << error.toStdString();
   EXPECT_TRUE(GameDatabaseExists(settings, &error));
+}
+
+// Game files and backups hold password hashes: only their owner may read them.
+TEST_P(BackupTest, GameFilesAndBackupsAreTheOwnersOnly) {
+  const QString file = game().tempPath(QStringLiteral("backup.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), file, &error)) << error.toStdString();
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+  const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+  EXPECT_EQ((QFile::permissions(file) & others).toInt(), 0);
+
+  QTemporaryDir dir;
+  const DbSettings restored = DbSettings::fromServer(".", "", dir.path());
+  ASSERT_TRUE(RestoreGameDatabase(restored, file, kProgramVersion, &error)) << error.toStdString();
+  Database game(restored);
+  ASSERT_TRUE(game.open(&error)) << error.toStdString();
+  game.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 1});
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    ASSERT_TRUE(QFile::exists(restored.sqliteFile + suffix)) << suffix.toStdString();
+    EXPECT_EQ((QFile::permissions(restored.sqliteFile + suffix) & (ownerOnly | others)).toInt(), QFileDevice::Permissions(ownerOnly).toInt()) << suffix.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "common/InstructorPassword.h"
+#include "common/ProgramContext.h"
+#include "common/RoundByRule.h"
 #include "common/Schema.h"
 #include "tests/support/GameDb.h"
 
@@ -124,6 +128,42 @@ TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
 TEST_P(DatabaseTest, ServerClockIsATimestampText) {
   const QString now = db().scalar(QStringLiteral("select ") + db().dialect().nowText());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(now).hasMatch()) << now.toStdString();
+}
+
+// What a failure says reaches the user: in Chinese like the rest of the program, and the driver's
+// reason on one line (the server's come with line breaks and indentation).
+TEST_P(DatabaseTest, FailuresSpeakChineseOnOneLine) {
+  ProgramContext ctx;
+  Database closed(game().settings());
+  const std::function<void()> failures[] = {
+      [&] { ctx.db(); },
+      [&] { closed.execute(QStringLiteral("select 1")); },
+      [&] { db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1")}); },
+      [&] { db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), QStringLiteral("五元")}); },
+      [&] {
+        ctx.DbConnection = game().connect();
+        RoundByRule(ctx, 1.5, QStringLiteral("利息"));
+      },
+      [&] {
+        db().execute(QStringLiteral("delete from 公司信息 where 公司 = 'S1'"));
+        ChangeInstructorPassword(db(), "", "a", "a");
+      },
+  };
+  const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+  for (const auto& failure : failures) {
+    try {
+      failure();
+      ADD_FAILURE() << "no failure";
+    } catch (const DbError& e) {
+      EXPECT_FALSE(e.message().contains(english)) << e.message().toStdString();
+    }
+  }
+  try {
+    db().execute(QStringLiteral("selec 1"));
+    ADD_FAILURE() << "no failure";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.message(), e.message().simplified());
+  }
 }
 
 }  // namespace

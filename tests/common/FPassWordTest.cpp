@@ -81,7 +81,8 @@ TEST_P(FPassWordTest, NewPasswordWithAQuoteIsStoredHashedAndWorksAfterwards) {
   FPassWord window3(ctx);
   window3.show();
   EXPECT_EQ(window3.Text1->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(window3.Text1->maxLength(), 10);
+  window3.Text1->setText("12345678901");  // at most 10 characters
+  EXPECT_EQ(window3.Text1->text(), "1234567890");
   window3.Text1->setText("abc");
   EXPECT_TRUE(window3.grab().save(QDir(testsupport::ArtifactFolder()).filePath("FPassWord.png")));
   window3.Command2_Click();

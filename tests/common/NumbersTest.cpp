@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "common/Numbers.h"
 
 using namespace common;
@@ -8,8 +11,21 @@ TEST(Numbers, LeadingNumberReadsThePrefix) {
   const struct { const char* text; double value; } cases[] = {
       {"", 0}, {"abc", 0}, {"12", 12}, {" 12 ", 12}, {"12abc", 12}, {"-3.5", -3.5}, {"+7", 7},
       {".5", 0.5}, {"1 2", 12}, {"1e3", 1000}, {"1e", 1}, {"2.5E-1x", 0.25}, {"-", 0}, {"W10", 0},
+      {"1.5D3", 1500}, {"2d-1", 0.2}, {"3D", 3}, {"105.7", 105.7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// A machine set to a decimal-comma language reads "2.5" as 2.5 all the same.
+TEST(Numbers, LeadingNumberIgnoresTheMachinesLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing (scripts/setup.sh)";
+  const double half = LeadingNumber("2.5"), high = LeadingNumber("105.7"), low = LeadingNumber("105.2"),
+               exponent = LeadingNumber("1.25D2");
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(half, 2.5);
+  EXPECT_GT(high, low);
+  EXPECT_EQ(exponent, 125);
 }
 
 TEST(Numbers, ParseNumberRefusesTrailingText) {

@@ -1,6 +1,8 @@
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/GameStore.h"
 #include "common/ProgramContext.h"
 #include "tests/support/GameDb.h"
 
@@ -30,6 +32,50 @@ TEST(ProgramContext, ServerTextChoosesTheBackend) {
   EXPECT_EQ(server.user, "sa");
   EXPECT_EQ(server.database, QStringLiteral("新zi"));
   EXPECT_FALSE(server.describe().contains("pw"));
+}
+
+TEST(ProgramContext, ServerTextNamesHostAndPort) {
+  struct Case {
+    const char* text;
+    const char* host;
+    int port;
+  };
+  for (const Case& c : {Case{"db.school", "db.school", 5432}, Case{"db.school:6000", "db.school", 6000},
+                        Case{"::1", "::1", 5432}, Case{"fe80::2a:1", "fe80::2a:1", 5432},
+                        Case{"[::1]", "::1", 5432}, Case{"[fd00::5]:5433", "fd00::5", 5433},
+                        Case{"10.0.0.5:0", "10.0.0.5:0", 5432}}) {
+    const DbSettings s = DbSettings::fromServer(c.text, "", "/data");
+    EXPECT_EQ(s.backend, Backend::Postgres) << c.text;
+    EXPECT_EQ(s.host, c.host) << c.text;
+    EXPECT_EQ(s.port, c.port) << c.text;
+  }
+}
+
+// A team program started before the instructor's restore finds no game: it says so and leaves no
+// file behind, so the restore and the instructor's login still see "no game"; an empty file left by
+// an older version is no game either.
+TEST(ProgramContext, OpeningAMissingOrEmptyGameCreatesNothing) {
+  QTemporaryDir dir;
+  const DbSettings settings = DbSettings::fromServer(".", "", dir.path());
+  for (const bool emptyFileThere : {false, true}) {
+    if (emptyFileThere) {
+      DbSettings maker = settings;
+      maker.create = true;
+      Database empty(maker);
+      QString error;
+      ASSERT_TRUE(empty.open(&error)) << error.toStdString();
+    }
+    platform::ScriptedMessages messages;
+    ProgramContext ctx;
+    ctx.messages = &messages;
+    ctx.ConnectionString = settings;
+    EXPECT_FALSE(OpenDatabase(ctx));
+    EXPECT_EQ(messages.last(), QStringLiteral("数据库连接失败: 没有发现标准数据库,请使用数据恢复功能!"));
+    EXPECT_EQ(QFileInfo::exists(settings.sqliteFile), emptyFileThere);
+    QString error;
+    EXPECT_FALSE(GameDatabaseExists(settings, &error));
+    EXPECT_EQ(error, "");
+  }
 }
 
 TEST(ProgramContext, OpenDatabaseFillsCompanyIdsAndMarketNames) {

@@ -133,6 +133,13 @@ TEST_P(RegcompanyTest, OtherCompaniesAndTheInstructorOnlyLook) {
                                QString(11, QChar(u'述')), std::nullopt));
   EXPECT_EQ(value("select 公司名 from 公司信息 where 公司 = 'U2'").size(), 20);
   EXPECT_EQ(value("select 姓名 from 公司员工表 where 公司 = 'U2' and 职务 = '总经理'").size(), 10);
+
+  // An emoji at the limit is kept whole or left out, never halved into a replacement character.
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  ASSERT_TRUE(SaveRegistration(ctx, "U2", QString(19, QChar(u'名')) + smile + "x", "总经理",
+                               QString(9, QChar(u'王')) + "x" + smile, "", std::nullopt));
+  EXPECT_EQ(value("select 公司名 from 公司信息 where 公司 = 'U2'"), QString(19, QChar(u'名')) + smile);
+  EXPECT_EQ(value("select 姓名 from 公司员工表 where 公司 = 'U2' and 职务 = '总经理'"), QString(9, QChar(u'王')) + "x");
 }
 
 }  // namespace

@@ -49,4 +49,20 @@ TEST(IniFile, WriteCreatesAndReplacesKeepingOtherEntries) {
   EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
+// A password typed with a line break must not add lines (keys, sections) to the settings file.
+TEST(IniFile, TextsWithLineBreaksAreRefusedAndTheFileKept) {
+  QTemporaryDir dir;
+  const QByteArray before = "[DB]\r\nIP=.\r\nPASS=old\r\n";
+  const QString path = writeFile(dir, before);
+  const struct { const char* section; const char* key; const char* value; } cases[] = {
+      {"DB", "PASS", "x\nIP=10.0.0.9"}, {"DB", "PASS", "x\r[Evil]"}, {"DB", "PA\nSS", "x"}, {"D\r\nB", "PASS", "x"}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(writeProfileString(path, c.section, c.key, c.value, true)) << c.value;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << c.value;
+  }
+  EXPECT_EQ(readProfileString(path, "DB", "IP"), ".");
+}
+
 }  // namespace

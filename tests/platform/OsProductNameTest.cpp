@@ -32,4 +32,12 @@ TEST(OsProductName, PrettyNameOfTheFirstReadableFile) {
   EXPECT_EQ(platform::OsProductNameFrom({dir.filePath("missing")}), "Error");
 }
 
+// Linux limits no incoming connections: this machine reports itself as a server edition, so the
+// instructor's start-up gives no connection-limit warning.
+TEST(OsProductName, ThisMachineCountsAsAServerEdition) {
+  const QString name = platform::OsProductName();
+  EXPECT_TRUE(name.contains(QLatin1String("Server"))) << name.toStdString();
+  EXPECT_TRUE(name.startsWith(platform::OsProductNameFrom({"/etc/os-release", "/usr/lib/os-release"})));
+}
+
 }  // namespace

@@ -140,6 +140,8 @@ TEST_P(LineGraphTest, SemiAutomaticLineWithChangeover) {
       Move(19, "229", "922", "Y", "半自动", kZeros, "", "P2"),
   };
   EXPECT_EQ(moves(), expectedMoves);
+  // Moves without output or state hold empty text, not null.
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 生产线规则 where 产品产出 is null or 状态 is null")), "0");
 }
 
 // Several types follow one another by number; the counts of states and moves follow K, C, T and

@@ -184,6 +184,7 @@ TEST(StandardDatabaseRestoreTest, RestoresOnEveryBackendAndLoadsTheInstructorsRu
   for (common::Backend backend : testsupport::Backends()) {
     testsupport::GameDb game(backend);
     game.db().execute(QStringLiteral("delete from 规则库_产品研发"));
+    game.db().close();  // a restore waits for every program to leave the game
     QString error;
     ASSERT_TRUE(common::RestoreGameDatabase(game.settings(), testsupport::StandardGameDbPath(), common::kProgramVersion, &error))
         << error.toStdString();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Password.h"
+#include "common/ui/CaptionBar.h"
 #include "statements/OpeningBalanceSheet.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
@@ -25,6 +26,16 @@ class ReportWindowsTest : public statementstest::StatementsTest {
   static void save(QWidget& window, const char* name) {
     EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath(name)));
   }
+  // Drawn without the system's border, the window carries its own bar: caption, close button.
+  static void expectCaptionBar(QWidget& window) {
+    const auto* bar = window.findChild<common::CaptionBar*>(QStringLiteral("CaptionBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->caption()->text(), window.windowTitle());
+    EXPECT_EQ(bar->geometry().top(), 0);
+    EXPECT_EQ(bar->width(), window.width());
+    for (const QWidget* part : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (part != bar) EXPECT_GE(part->y(), bar->height()) << part->objectName().toStdString();
+  }
 };
 MERIDEX_ON_BACKENDS(ReportWindowsTest);
 
@@ -35,6 +46,7 @@ TEST_P(ReportWindowsTest, ReportAutoShowsTheCalculatorsStatements) {
   ReportAuto window(ctx, book);
   window.show();
   EXPECT_EQ(window.windowTitle(), "自动财务报表");
+  expectCaptionBar(window);
   EXPECT_EQ(window.Label1->text(), "U1公司第1年自动财务报表");
   EXPECT_EQ(window.SSTab1->currentWidget(), window.Grid3);
   EXPECT_EQ(window.SSTab1->tabText(0), "综合费用表");
@@ -77,6 +89,7 @@ TEST_P(ReportWindowsTest, ReportFirstShowsTheStoredSheetAndConfirmsIt) {
   ReportFirst window(ctx, book);
   window.show();
   EXPECT_EQ(window.windowTitle(), "财务报表初始化");
+  expectCaptionBar(window);
   EXPECT_EQ(window.Label1->text(), "财务报表初始化设置");
   EXPECT_EQ(window.Command2->text(), "从初始化中提取数据");
   EXPECT_EQ(window.Grid3->TextMatrix(13, 1), "105");

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/ui/CharacterLimit.h"
 #include "common/ui/Controls.h"
 #include "instructor/init/CompanyRegistration.h"
 #include "platform/ui/Twips.h"
@@ -68,7 +69,7 @@ Regcompany::Regcompany(common::ProgramContext& ctx, platform::FileChooser& files
   label = new QLabel(QStringLiteral("公司名称"), this);
   PlaceTwips(label, 2700, 675);
   v公司名称 = common::Named(new QLineEdit(this), QStringLiteral("v公司名称"));
-  v公司名称->setMaxLength(20);
+  common::LimitCharacters(v公司名称, 20);
   PlaceTwips(v公司名称, 3600, 630, 4200, 330);
 
   const QStringList& posts = Posts();
@@ -95,22 +96,19 @@ Regcompany::Regcompany(common::ProgramContext& ctx, platform::FileChooser& files
   label = new QLabel(QStringLiteral("姓名"), this);
   PlaceTwips(label, x, 1245);
   v姓名 = common::Named(new QLineEdit(this), QStringLiteral("v姓名"));
-  v姓名->setMaxLength(10);
+  common::LimitCharacters(v姓名, 10);
   PlaceTwips(v姓名, x + 600, 1200, 2100, 330);
   label = new QLabel(QStringLiteral("职务"), this);
   PlaceTwips(label, x, 1740);
   v职务 = common::Named(new QLineEdit(this), QStringLiteral("v职务"));
-  v职务->setMaxLength(10);
+  common::LimitCharacters(v职务, 10);
   v职务->setEnabled(false);
   PlaceTwips(v职务, x + 600, 1695, 2100, 330);
   label = new QLabel(QStringLiteral("描述"), this);
   PlaceTwips(label, x, 2235);
   v描述 = common::Named(new QPlainTextEdit(this), QStringLiteral("v描述"));
   PlaceTwips(v描述, x + 600, 2190, 2100, 750);
-  connect(v描述, &QPlainTextEdit::textChanged, this, [this] {
-    const QString text = v描述->toPlainText();
-    if (text.size() > 10) v描述->setPlainText(text.left(10));  // the box takes at most 10 characters
-  });
+  common::LimitCharacters(v描述, 10);  // the box takes at most 10 characters
   label = new QLabel(QStringLiteral("照片"), this);
   PlaceTwips(label, x, 3090);
   v照片 = common::Named(new QLabel(this), QStringLiteral("v照片"));
