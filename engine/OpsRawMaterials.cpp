@@ -140,7 +140,9 @@ void BookRawMaterialArrival(Engine& e, int r1, int r2, int r3, int r4, int r5) {
     for (const Bracket& b : brackets)
       for (int k = 1; k <= 5; ++k)
         if (q[k - 1] >= b.from && q[k - 1] <= b.to) RegisterPayable(e, q[k - 1], b.term, Material(k));
-  } else if (mode == QStringLiteral("不使用")) {
+  } else {
+    // "不使用" pays on arrival. So does "用户选择" (and any other mode) until a company's choice can
+    // travel with its order: materials never come in unpaid and unowed.
     double total = 0;
     for (int k = 1; k <= 5; ++k) total += q[k - 1] * cost[k - 1];
     if (total != 0)
@@ -152,7 +154,6 @@ void BookRawMaterialArrival(Engine& e, int r1, int r2, int r3, int r4, int r5) {
         if (q[k - 1] > 0) LogPurchase(e, k, q[k - 1], cost[k - 1]);
     }
   }
-  // Any other mode ("用户选择" among them) takes the materials in without a payment.
   AddRawStock(e, QStringLiteral("+"), q[0], q[1], q[2], q[3], q[4]);
   QString note;
   for (int k = 1; k <= 5; ++k)
