@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/Database.h"
@@ -11,6 +12,7 @@
 #include "common/TimeCounter.h"
 #include "engine/OpsManagerBubble.h"
 #include "engine/Settlements.h"
+#include "engine/WholeNumbers.h"
 
 namespace engine {
 namespace {
@@ -19,11 +21,11 @@ QString Material(int k) { return QStringLiteral("R") + QString::number(k); }
 
 QVariant Counter(int64_t t) { return QVariant::fromValue<qlonglong>(t); }
 
-// A typed quantity of units: a whole number, 0 or more.
+// A typed quantity of units: a whole number from 0 to what a stock count holds (16 bits).
 std::optional<double> Units(const QString& text) {
-  const auto value = common::ParseNumber(text);
-  if (!value || *value < 0 || *value != std::floor(*value)) return std::nullopt;
-  return value;
+  const std::optional<int64_t> value = WholeNumberIn(text, 0, std::numeric_limits<int16_t>::max());
+  if (!value) return std::nullopt;
+  return static_cast<double>(*value);
 }
 
 void AddStock(Engine& e, const QString& table, const QString& prefix, const QString& sign,

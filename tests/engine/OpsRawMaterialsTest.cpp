@@ -54,7 +54,7 @@ TEST_P(OpsRawMaterialsTest, OrdersArriveAfterEachMaterialsLeadTime) {
 }
 
 TEST_P(OpsRawMaterialsTest, AnOrderWithoutQuantitiesOrWithAnUnreadableOneIsRefusedWhole) {
-  for (const char* argument : {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1"}) {
+  for (const char* argument : {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1", "40000::::", "1e300::::", "inf::::"}) {
     SCOPED_TRACE(argument);
     EXPECT_FALSE(OrderRawMaterials(engine, QString::fromUtf8(argument)));
   }
