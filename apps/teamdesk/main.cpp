@@ -5,12 +5,15 @@
 #include "common/Folders.h"
 #include "common/ProgramContext.h"
 #include "platform/ui/DialogMessages.h"
+#include "statements/AutoStatements.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::DialogMessages messages;
   common::ProgramContext ctx;
   ctx.messages = &messages;
+  rules::RuleBook ruleBook;  // the program's rule objects, beside its context
+  statements::InstallAutoStatementCalculator(ctx, ruleBook);  // answers every operation record's balance question
   ctx.ProgramFolder = QCoreApplication::applicationDirPath();
   common::InitFolders(ctx);
   ctx.ServerName = common::ReadIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"));
