@@ -1,5 +1,6 @@
 #include "common/OperationLog.h"
 
+#include "common/Database.h"
 #include "common/Numbers.h"
 #include "common/TimeCounter.h"
 
@@ -15,12 +16,16 @@ QString InsertStatement(const Database& db) {
 
 }  // namespace
 
+const QString kNoCalculator = QStringLiteral("程序错误：没有安装自动报表计算器，无法记录操作。");
+
 bool RecordTeamOperation(ProgramContext& ctx, const QString& screen, const QVariant& amount, const QString& summary) {
+  // Without the calculator nobody can say whether the books balance: a program that forgot to
+  // install it must not record "平" for every operation.
+  if (!ctx.AutoStatementTotals) throw DbError(kNoCalculator);
   ctx.ViewCompany = ctx.CurrentCompany;
   ctx.ViewStep = ctx.CurrentStep;
   ctx.ViewTime = ctx.CurrentTime;
-  ClosingTotals totals;
-  if (ctx.AutoStatementTotals) totals = ctx.AutoStatementTotals(ctx);
+  const ClosingTotals totals = ctx.AutoStatementTotals(ctx);
   const bool balanced = LeadingNumber(totals.assets) == LeadingNumber(totals.liabilitiesAndEquity);
   Database& db = ctx.db();
   db.execute(InsertStatement(db),

@@ -13,8 +13,9 @@ namespace common {
 // Sets ViewCompany, ViewTime and ViewStep to the current company's values (they keep them), asks
 // the context's automatic statements for the two closing totals of the balance sheet and records
 // "平" when they are equal as numbers (leading-number conversion, no tolerance), else "不平".
-// Returns whether they are equal. Without a calculator in the context both totals read as empty:
-// "平" and true.
+// Returns whether they are equal. Without a calculator in the context (a program error) nothing is
+// written and DbError with kNoCalculator is raised, so the operation is undone and the fault shown.
+extern const QString kNoCalculator;
 bool RecordTeamOperation(ProgramContext& ctx, const QString& screen, const QVariant& amount, const QString& summary);
 
 // One row for "S1" with 年度 = CurrentYear; 季度, 当前业务 and 报表是否平 stay null.

@@ -83,13 +83,21 @@ bool OrdersReleased(Engine& e) {
   return e.db().scalar(QStringLiteral("select count(*) from 公司业务标志信息 where 放单标志 = '1'")) != QStringLiteral("0");
 }
 
-void MarkPoolSubmitted(Engine& e) {
-  e.db().execute(QStringLiteral("update 市场竞单池 set 主动提交 = '是' where 当前状态 = '选中'"));
+bool MarkPoolSubmitted(Engine& e) {
+  return e.db().execute(QStringLiteral("update 市场竞单池 set 主动提交 = '是' "
+                                       "where 当前状态 = '选中' and 公司 = ? and coalesce(主动提交, '') <> '是'"),
+                        {e.ctx.CurrentCompany}) > 0;
 }
 
 bool PickMarketOrder(Engine& e, const QString& orderNumber) {
   common::Transaction transaction(e.db());
-  MarkPoolSubmitted(e);
+  // While the selection runs in turns (the pool has rows), a pick counts only in the company's own
+  // turn: one that arrives after the turn has moved on takes nothing and ends no one else's turn.
+  const bool inTurns = e.db().scalar(QStringLiteral("select count(*) from 市场竞单池")) != QStringLiteral("0");
+  if (!MarkPoolSubmitted(e) && inTurns) {
+    e.messages().show(QStringLiteral("本公司的选单时间已过，未能选单！"), platform::Icon::Information);
+    return false;
+  }
   bool taken = false;
   if (!orderNumber.isEmpty())
     taken = e.db().execute(QStringLiteral("update 市场订单 set 选择公司 = ? "

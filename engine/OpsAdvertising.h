@@ -15,13 +15,15 @@ QString PlaceAdvertising(Engine& e, const QString& argument);
 // Whether the instructor has released this year's orders (any company's 放单标志 is "1").
 bool OrdersReleased(Engine& e);
 
-// Ends the company's turn in the order selection: 主动提交 "是" on the pool row that has the turn.
-void MarkPoolSubmitted(Engine& e);
+// Ends the company's turn in the order selection: 主动提交 "是" on the company's own chosen pool row.
+// False when the company has no such row (its turn is over or not yet come).
+bool MarkPoolSubmitted(Engine& e);
 
 // The company takes an order in its turn: the turn ends, and the order becomes the company's if it
 // is still free. Answers whether the company got the order (false for "" and for an order another
 // company took first: the take is one conditional update, so of two programs taking the same order
-// at once exactly one gets it). One transaction.
+// at once exactly one gets it). While the pool has rows, only in the company's own turn: a pick
+// after the turn has passed takes nothing and shows "本公司的选单时间已过，未能选单！". One transaction.
 bool PickMarketOrder(Engine& e, const QString& orderNumber);
 
 }  // namespace engine

@@ -49,23 +49,35 @@ QString DeliverOrder(Engine& e, const QString& argument) {
   const QStringList parts = argument.split(QLatin1Char(':'));
   const QString orderNumber = parts.value(0);
   const QString product = parts.value(1);
-  const QString quantity = parts.value(2);
-  const QString total = parts.value(3);
-  const QString term = parts.value(4);
   const QString window = parts.value(5);
   const qsizetype k = Products().indexOf(product);
   if (parts.size() < 6 || k < 0) return QStringLiteral("订单数据不完整，不能交货！");
 
   common::Transaction transaction(db);
+  // The sale is booked from the stored order, never from the text: only an order the company holds
+  // and has not delivered yet (a second delivery would book the sale twice), and only when the text
+  // names that order's product, quantity, total and term.
+  const common::TextRows stored = db.query(
+      QStringLiteral("select 产品, 数量, 总额, 账期 from 市场订单 "
+                     "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''"),
+      {orderNumber, ctx.CurrentCompany});
+  if (stored.isEmpty()) return QStringLiteral("该订单不是本公司未交货的订单，不能交货！");
+  const common::TextRow& order = stored.front();
+  if (order[0] != product || Num(order[1]) != Num(parts.value(2)) || Num(order[2]) != Num(parts.value(3)) ||
+      Num(order[3]) != Num(parts.value(4)))
+    return QStringLiteral("交货数据与订单不符，不能交货！");
+  const QString quantity = Text(Num(order[1]));
+  const QString total = Text(Num(order[2]));
+  const QString term = order[3];
+
   const QString stock = db.scalar(
       QStringLiteral("select %1库存 from 记录产成品 where 公司 = ? order by 序号 limit 1").arg(product),
       {ctx.CurrentCompany});
   if (Num(stock) < Num(quantity)) return product + QStringLiteral("产品目前库存数量小于此订单数量，不能交货");
   if (!InDeliveryWindow(window, common::QuarterOfTime(ctx.CurrentTime)))
     return QStringLiteral("当前季度不符合该订单的交货期，不能交货！");
-  // Only an order the company holds and has not delivered yet can be delivered (a second delivery
-  // of the same order would book the sale twice).
   const bool credit = Num(term) != 0;
+  // One conditional update: of two deliveries of the same order at once only one books it.
   const int marked = db.execute(
       credit ? QStringLiteral("update 市场订单 set 开始时间 = ? "
                               "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''")

@@ -2,12 +2,15 @@
 
 #include <QStringList>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/Database.h"
 #include "common/Ledger.h"
 #include "common/Numbers.h"
 #include "common/Routines.h"
 #include "common/TimeCounter.h"
+#include "engine/WholeNumbers.h"
 
 namespace engine {
 namespace {
@@ -105,33 +108,47 @@ int32_t BankLoanLine(Engine& e, bool longLoan) {
   return 0;
 }
 
+namespace {
+
+// A loan amount of a request: a whole number from 1 up; nullopt, with the refusal shown, otherwise.
+std::optional<int64_t> RequestedNumber(Engine& e, const QString& text, int64_t low, int64_t high) {
+  const std::optional<int64_t> value = WholeNumberIn(text, low, high);
+  if (!value) e.messages().show(QStringLiteral("贷款申请数据无效！"), platform::Icon::Critical);
+  return value;
+}
+
+constexpr int64_t kLargestAmount = std::numeric_limits<int32_t>::max();
+
+}  // namespace
+
 bool TakeLongLoan(Engine& e, const QString& request) {
   const QStringList parts = request.split(QLatin1Char(':'));
-  const double years = common::LeadingNumber(parts.value(0));
-  const double amount = common::LeadingNumber(parts.value(1));
-  if (!(years > 0)) return false;
-  if (!(amount > 0)) return false;
-  if (amount > BankLoanLine(e, true)) return false;
-  const int64_t due =
-      static_cast<int64_t>(common::RoundHalfEven(years * 4)) + common::TimeCounterValue(e.ctx.CurrentTime);
-  BookLoan(e, kLong, amount, due, QStringLiteral("长期贷款收现"), QString(),
-           QStringLiteral("从银行借入") + common::FormatNumber(amount) + QStringLiteral("W长期贷款"));
+  // The dialog offers 2 to 5 years.
+  const std::optional<int64_t> years = RequestedNumber(e, parts.value(0), 2, 5);
+  if (!years) return false;
+  const std::optional<int64_t> amount = RequestedNumber(e, parts.value(1), 1, kLargestAmount);
+  if (!amount) return false;
+  if (*amount > BankLoanLine(e, true)) return false;
+  const int64_t due = *years * 4 + common::TimeCounterValue(e.ctx.CurrentTime);
+  BookLoan(e, kLong, *amount, due, QStringLiteral("长期贷款收现"), QString(),
+           QStringLiteral("从银行借入") + common::FormatNumber(*amount) + QStringLiteral("W长期贷款"));
   return true;
 }
 
 bool TakeShortLoan(Engine& e, const QString& request) {
-  const double amount = common::LeadingNumber(request);
-  if (!(amount > 0)) return false;
-  if (amount > BankLoanLine(e, false)) return false;
+  const std::optional<int64_t> amount = RequestedNumber(e, request, 1, kLargestAmount);
+  if (!amount) return false;
+  if (*amount > BankLoanLine(e, false)) return false;
   const int64_t due = common::TimeCounterValue(e.ctx.CurrentTime) + 4;
-  BookLoan(e, kShort, amount, due, QStringLiteral("短期贷款收现"), QString(),
-           QStringLiteral("从银行借入") + common::FormatNumber(amount) + QStringLiteral("W短期贷款 "));
+  BookLoan(e, kShort, *amount, due, QStringLiteral("短期贷款收现"), QString(),
+           QStringLiteral("从银行借入") + common::FormatNumber(*amount) + QStringLiteral("W短期贷款 "));
   return true;
 }
 
 bool TakeHighLoan(Engine& e, const QString& request) {
-  const double amount = common::LeadingNumber(request);
-  if (!(amount > 0)) return false;
+  const std::optional<int64_t> found = RequestedNumber(e, request, 1, kLargestAmount);
+  if (!found) return false;
+  const double amount = static_cast<double>(*found);
   if (amount > HighLoanHeadroom(e)) return false;
   const int64_t due = common::TimeCounterValue(e.ctx.CurrentTime) + 4;
   BookLoan(e, kHigh, amount, due, kHigh, QStringLiteral("增加"),

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/Database.h"
@@ -11,6 +12,7 @@
 #include "common/TimeCounter.h"
 #include "engine/OpsManagerBubble.h"
 #include "engine/Settlements.h"
+#include "engine/WholeNumbers.h"
 
 namespace engine {
 namespace {
@@ -19,11 +21,11 @@ QString Material(int k) { return QStringLiteral("R") + QString::number(k); }
 
 QVariant Counter(int64_t t) { return QVariant::fromValue<qlonglong>(t); }
 
-// A typed quantity of units: a whole number, 0 or more.
+// A typed quantity of units: a whole number from 0 to what a stock count holds (16 bits).
 std::optional<double> Units(const QString& text) {
-  const auto value = common::ParseNumber(text);
-  if (!value || *value < 0 || *value != std::floor(*value)) return std::nullopt;
-  return value;
+  const std::optional<int64_t> value = WholeNumberIn(text, 0, std::numeric_limits<int16_t>::max());
+  if (!value) return std::nullopt;
+  return static_cast<double>(*value);
 }
 
 void AddStock(Engine& e, const QString& table, const QString& prefix, const QString& sign,
@@ -140,7 +142,9 @@ void BookRawMaterialArrival(Engine& e, int r1, int r2, int r3, int r4, int r5) {
     for (const Bracket& b : brackets)
       for (int k = 1; k <= 5; ++k)
         if (q[k - 1] >= b.from && q[k - 1] <= b.to) RegisterPayable(e, q[k - 1], b.term, Material(k));
-  } else if (mode == QStringLiteral("不使用")) {
+  } else {
+    // "不使用" pays on arrival. So does "用户选择" (and any other mode) until a company's choice can
+    // travel with its order: materials never come in unpaid and unowed.
     double total = 0;
     for (int k = 1; k <= 5; ++k) total += q[k - 1] * cost[k - 1];
     if (total != 0)
@@ -152,7 +156,6 @@ void BookRawMaterialArrival(Engine& e, int r1, int r2, int r3, int r4, int r5) {
         if (q[k - 1] > 0) LogPurchase(e, k, q[k - 1], cost[k - 1]);
     }
   }
-  // Any other mode ("用户选择" among them) takes the materials in without a payment.
   AddRawStock(e, QStringLiteral("+"), q[0], q[1], q[2], q[3], q[4]);
   QString note;
   for (int k = 1; k <= 5; ++k)

@@ -95,9 +95,16 @@ TEST_P(LedgerTest, TeamOperationRecordsWhetherTheBalanceSheetBalances) {
   EXPECT_EQ(db().scalar("select 时间 from 记录操作 limit 1").size(), 19);  // yyyy-mm-dd hh:mm:ss
 }
 
-TEST_P(LedgerTest, TeamOperationWithoutStatementsCountsAsBalanced) {
-  EXPECT_TRUE(RecordTeamOperation(ctx, "登录", 0, "U1登录成功"));
-  EXPECT_EQ(db().scalar("select 报表是否平 from 记录操作"), "平");
+// A program that never installed the statements calculator cannot know whether the books balance:
+// the record fails loudly instead of saying "平".
+TEST_P(LedgerTest, TeamOperationWithoutCalculatorIsAProgramError) {
+  try {
+    RecordTeamOperation(ctx, "登录", 0, "U1登录成功");
+    ADD_FAILURE() << "recorded without a calculator";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.message(), kNoCalculator);
+  }
+  EXPECT_EQ(db().scalar("select count(*) from 记录操作"), "0");
 }
 
 TEST_P(LedgerTest, InstructorOperationHasNoCompanyContext) {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/Messages.h"
 #include "rules/RuleBook.h"
+#include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
 
 namespace testsupport {
@@ -19,6 +20,7 @@ class EngineTest : public ProgramTest {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
     rules::LoadTeamRules(db(), rules);
+    statements::InstallAutoStatementCalculator(ctx, rules);  // as teamdesk installs it at start-up
     ctx.CompanyCount = 6;
     common::BuildCompanyIds(ctx);
     common::InitMarketNames(ctx);

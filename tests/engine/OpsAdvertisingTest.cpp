@@ -140,10 +140,35 @@ TEST_P(OpsAdvertisingTest, APickEndsTheTurnAndTakesOnlyAFreeOrder) {
   EXPECT_EQ(db().scalar("select 主动提交 from 市场竞单池 where 当前状态 = '等待'"), "");
   EXPECT_EQ(Holder("1LP10106"), "");
 
+  // The next turns (the selection gives the turn again by clearing 主动提交).
+  db().execute("update 市场竞单池 set 主动提交 = ''");
   EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106"));
   EXPECT_EQ(Holder("1LP10106"), "U1");
+  db().execute("update 市场竞单池 set 主动提交 = ''");
   EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206"));
   EXPECT_EQ(Holder("1LP10206"), "U2");
+}
+
+// A pick that arrives after the turn has moved on to another company takes nothing and leaves that
+// company's turn running.
+TEST_P(OpsAdvertisingTest, AStalePickEndsNoOtherCompanysTurn) {
+  db().insertRow("市场竞单池", {1, "U1", "", "", "", "", 1, 60, "等待", "1", "P1", "本地", 0, "", "", ""});
+  db().insertRow("市场竞单池", {2, "U2", "", "", "", "", 1, 60, "选中", "1", "P1", "本地", 0, "", "", ""});
+  AddOrder("1LP10106");
+  for (const char* order : {"1LP10106", ""}) {
+    SCOPED_TRACE(order);
+    messages.clear();
+    EXPECT_FALSE(engine::PickMarketOrder(engine, order));
+    EXPECT_EQ(db().query("select 公司, 主动提交 from 市场竞单池 order by id"), (TextRows{{"U1", ""}, {"U2", ""}}));
+    EXPECT_EQ(Holder("1LP10106"), "");
+    EXPECT_EQ(messages.texts(), QStringList{"本公司的选单时间已过，未能选单！"});
+  }
+  // Its own turn taken once; a second pick in the same turn is stale as well.
+  db().execute("update 市场竞单池 set 当前状态 = '选中' where 公司 = 'U1'");
+  EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106"));
+  AddOrder("1LP10206");
+  EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206"));
+  EXPECT_EQ(Holder("1LP10206"), "");
 }
 
 // Runs one engine call for U1 and one for U2 at the same moment, each program on its own connection.

@@ -125,6 +125,7 @@ TEST_P(OpsDeliveryTest, ADiscountedReceivableIsCollectedForWhatRemains) {
 
 TEST_P(OpsDeliveryTest, ADeliveryIsRefusedForShortStockOrOutsideItsWindowBeforeAnythingChanges) {
   AddOrder("1LP10106", "P1", 3, 20, "0", "1-2");
+  AddOrder("1LP10406", "P1", 2, 12, "0", "1-2");
   AddOrder("1LP20106", "P2", 2, 12, "0", "1");
   AddOrder("1LP10206", "P1", 1, 6, "0", "", "1", "U2");
   AddOrder("1LP10306", "P1", 1, 6, "0", "", "1", "U1", "2");
@@ -140,7 +141,13 @@ TEST_P(OpsDeliveryTest, ADeliveryIsRefusedForShortStockOrOutsideItsWindowBeforeA
            Case{"1", "1LP20106:P2:2:12:0:1Q", "P2产品目前库存数量小于此订单数量，不能交货"},
            // Both wrong: the stock is named first.
            Case{"3", "1LP10106:P1:3:20:0:1-2Q", "P1产品目前库存数量小于此订单数量，不能交货"},
-           Case{"3", "1LP10106:P1:2:20:0:1-2Q", "当前季度不符合该订单的交货期，不能交货！"},
+           Case{"3", "1LP10406:P1:2:12:0:1-2Q", "当前季度不符合该订单的交货期，不能交货！"},
+           // The text must name the stored order's product, quantity, total and term.
+           Case{"1", "1LP10406:P1:0:12:0:1-2Q", "交货数据与订单不符，不能交货！"},
+           Case{"1", "1LP10406:P1:1:12:0:1-2Q", "交货数据与订单不符，不能交货！"},
+           Case{"1", "1LP10406:P1:2:99:0:1-2Q", "交货数据与订单不符，不能交货！"},
+           Case{"1", "1LP10406:P1:2:12:4:1-2Q", "交货数据与订单不符，不能交货！"},
+           Case{"1", "1LP10406:P2:2:12:0:1-2Q", "交货数据与订单不符，不能交货！"},
            // Held by another company, or delivered already.
            Case{"3", "1LP10206:P1:1:6:0:1-4Q", "该订单不是本公司未交货的订单，不能交货！"},
            Case{"3", "1LP10306:P1:1:6:0:1-4Q", "该订单不是本公司未交货的订单，不能交货！"},
@@ -154,6 +161,7 @@ TEST_P(OpsDeliveryTest, ADeliveryIsRefusedForShortStockOrOutsideItsWindowBeforeA
     EXPECT_EQ(Cash(), "50");
     EXPECT_EQ(Stock("P1"), "2");
     EXPECT_EQ(OrderState("1LP10106"), (TextRow{"U1", "", ""}));
+    EXPECT_EQ(OrderState("1LP10406"), (TextRow{"U1", "", ""}));
     EXPECT_EQ(OrderState("1LP10206"), (TextRow{"U2", "", ""}));
     EXPECT_TRUE(Journal().isEmpty());
   }

@@ -109,13 +109,16 @@ TEST_P(OpsLoansTest, EquityIsLastYearsBalanceSheet) {
 
 TEST_P(OpsLoansTest, RefusedRequestsWriteNothing) {
   SetEquity("100");
-  for (const char* request : {"00:10", "02:0", "02:", "02", "", "abc:10", "02:-10"}) {
+  // Years outside the dialog's 2 to 5, fractions, exponent forms beyond any range, trailing text.
+  for (const char* request : {"00:10", "02:0", "02:", "02", "", "abc:10", "02:-10", "01:10", "06:10", "2.5:10",
+                              "1e300:10", "-1e300:10", "1e18:10", "02:10.5", "02:1e300", "02:inf", "02:nan", "02:10x"}) {
     SCOPED_TRACE(request);
     EXPECT_FALSE(TakeLongLoan(engine, QString::fromUtf8(request)));
   }
-  for (const char* request : {"0", "", "abc", "-10"}) {
+  for (const char* request : {"0", "", "abc", "-10", "10.5", "1e300", "10x"}) {
     SCOPED_TRACE(request);
     EXPECT_FALSE(TakeShortLoan(engine, QString::fromUtf8(request)));
+    EXPECT_FALSE(TakeHighLoan(engine, QString::fromUtf8(request)));
   }
   EXPECT_EQ(Count("贷款融资"), "0");
   EXPECT_EQ(Count("日志"), "0");

@@ -54,7 +54,7 @@ TEST_P(OpsRawMaterialsTest, OrdersArriveAfterEachMaterialsLeadTime) {
 }
 
 TEST_P(OpsRawMaterialsTest, AnOrderWithoutQuantitiesOrWithAnUnreadableOneIsRefusedWhole) {
-  for (const char* argument : {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1"}) {
+  for (const char* argument : {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1", "40000::::", "1e300::::", "inf::::"}) {
     SCOPED_TRACE(argument);
     EXPECT_FALSE(OrderRawMaterials(engine, QString::fromUtf8(argument)));
   }
@@ -156,14 +156,26 @@ TEST_P(OpsRawMaterialsTest, APayableArrivesWithItsOrderAndIsPaidWhenDue) {
   EXPECT_EQ(Cash("U2"), "50");
 }
 
-TEST_P(OpsRawMaterialsTest, UserChoiceModeTakesTheMaterialsInWithoutPayment) {
-  SetPayablesMode("用户选择");
-  BookRawMaterialArrival(engine, 3, 0, 0, 0, 7);
-  EXPECT_EQ(Cash(), "50");
-  EXPECT_EQ(Count("记录应付账款"), "0");
-  EXPECT_EQ(Count("日志"), "0");
-  EXPECT_EQ(Stock(), (TextRow{"3", "0", "0", "0", "7"}));
-  EXPECT_EQ(bubbleMessages.bubbles, (QStringList{"采购|3个原材料R1入库\r\n7个原材料R5入库\r\n"}));
+// Materials never arrive free: every mode but "使用" pays them in cash on arrival.
+TEST_P(OpsRawMaterialsTest, UserChoiceAndUnknownModesPayOnArrivalAsWithoutPayables) {
+  for (const char* mode : {"用户选择", ""}) {
+    SCOPED_TRACE(mode);
+    SetPayablesMode(mode);
+    SetCash(50);
+    db().execute("delete from 日志");
+    db().execute("update 记录原材料 set R1库存 = 0, R5库存 = 0 where 公司 = 'U1'");
+    bubbleMessages.bubbles.clear();
+    rules.MaterialRules.R1成本 = 1.0;
+    rules.MaterialRules.R5成本 = 2.0;
+    BookRawMaterialArrival(engine, 3, 0, 0, 0, 7);
+    EXPECT_EQ(Cash(), "33");
+    EXPECT_EQ(Count("记录应付账款"), "0");
+    EXPECT_EQ(Journal(), (TextRows{{"购买原材料", "3", "", "付", "支付购买R1原材料款", "", "R1", "3", "", "", "短期贷款"},
+                                   {"购买原材料", "7", "", "付", "支付购买R5原材料款", "", "R5", "14", "", "", "短期贷款"}}));
+    EXPECT_EQ(Stock(), (TextRow{"3", "0", "0", "0", "7"}));
+    EXPECT_EQ(bubbleMessages.bubbles,
+              (QStringList{"财务|购买原材料花费17W", "采购|3个原材料R1入库\r\n7个原材料R5入库\r\n"}));
+  }
 }
 
 TEST_P(OpsRawMaterialsTest, StockRoutinesAddAndRemoveWithoutChecking) {

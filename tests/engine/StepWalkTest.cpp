@@ -60,7 +60,6 @@ TEST_P(StepWalkTest, FullYearOnOpeningPositionBooksEachSettlementOnce) {
   db().insertRow(QStringLiteral("记录企业交易"), {QStringLiteral("原料"), QStringLiteral("R1"), QStringLiteral("U1"),
                                                   QStringLiteral("U2"), QString(), "1", "2", QString()});
   db().execute(QStringLiteral("update 公司业务标志信息 set 财务标志 = '1' where 公司名称 = 'U1'"));
-  statements::InstallAutoStatementCalculator(ctx, rules);
   {
     const statements::AutoStatements opening = statements::ComputeAutoStatements(ctx, rules, "U1", "1", "广告业务");
     ASSERT_TRUE(opening.balances()) << "the opening position must balance";
@@ -188,7 +187,6 @@ TEST_P(StepWalkTest, QuestionsAndStopPointHoldTheCompany) {
 
 TEST_P(StepWalkTest, YearEndMovesIntoTheNextYearAndFourthResearchKeepsTheQuarter) {
   SetStopPoint(QStringLiteral("无"));
-  statements::InstallAutoStatementCalculator(ctx, rules);
   SubmitBalanceSheet(QStringLiteral("U1"), 2);
   PlaceAt(QStringLiteral("财务报表"), 8);
   EXPECT_TRUE(engine::AdvanceStep(engine));
@@ -314,7 +312,6 @@ TEST_P(StepWalkTest, OtherRefusalsKeepTheCompany) {
   ExpectAt(QStringLiteral("订单交货2X"), 2);
 
   // 财务报表 refuses a negative closing equity (the statements' calculator).
-  statements::InstallAutoStatementCalculator(ctx, rules);
   SubmitBalanceSheet(QStringLiteral("U1"), 1);
   PlaceAt(QStringLiteral("财务报表"), 4);
   db().insertRow(QStringLiteral("记录费用"), {"U1", 1, "4", "管理费用", 200, "管理费用", 4, "产品研发4X"});
@@ -368,7 +365,7 @@ TEST_P(StepWalkTest, FailurePartWayLeavesTheCompanyWhereItWas) {
   EXPECT_EQ(Count(QStringLiteral("select count(*) from 记录费用")), expenseRows);
   EXPECT_EQ(StepRecords(), 0);
 
-  ctx.AutoStatementTotals = nullptr;
+  statements::InstallAutoStatementCalculator(ctx, rules);
   EXPECT_TRUE(engine::AdvanceStep(engine));
   ExpectAt(QStringLiteral("短期贷款2X"), 2);
   // Management fee 1, short loan 20 with interest 1: once.

@@ -310,4 +310,42 @@ TEST_P(GameResetTest, OrderFileQuestion) {
   EXPECT_EQ(messages.last(), kResetDone);
 }
 
+// What the venue test leaves out: the selection mode at exactly 8 companies (kept; only more than 8
+// switch to the networked selection), every one of the feature switches kept, the computer plan
+// pending again, and the opening income statement of a teaching venue, whose lines follow from each
+// other: 34 − 12 = 22 gross, − 9 overheads = 13, − 5 depreciation = 8, − 4 interest − 0 other = 4
+// before tax, − 1 tax = 3 net.
+TEST_P(GameResetTest, SelectionModeSwitchesBotPlanAndOpeningIncome) {
+  QStringList switchColumns = db().columnNames(QStringLiteral("select * from 规则库_功能可视化"));
+  switchColumns.removeAll(QStringLiteral("序号"));
+  ASSERT_EQ(switchColumns.size(), 25);  // the 24 switches and 备用
+  for (int k = 0; k < switchColumns.size(); ++k)
+    db().execute(QStringLiteral("update 规则库_功能可视化 set %1 = ?").arg(switchColumns[k]),
+                 {QStringLiteral("v%1").arg(k + 1)});
+  const TextRows switches = whole("规则库_功能可视化");
+  db().execute(QStringLiteral("delete from 人机规则"));
+  for (int k = 1; k <= 3; ++k)
+    db().insertRow(QStringLiteral("人机规则"), {k, QStringLiteral("U%1").arg(k), "1", "广告业务", "1,0,0,0,0", "1"});
+
+  struct Case {
+    int companies;
+    const char* selection;
+  };
+  for (const Case& c : {Case{8, "大屏幕竞单"}, Case{9, "网络竞单"}, Case{7, "大屏幕竞单"}}) {
+    SCOPED_TRACE(c.companies);
+    db().execute(QStringLiteral("update 规则库_重要参数 set 选单模式 = '大屏幕竞单'"));
+    db().execute(QStringLiteral("update 人机规则 set 执行标志 = '1'"));
+    reset(c.companies, 3, "教学", "规则1");
+    EXPECT_EQ(value(QStringLiteral("select 选单模式 from 规则库_重要参数")), c.selection);
+    EXPECT_EQ(whole("规则库_功能可视化"), switches);
+    EXPECT_EQ(rows(QStringLiteral("select 序号, 公司, 执行内容, 执行标志 from 人机规则 order by 序号")),
+              (TextRows{{"1", "U1", "1,0,0,0,0", "0"}, {"2", "U2", "1,0,0,0,0", "0"}, {"3", "U3", "1,0,0,0,0", "0"}}));
+    const TextRows income = rows(QStringLiteral("select * from T利润表 order by 公司名称"));
+    ASSERT_EQ(income.size(), c.companies);
+    for (int n = 1; n <= c.companies; ++n)
+      EXPECT_EQ(income[n - 1], (QStringList{QStringLiteral("U%1").arg(n), "0", "34", "12", "22", "9", "13", "5", "8", "4",
+                                            "0", "4", "1", "3"}));
+  }
+}
+
 }  // namespace

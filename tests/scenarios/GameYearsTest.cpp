@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Numbers.h"
+#include "scenario/ExpectedYearEnds.h"
 #include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
 
@@ -87,6 +88,13 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '高利贷还本付息'")), kCompanies / 3);
     // Two years of statements submitted per company.
     EXPECT_EQ(Count(QStringLiteral("select count(*) from T资产负债表 where 经营年度 in ('1', '2')")), 2 * kCompanies);
+    // The year-end figures worked out by hand beside the plan.
+    for (const scenario::ExpectedYearEnd& expected : scenario::kExpectedYearEnds) {
+      SCOPED_TRACE(std::string(expected.company) + " year " + std::to_string(expected.year));
+      EXPECT_EQ(db().scalar(QStringLiteral("select 财务收入或支出 from T利润表 where 公司名称 = ? and 经营年度 = ?"),
+                            {QString::fromUtf8(expected.company), QString::number(expected.year)}),
+                QString::fromUtf8(expected.financialExpense));
+    }
   } catch (const scenario::ScenarioFailure& failure) {
     FAIL() << failure.what();
   } catch (const common::DbError& error) {
