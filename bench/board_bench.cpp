@@ -2,9 +2,10 @@
 // included) on the opening position of a class of six, on SQLite and PostgreSQL. An open board is
 // redrawn whenever it becomes active again, and a classroom of 24 may hold one open each, so each read
 // is timed: reported are the median and the worst read in milliseconds. The reset is not timed.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <vector>

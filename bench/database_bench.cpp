@@ -1,7 +1,8 @@
 // Baseline of the database layer on each backend: one insert and select round trip, and one
 // transaction of 20 statements (a business operation books about that many).
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include "tests/support/GameDb.h"
 
@@ -26,7 +27,8 @@ void run(benchmark::State& state, common::Backend backend, bool transaction) {
       t.commit();
     } else {
       db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), ++n});
-      benchmark::DoNotOptimize(db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U1' and 现金 = ?"), {n}));
+      benchmark::DoNotOptimize(
+          db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = 'U1' and 现金 = ?"), {n}));
     }
     // Keep the table small, so every iteration measures the same work.
     state.PauseTiming();

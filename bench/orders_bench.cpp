@@ -1,8 +1,9 @@
 // The market orders of a class of 24 companies over 9 years, on each backend: the generator's
 // whole run (draws and the replacing transaction), and the export and import of its order file.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QFile>
-#include <benchmark/benchmark.h>
 
 #include "orders/DefaultMarket.h"
 #include "orders/OrderFile.h"

@@ -7,11 +7,12 @@
 // the whole game is then kept as a backup file and restored into one game database per backend and
 // variant. Added to what the two years book: the chat of the class in 记录消息, the orders of an order
 // file of nine years (8 of each market and product a year, most of them never taken), and the
-// selection pool of a running release of year 3. "Without indexes" drops every index and key of the schema after the restore:
-// the game database as it was before the schema named them.
+// selection pool of a running release of year 3. "Without indexes" drops every index and key of the schema after the
+// restore: the game database as it was before the schema named them.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -48,12 +49,16 @@ void AddWaitingRows(common::Database& db) {
     for (const auto& [market, letter] : markets)
       for (int product = 1; product <= 4; ++product)
         for (int n = 1; n <= kOrdersPerLot; ++n)
-          db.insertRow(QStringLiteral("市场订单"),
-                       {QStringLiteral("%1%2P%3%4%5").arg(year).arg(QString::fromUtf8(letter)).arg(product)
-                            .arg(n, 2, 10, QLatin1Char('0')).arg(kCompanies),
-                        QStringLiteral("P%1").arg(product), n % 4 + 1, 5 + product, (n % 4 + 1) * (5 + product),
-                        QString::number(n % 5), "", QString::fromUtf8(market), QString::number(year), "", "", "", "",
-                        "", ""});
+          db.insertRow(
+              QStringLiteral("市场订单"),
+              {QStringLiteral("%1%2P%3%4%5")
+                   .arg(year)
+                   .arg(QString::fromUtf8(letter))
+                   .arg(product)
+                   .arg(n, 2, 10, QLatin1Char('0'))
+                   .arg(kCompanies),
+               QStringLiteral("P%1").arg(product), n % 4 + 1, 5 + product, (n % 4 + 1) * (5 + product),
+               QString::number(n % 5), "", QString::fromUtf8(market), QString::number(year), "", "", "", "", "", ""});
   for (int n = 0; n < kMessages; ++n) {
     const QString sender = n % 5 == 0 ? QStringLiteral("S1") : QStringLiteral("U%1").arg(n % kCompanies + 1);
     const QString sentAt = QStringLiteral("2026-03-%1 %2:%3:%4")
@@ -64,10 +69,10 @@ void AddWaitingRows(common::Database& db) {
     db.insertRow(QStringLiteral("记录消息"), {sender, QStringLiteral("第%1条消息").arg(n), "1", "U", sentAt, "0"});
   }
   for (int rank = 1; rank <= kCompanies; ++rank)
-    db.insertRow(QStringLiteral("市场竞单池"),
-                 {rank, QStringLiteral("U%1").arg(rank), "10", "20", "0", "", 1, rank == 1 ? 120 : 60,
-                  rank == 1 ? "选中" : "等待", QString::number(kSelectionYear), "P1", "本地", rank == 1 ? 120 : 60, "",
-                  "", ""});
+    db.insertRow(
+        QStringLiteral("市场竞单池"),
+        {rank, QStringLiteral("U%1").arg(rank), "10", "20", "0", "", 1, rank == 1 ? 120 : 60,
+         rank == 1 ? "选中" : "等待", QString::number(kSelectionYear), "P1", "本地", rank == 1 ? 120 : 60, "", "", ""});
   add.commit();
 }
 
@@ -99,8 +104,9 @@ QString PlayedClassFile() {
       throw common::DbError(QStringLiteral("backup of the played class: ") + error);
     std::printf("played class (%d companies, %d years):", kCompanies, scenario::kYears);
     for (const char* table : {"日志", "记录费用", "记录操作", "记录应收账款", "市场订单", "记录消息", "公司信息"})
-      std::printf(" %s %s", table,
-                  qPrintable(game.db().scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table)))));
+      std::printf(
+          " %s %s", table,
+          qPrintable(game.db().scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table)))));
     std::printf("\n");
     return path;
   }();
@@ -159,9 +165,10 @@ void StopInstruction(common::ProgramContext& ctx) {
 void SelectionPool(common::ProgramContext& ctx) {
   common::Database& db = ctx.db();
   benchmark::DoNotOptimize(db.query(QStringLiteral("select * from 市场竞单池 order by id")));
-  benchmark::DoNotOptimize(db.query(
-      QStringLiteral("select * from 市场订单 where 年度 = ? and 市场 = ? and 产品 = ? and 选择公司 = '' order by 订单号"),
-      {QString::number(kSelectionYear), QStringLiteral("本地"), QStringLiteral("P1")}));
+  benchmark::DoNotOptimize(
+      db.query(QStringLiteral(
+                   "select * from 市场订单 where 年度 = ? and 市场 = ? and 产品 = ? and 选择公司 = '' order by 订单号"),
+               {QString::number(kSelectionYear), QStringLiteral("本地"), QStringLiteral("P1")}));
   benchmark::DoNotOptimize(db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 = ? and 选择公司 <> ''"),
                                     {QStringLiteral("3LP10524")}));
 }
@@ -182,9 +189,9 @@ void SubmissionMonitor(common::ProgramContext& ctx) {
       {year, year});
   for (const common::TextRow& row : rows)
     if (row.value(2) == QLatin1String("1"))
-      benchmark::DoNotOptimize(db.query(
-          QStringLiteral("select * from 记录费用 where 公司 = ? and 年度 = ? and 支出项目 = '强行平账收费'"),
-          {row.value(0), year}));
+      benchmark::DoNotOptimize(
+          db.query(QStringLiteral("select * from 记录费用 where 公司 = ? and 年度 = ? and 支出项目 = '强行平账收费'"),
+                   {row.value(0), year}));
 }
 
 using Read = void (*)(common::ProgramContext&);

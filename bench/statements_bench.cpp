@@ -1,8 +1,9 @@
 // The automatic statements of one company: computed on every team action (the operation record's
 // balance check), on every board refresh and for every company of the instructor's list. Measured on
 // the teaching-mode opening position with a year of ledger rows, on each backend.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include "common/ProgramContext.h"
 #include "rules/RuleBook.h"

@@ -5,18 +5,19 @@
 // walk asks it at every step change; the instructor's company list asks it for every company once
 // a round). After the runs a table lists every operation by kind (AdvanceStep there also counts the
 // requests the instructor's stop point held). The reset is not timed.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "statements/AutoStatements.h"
 #include "scenario/ScenarioPlayer.h"
+#include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -94,22 +95,21 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
       }
       state.ResumeTiming();
 
-      scenario::PlayInRounds(coach, seatList, playerList, 1,
-                             [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
-                               samples.steps.push_back(ms);
-                               samples.stepsByName[step].push_back(ms);
-                               // The instructor's company list, refreshed once a round.
-                               if (player.company() == playerList.back()->company())
-                                 for (scenario::CompanyPlayer* p : playerList) {
-                                   const auto start = std::chrono::steady_clock::now();
-                                   statements::ComputeAutoStatements(coach.ctx, coach.rules, p->company(),
-                                                                     QString::number(p->time()), p->step());
-                                   samples.record(QStringLiteral("AutoStatements"),
-                                                  std::chrono::duration<double, std::milli>(
-                                                      std::chrono::steady_clock::now() - start)
-                                                      .count());
-                                 }
-                             });
+      scenario::PlayInRounds(
+          coach, seatList, playerList, 1, [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
+            samples.steps.push_back(ms);
+            samples.stepsByName[step].push_back(ms);
+            // The instructor's company list, refreshed once a round.
+            if (player.company() == playerList.back()->company())
+              for (scenario::CompanyPlayer* p : playerList) {
+                const auto start = std::chrono::steady_clock::now();
+                statements::ComputeAutoStatements(coach.ctx, coach.rules, p->company(), QString::number(p->time()),
+                                                  p->step());
+                samples.record(
+                    QStringLiteral("AutoStatements"),
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+              }
+          });
       state.PauseTiming();
       players.clear();
       seats.clear();

@@ -13,8 +13,8 @@ namespace board {
 int StepArea(BoardLayout layout, const QString& step, bool adDone);
 
 struct BlinkState {
-  QVector<int> frames;    // the frames shown at this tick
-  bool markShown = false; // the 财务报表 marker, shown for the whole step
+  QVector<int> frames;     // the frames shown at this tick
+  bool markShown = false;  // the 财务报表 marker, shown for the whole step
 };
 // After the tick that made the counter `counter`.
 BlinkState BlinkAt(BoardLayout layout, const QString& step, int counter, bool adDone);

@@ -8,7 +8,7 @@
 namespace common {
 class Database;
 struct ProgramContext;
-}
+}  // namespace common
 
 namespace board {
 
@@ -22,8 +22,8 @@ struct BoardContext {
   QString viewMode;           // "基本" (view only) or "动推" (board clicks open the step's dialog)
   QString showInstantEquity;  // "显示" shows the current equity
 
-  bool interactive() const;   // viewMode is exactly "动推"
-  bool showsEquity() const;   // showInstantEquity is exactly "显示"
+  bool interactive() const;  // viewMode is exactly "动推"
+  bool showsEquity() const;  // showInstantEquity is exactly "显示"
 };
 
 // The program's own company, time and step with its view mode and equity setting (a team's own board).

@@ -10,8 +10,8 @@
 #include "board/BoardSnapshot.h"
 #include "board/FactoryAreas.h"
 #include "board/MoneyAreas.h"
-#include "board/StockAreas.h"
 #include "board/Statements.h"
+#include "board/StockAreas.h"
 
 namespace common {
 struct ProgramContext;
@@ -33,11 +33,11 @@ struct BoardReading {
   std::array<MoneySlots, 5> money;  // by MoneyArea
   ExpenseArea expenses;
   DevelopmentArea development;
-  盘面信息 snapshot;                 // ISO certificates and materials on order
-  OpenOrdersArea openOrders;         // layout Xq
-  std::optional<QString> equity;     // layouts Kx and Xq
-  std::optional<BalancePanel> panel; // layout Zv
-  bool adDone = false;               // layout Zv
+  盘面信息 snapshot;                  // ISO certificates and materials on order
+  OpenOrdersArea openOrders;          // layout Xq
+  std::optional<QString> equity;      // layouts Kx and Xq
+  std::optional<BalancePanel> panel;  // layout Zv
+  bool adDone = false;                // layout Zv
 
   const MoneySlots& moneyIn(MoneyArea area) const { return money[size_t(area)]; }
   // A market's investment is shown until it is developed; a certificate's until it is obtained.

@@ -47,8 +47,10 @@ void 盘面信息::获取原料订单数量(common::Database& db, const QString&
     }
     const double quantity = common::LeadingNumber(row.value(1));
     // Two periods; an order still open after this quarter's receipt counts in the first.
-    if (d == 0 || (d == 1 && !early)) *first[i] += quantity;
-    else if (d == 2 || (d == 1 && early)) *second[i] += quantity;
+    if (d == 0 || (d == 1 && !early))
+      *first[i] += quantity;
+    else if (d == 2 || (d == 1 && early))
+      *second[i] += quantity;
   }
 }
 

@@ -28,11 +28,13 @@ DetailList ReadMoneyDetail(common::Database& db, const BoardContext& board, Mone
       break;
     case MoneyArea::Receivables:
       list = {s + QStringLiteral("账期，应收账款"),
-              {QStringLiteral("序号"), QStringLiteral("金额"), QStringLiteral("来自订单")}, {}};
+              {QStringLiteral("序号"), QStringLiteral("金额"), QStringLiteral("来自订单")},
+              {}};
       break;
     case MoneyArea::Payables:
       list = {s + QStringLiteral("账期，应付账款"),
-              {QStringLiteral("序号"), QStringLiteral("数量"), QStringLiteral("账期")}, {}};
+              {QStringLiteral("序号"), QStringLiteral("数量"), QStringLiteral("账期")},
+              {}};
       break;
   }
   const bool withSource = area == MoneyArea::Receivables || area == MoneyArea::Payables;

@@ -21,10 +21,10 @@ QVector<LineSlot> ReadFactoryLines(common::Database& db, const BoardContext& boa
   QVector<LineSlot> lines;
   if (item.isEmpty()) return lines;
   const QString number = item.section(QLatin1Char(':'), 0, 0);
-  const common::TextRows rows = db.query(
-      QStringLiteral("select 厂房类型, 生产线状态, 在产品, 净值, 类型, 生产周期, 位置, 颜色 from 可视生产线 "
-                     "where 公司 = ? and 厂房编号 = ? order by 序号"),
-      {board.company, number});
+  const common::TextRows rows =
+      db.query(QStringLiteral("select 厂房类型, 生产线状态, 在产品, 净值, 类型, 生产周期, 位置, 颜色 from 可视生产线 "
+                              "where 公司 = ? and 厂房编号 = ? order by 序号"),
+               {board.company, number});
   int k = 0;
   for (const common::TextRow& row : rows) {
     const bool small = row.value(0) == QStringLiteral("小厂房");

@@ -36,9 +36,9 @@ struct LineSlot {
   QString netValue;  // shown unless "" or "0"
   QString type;      // line type name; "空置" for a free slot
   int16_t cycles = 0;
-  int16_t period = 0;        // 位置: the period within the cycle, construction or changeover
-  uint32_t colour = 0;       // colour of the line type
-  QChar stateKind;           // third character of the state: '8' under construction, '9' changeover
+  int16_t period = 0;   // 位置: the period within the cycle, construction or changeover
+  uint32_t colour = 0;  // colour of the line type
+  QChar stateKind;      // third character of the state: '8' under construction, '9' changeover
 
   bool freeSlot() const { return type == QStringLiteral("空置"); }
   bool netValueShown() const { return !netValue.isEmpty() && netValue != QStringLiteral("0"); }

@@ -11,10 +11,14 @@ namespace {
 // The loan type of each loan area ("" for the others).
 QString LoanType(MoneyArea area) {
   switch (area) {
-    case MoneyArea::LongLoans: return QStringLiteral("长期贷款");
-    case MoneyArea::ShortLoans: return QStringLiteral("短期贷款");
-    case MoneyArea::HighInterestLoans: return QStringLiteral("高利贷");
-    default: return {};
+    case MoneyArea::LongLoans:
+      return QStringLiteral("长期贷款");
+    case MoneyArea::ShortLoans:
+      return QStringLiteral("短期贷款");
+    case MoneyArea::HighInterestLoans:
+      return QStringLiteral("高利贷");
+    default:
+      return {};
   }
 }
 
@@ -36,17 +40,18 @@ common::TextRows ReadItems(common::Database& db, const QString& company, MoneyAr
 // The position column of 业务链 that settles this kind of item.
 QString PositionQuery(MoneyArea area) {
   switch (area) {
-    case MoneyArea::Receivables: return QStringLiteral("select 应收账款位置 from 业务链 where 业务名称 = ?");
-    case MoneyArea::Payables: return QStringLiteral("select 应付账款位置 from 业务链 where 业务名称 = ?");
-    default: return QStringLiteral("select 短期贷款位置 from 业务链 where 业务名称 = ?");
+    case MoneyArea::Receivables:
+      return QStringLiteral("select 应收账款位置 from 业务链 where 业务名称 = ?");
+    case MoneyArea::Payables:
+      return QStringLiteral("select 应付账款位置 from 业务链 where 业务名称 = ?");
+    default:
+      return QStringLiteral("select 短期贷款位置 from 业务链 where 业务名称 = ?");
   }
 }
 
 }  // namespace
 
-int SlotCount(MoneyArea area) {
-  return area == MoneyArea::ShortLoans || area == MoneyArea::HighInterestLoans ? 4 : 5;
-}
+int SlotCount(MoneyArea area) { return area == MoneyArea::ShortLoans || area == MoneyArea::HighInterestLoans ? 4 : 5; }
 
 int64_t SlotBase(common::Database& db, const BoardContext& board, MoneyArea area) {
   if (area == MoneyArea::LongLoans) return 0;
@@ -66,13 +71,16 @@ std::optional<int> SlotOf(MoneyArea area, const BoardContext& board, int64_t bas
       if (board.step == QStringLiteral("广告业务") && board.time != QStringLiteral("1")) ++years;
       return within(years - 1, 4);
     }
-    case MoneyArea::ShortLoans: return within(due - base - 1, 3);
+    case MoneyArea::ShortLoans:
+      return within(due - base - 1, 3);
     case MoneyArea::HighInterestLoans: {
       const int64_t slot = due - (base == 0 ? 1 : base) - 1;
       return within(std::min<int64_t>(slot, 3), 3);
     }
-    case MoneyArea::Receivables: return within(std::min<int64_t>(due - base, 4), 4);
-    case MoneyArea::Payables: return within(due - base, 4);
+    case MoneyArea::Receivables:
+      return within(std::min<int64_t>(due - base, 4), 4);
+    case MoneyArea::Payables:
+      return within(due - base, 4);
   }
   return std::nullopt;
 }
@@ -89,7 +97,8 @@ QVector<PlacedItem> ReadPlacedItems(common::Database& db, const BoardContext& bo
 
 MoneySlots ReadMoneySlots(common::Database& db, const BoardContext& board, MoneyArea area) {
   MoneySlots result{QVector<double>(SlotCount(area), 0.0)};
-  for (const PlacedItem& p : ReadPlacedItems(db, board, area)) result.sums[p.slot] += common::LeadingNumber(p.item.amount);
+  for (const PlacedItem& p : ReadPlacedItems(db, board, area))
+    result.sums[p.slot] += common::LeadingNumber(p.item.amount);
   return result;
 }
 

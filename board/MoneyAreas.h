@@ -23,9 +23,9 @@ int SlotCount(MoneyArea area);
 
 // One open item of an area as stored.
 struct MoneyItem {
-  QString amount;  // 数量 or 应收账款数量, as stored
-  int64_t due = 0; // 到期时间 or 到期日, the quarter counter at which it falls due
-  QString source;  // receivables: 来自订单; payables: 账期; loans: ""
+  QString amount;   // 数量 or 应收账款数量, as stored
+  int64_t due = 0;  // 到期时间 or 到期日, the quarter counter at which it falls due
+  QString source;   // receivables: 来自订单; payables: 账期; loans: ""
 };
 
 struct PlacedItem {

@@ -18,9 +18,9 @@ struct PanelCell {
 };
 // Where each figure of the panel stands in the statements.
 constexpr PanelCell kPanelCells[] = {
-    {"S长期贷款", false, 2, 5},  {"S短期贷款", false, 3, 5},  {"S应交税费", false, 5, 5},  {"S股东资本", false, 9, 5},
+    {"S长期贷款", false, 2, 5},  {"S短期贷款", false, 3, 5},  {"S应交税费", false, 5, 5},   {"S股东资本", false, 9, 5},
     {"S利润留存", false, 10, 5}, {"S年度净利", false, 11, 5}, {"S土地和建筑", false, 9, 2}, {"S机器设备", false, 10, 2},
-    {"S在建工程", false, 11, 2}, {"S应收款", false, 3, 2},    {"S原料", false, 6, 2},      {"S在制品", false, 4, 2},
+    {"S在建工程", false, 11, 2}, {"S应收款", false, 3, 2},    {"S原料", false, 6, 2},       {"S在制品", false, 4, 2},
     {"S成品", false, 5, 2},      {"S其他收支", true, 9, 2},
 };
 

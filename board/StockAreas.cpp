@@ -7,8 +7,8 @@
 
 namespace board {
 
-const std::array<const char*, kExpenseCategories> kExpenseLabels = {
-    "S管理费", "S广告费", "S维护费", "S租金", "S转产费", "S利", "S贴", "S其他", "S折旧", "S税金"};
+const std::array<const char*, kExpenseCategories> kExpenseLabels = {"S管理费", "S广告费", "S维护费", "S租金", "S转产费",
+                                                                    "S利",     "S贴",     "S其他",   "S折旧", "S税金"};
 
 namespace {
 
@@ -65,15 +65,9 @@ ExpenseArea ReadExpenses(common::Database& db, const BoardContext& board) {
   const int64_t year = common::YearOfTime(board.time);
   const QHash<QString, double> byType = statements::SumExpensesByType(db, board.company, year);
   const auto sum = [&](const char* type) { return byType.value(QString::fromUtf8(type)); };
-  area.categories = {sum("管理费用"),
-                     sum("广告费"),
-                     sum("维护费"),
-                     sum("租金"),
-                     sum("转产费"),
-                     sum("长贷利息") + sum("短贷利息") + sum("高利贷利息"),
-                     sum("贴息"),
-                     sum("其他费用"),
-                     sum("计提折旧"),
+  area.categories = {sum("管理费用"), sum("广告费"),   sum("维护费"),
+                     sum("租金"),     sum("转产费"),   sum("长贷利息") + sum("短贷利息") + sum("高利贷利息"),
+                     sum("贴息"),     sum("其他费用"), sum("计提折旧"),
                      sum("应付税金")};
   const auto invested = [&](const char* type, const char* item) {
     return statements::SumExpensesByItem(db, board.company, year, QString::fromUtf8(type), QString::fromUtf8(item));

@@ -2,9 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QMap>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include "common/GameStore.h"
 #include "common/Schema.h"
@@ -38,10 +38,14 @@ QString tableDigest(Database& file, const Table& t) {
     for (const QVariant& v : row) {
       QByteArray bytes;
       char kind = 't';
-      if (v.isNull()) kind = 'n';
-      else if (v.typeId() == QMetaType::QByteArray) kind = 'b', bytes = v.toByteArray();
-      else if (IsNumericValue(v)) kind = 'd', bytes = ValueToText(v).toUtf8();
-      else bytes = v.toString().toUtf8();
+      if (v.isNull())
+        kind = 'n';
+      else if (v.typeId() == QMetaType::QByteArray)
+        kind = 'b', bytes = v.toByteArray();
+      else if (IsNumericValue(v))
+        kind = 'd', bytes = ValueToText(v).toUtf8();
+      else
+        bytes = v.toString().toUtf8();
       const QByteArray head = kind + QByteArray::number(bytes.size()) + ':';
       hash.addData(head);
       hash.addData(bytes);
@@ -104,7 +108,8 @@ void WriteBackupDigest(Database& file) {
   file.execute(QStringLiteral("drop table if exists %1").arg(kDigestTable));
   file.execute(QStringLiteral("create table %1 (表名 text, 摘要 text)").arg(kDigestTable));
   for (const Table& t : Schema::game().tables())
-    file.execute(QStringLiteral("insert into %1 (表名, 摘要) values (?, ?)").arg(kDigestTable), {t.name, tableDigest(file, t)});
+    file.execute(QStringLiteral("insert into %1 (表名, 摘要) values (?, ?)").arg(kDigestTable),
+                 {t.name, tableDigest(file, t)});
 }
 
 bool BackupGameDatabase(Database& source, const QString& path, QString* error) {
@@ -135,8 +140,7 @@ bool BackupGameDatabase(Database& source, const QString& path, QString* error) {
   return ok;
 }
 
-bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QString& programVersion,
-                         QString* error) {
+bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QString& programVersion, QString* error) {
   const QString problem = CheckBackupFile(path, programVersion);
   if (!problem.isEmpty()) {
     if (error) *error = problem;

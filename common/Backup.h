@@ -26,7 +26,6 @@ bool BackupGameDatabase(Database& source, const QString& path, QString* error);
 // first; refused (kGameInUse) while another program has the game open; the game database (created
 // when missing) changes in one transaction, so a bad file or a failure half-way leaves the old game
 // as it was.
-bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QString& programVersion,
-                         QString* error);
+bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QString& programVersion, QString* error);
 
 }  // namespace common

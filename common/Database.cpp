@@ -2,13 +2,13 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
-#include <unordered_map>
-#include <cmath>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cmath>
+#include <unordered_map>
 
 #include "common/Numbers.h"
 #include "common/Schema.h"
@@ -138,7 +138,6 @@ void Database::close() {
   rollbackOnly_ = false;
 }
 
-
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.isOpen()) throw DbError(kGameNotOpen);
@@ -230,7 +229,8 @@ QString Database::insertStatement(const QString& tableName, bool withId, QVector
 QVariantList Database::insertValues(const QString& tableName, const QVector<Column>& columns,
                                     const QVariantList& values) const {
   if (values.size() != columns.size())
-    throw DbError(QStringLiteral("数据表%1有%2列，给出的值有%3个").arg(tableName).arg(columns.size()).arg(values.size()));
+    throw DbError(
+        QStringLiteral("数据表%1有%2列，给出的值有%3个").arg(tableName).arg(columns.size()).arg(values.size()));
   QVariantList bound;
   for (int i = 0; i < columns.size(); ++i) {
     QVariant v = values[i];
@@ -240,8 +240,7 @@ QVariantList Database::insertValues(const QString& tableName, const QVector<Colu
         v = kind == ColumnKind::Id ? QVariant() : QVariant(0);
       } else if (v.typeId() == QMetaType::QString) {
         const auto number = ParseNumber(v.toString());
-        if (!number)
-          throw DbError(QStringLiteral("%1.%2：“%3”不是数字").arg(tableName, columns[i].name, v.toString()));
+        if (!number) throw DbError(QStringLiteral("%1.%2：“%3”不是数字").arg(tableName, columns[i].name, v.toString()));
         v = *number;
       }
     } else if (kind == ColumnKind::Text && !v.isNull() && v.typeId() != QMetaType::QString) {
@@ -304,7 +303,10 @@ void Database::commit() {
     // A failed COMMIT leaves nothing half-open on the connection.
     depth_ = 0;
     rollbackOnly_ = false;
-    try { execute(QStringLiteral("rollback")); } catch (const DbError&) {}
+    try {
+      execute(QStringLiteral("rollback"));
+    } catch (const DbError&) {
+    }
     throw;
   }
   depth_ = 0;

@@ -113,7 +113,10 @@ class Transaction {
   explicit Transaction(Database& db) : db_(db) { db_.begin(); }
   ~Transaction() {
     if (!done_) {
-      try { db_.rollback(); } catch (...) {}
+      try {
+        db_.rollback();
+      } catch (...) {
+      }
     }
   }
   void commit() {

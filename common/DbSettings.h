@@ -8,18 +8,18 @@ enum class Backend { Sqlite, Postgres };
 
 struct DbSettings {
   Backend backend = Backend::Sqlite;
-  QString sqliteFile;                      // embedded: the game database's file
-  QString host;                            // server: host name or address
+  QString sqliteFile;  // embedded: the game database's file
+  QString host;        // server: host name or address
   int port = 5432;
   QString user = QStringLiteral("sa");
   QString password;
   QString database = QStringLiteral("新zi");  // the catalog's name
-  bool readOnly = false;                   // embedded only: open without changing the file
-  bool standalone = false;                 // embedded only: a file handed on whole (a backup, the standard
-                                           // game database), so no write-ahead log beside it
-  bool create = false;                     // embedded only: opening may create the file. Only a restore, a
-                                           // reset and a new backup make a file; a program that merely opens
-                                           // the game must never leave an empty one behind
+  bool readOnly = false;                      // embedded only: open without changing the file
+  bool standalone = false;                    // embedded only: a file handed on whole (a backup, the standard
+                                              // game database), so no write-ahead log beside it
+  bool create = false;                        // embedded only: opening may create the file. Only a restore, a
+                                              // reset and a new backup make a file; a program that merely opens
+                                              // the game must never leave an empty one behind
 
   // The settings file's server text: "." or "" is the embedded database in dataFolder
   // (a file named after the catalog), anything else a PostgreSQL server: "host", "host:port",

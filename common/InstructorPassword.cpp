@@ -17,10 +17,14 @@ PasswordChange ChangeInstructorPassword(Database& db, const QString& oldPassword
 
 QString PasswordChangeMessage(PasswordChange outcome) {
   switch (outcome) {
-    case PasswordChange::Changed: return QStringLiteral("新密码设定成功，请牢记");
-    case PasswordChange::WrongOld: return QStringLiteral("旧密码错误，请重新输入");
-    case PasswordChange::EmptyNew: return QStringLiteral("新密码不能为空");
-    case PasswordChange::RepeatDiffers: return QStringLiteral("新密码两次输入不同，请重新输入");
+    case PasswordChange::Changed:
+      return QStringLiteral("新密码设定成功，请牢记");
+    case PasswordChange::WrongOld:
+      return QStringLiteral("旧密码错误，请重新输入");
+    case PasswordChange::EmptyNew:
+      return QStringLiteral("新密码不能为空");
+    case PasswordChange::RepeatDiffers:
+      return QStringLiteral("新密码两次输入不同，请重新输入");
   }
   return {};
 }

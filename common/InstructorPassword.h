@@ -7,10 +7,10 @@
 namespace common {
 
 enum class PasswordChange {
-  Changed,      // the new password's hash is stored
-  WrongOld,     // the old password does not match the stored one
-  EmptyNew,     // no new password typed
-  RepeatDiffers // the repeated new password differs
+  Changed,       // the new password's hash is stored
+  WrongOld,      // the old password does not match the stored one
+  EmptyNew,      // no new password typed
+  RepeatDiffers  // the repeated new password differs
 };
 
 // Checks in this order: the old password against the stored one (an empty stored value is "no

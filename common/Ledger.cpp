@@ -20,10 +20,10 @@ double RegisteredTime(const ProgramContext& ctx, const char* table) {
 
 void RecordExpense(ProgramContext& ctx, const QString& expenseType, double amount, const QString& item) {
   const double time = RegisteredTime(ctx, "记录费用");
-  ctx.db().insertRow(QStringLiteral("记录费用"),
-                     {ctx.CurrentCompany, QVariant::fromValue<qlonglong>(YearOfTime(ctx.CurrentTime)),
-                      QString::number(QuarterOfTime(ctx.CurrentTime)), expenseType, amount, item, time,
-                      ctx.CurrentStep});
+  ctx.db().insertRow(
+      QStringLiteral("记录费用"),
+      {ctx.CurrentCompany, QVariant::fromValue<qlonglong>(YearOfTime(ctx.CurrentTime)),
+       QString::number(QuarterOfTime(ctx.CurrentTime)), expenseType, amount, item, time, ctx.CurrentStep});
 }
 
 void WriteBusinessLog(ProgramContext& ctx, const 日志行& row) {
@@ -47,10 +47,9 @@ void UpdateCash(ProgramContext& ctx, const QString& sign, double amount) {
 void RecordOtherInOut(ProgramContext& ctx, const QString& company, const QString& kind, double amount,
                       const QString& item) {
   const double time = RegisteredTime(ctx, "记录其他收支");
-  ctx.db().insertRow(QStringLiteral("记录其他收支"),
-                     {company, QString::number(YearOfTime(ctx.CurrentTime)),
-                      QString::number(QuarterOfTime(ctx.CurrentTime)), kind, amount, item, time,
-                      ctx.CurrentStep.left(4)});
+  ctx.db().insertRow(QStringLiteral("记录其他收支"), {company, QString::number(YearOfTime(ctx.CurrentTime)),
+                                                      QString::number(QuarterOfTime(ctx.CurrentTime)), kind, amount,
+                                                      item, time, ctx.CurrentStep.left(4)});
 }
 
 }  // namespace common

@@ -18,7 +18,8 @@ QStringList ServerList(const QString& server);
 DbSettings GameSettings(const ProgramContext& ctx, const QString& server);
 
 // What each program says when its settings file is missing.
-inline const QString kCoachSettingsMissing = QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在");
+inline const QString kCoachSettingsMissing =
+    QStringLiteral("应用程序目录下没有找到配置文件config.ini，请检查其是否存在");
 inline const QString kTeamSettingsMissing = QStringLiteral("请检查应用程序目录下config.ini文件是否存在");
 
 // Loading of the login window: reads the server (into *server) and the database password. False,

@@ -17,7 +17,9 @@ double LeadingNumber(const QString& text) {
   std::string number;
   int i = 0;
   const int n = text.size();
-  auto skipBlanks = [&] { while (i < n && isBlank(text[i])) ++i; };
+  auto skipBlanks = [&] {
+    while (i < n && isBlank(text[i])) ++i;
+  };
   auto digits = [&] {
     int count = 0;
     for (skipBlanks(); i < n && text[i] >= u'0' && text[i] <= u'9'; skipBlanks()) {
@@ -44,7 +46,10 @@ double LeadingNumber(const QString& text) {
     ++i;
     skipBlanks();
     if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
-    if (digits() == 0) { number = kept; i = mark; }
+    if (digits() == 0) {
+      number = kept;
+      i = mark;
+    }
   }
   // from_chars reads "." as the decimal point whatever the machine's locale (strtod would not).
   double value = 0.0;
@@ -103,8 +108,10 @@ QString RoundDecimalText(QString text, int shift, int decimals) {
   if (fraction[decimals] >= u'5') {
     int i = digits.size() - 1;
     for (; i >= 0 && digits[i] == u'9'; --i) digits[i] = u'0';
-    if (i < 0) digits.prepend(u'1');
-    else digits[i] = QChar(digits[i].unicode() + 1);
+    if (i < 0)
+      digits.prepend(u'1');
+    else
+      digits[i] = QChar(digits[i].unicode() + 1);
   }
   QString result = digits.left(digits.size() - decimals);
   while (result.size() > 1 && result.startsWith(u'0')) result.remove(0, 1);

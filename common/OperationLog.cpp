@@ -39,8 +39,8 @@ void RecordInstructorOperation(ProgramContext& ctx, const QString& screen, const
                                const QString& summary) {
   Database& db = ctx.db();
   const QVariant null(QMetaType::fromType<QString>());
-  db.execute(InsertStatement(db), {QStringLiteral("S1"), ctx.CurrentYear, null, null, screen, ValueToText(amount),
-                                   summary, null});
+  db.execute(InsertStatement(db),
+             {QStringLiteral("S1"), ctx.CurrentYear, null, null, screen, ValueToText(amount), summary, null});
 }
 
 }  // namespace common

@@ -31,7 +31,8 @@ bool CheckPassword(const QString& stored, const QString& typed) {
   initSodium();
   const QByteArray hash = stored.toLatin1();
   const QByteArray bytes = typed.toUtf8();
-  return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size())) == 0;
+  return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size())) ==
+         0;
 }
 
 }  // namespace common

@@ -27,8 +27,12 @@ void BuildCompanyIds(ProgramContext& ctx) {
 }
 
 void InitMarketNames(ProgramContext& ctx) {
-  ctx.MarketNames = QStringList{QString(), QStringLiteral("本地"), QStringLiteral("区域"), QStringLiteral("国内"),
-                                QStringLiteral("亚洲"), QStringLiteral("国际")};
+  ctx.MarketNames = QStringList{QString(),
+                                QStringLiteral("本地"),
+                                QStringLiteral("区域"),
+                                QStringLiteral("国内"),
+                                QStringLiteral("亚洲"),
+                                QStringLiteral("国际")};
 }
 
 bool OpenDatabase(ProgramContext& ctx) {

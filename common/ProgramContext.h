@@ -27,8 +27,8 @@ using ClosingTotalsCalculator = std::function<ClosingTotals(ProgramContext&)>;
 
 struct ProgramContext {
   // Where the program lives and keeps its files.
-  QString ProgramFolder;   // config.ini lies here
-  QString DataFolder;      // the embedded game database, "zi数据备份/" and its "csv/"
+  QString ProgramFolder;                   // config.ini lies here
+  QString DataFolder;                      // the embedded game database, "zi数据备份/" and its "csv/"
   platform::Messages* messages = nullptr;  // the window's message routine (scripted in tests)
 
   QString ProgramVersion = kProgramVersion;

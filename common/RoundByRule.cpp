@@ -22,8 +22,7 @@ double RoundWithRule(double v, const QString& rule) {
 
 int16_t RoundByRule(ProgramContext& ctx, double v, const QString& column) {
   if (v == 0) return 0;
-  if (!RoundingRuleColumns().contains(column))
-    throw DbError(QStringLiteral("规则库_取整没有“%1”列").arg(column));
+  if (!RoundingRuleColumns().contains(column)) throw DbError(QStringLiteral("规则库_取整没有“%1”列").arg(column));
   // The column name is one of the fixed list above, so it may stand in the statement text.
   const TextRows rows = ctx.db().query(QStringLiteral("select %1 from 规则库_取整 limit 1").arg(column));
   if (rows.isEmpty()) throw DbError(QStringLiteral("规则库_取整中没有取整规则"));

@@ -28,10 +28,10 @@ struct Table {
   QVector<Column> columns;
   QVector<Index> indexes;
 
-  int idIndex() const;                               // the auto-numbered column, -1 when none
+  int idIndex() const;  // the auto-numbered column, -1 when none
   bool hasId() const { return idIndex() >= 0; }
-  int indexOf(const QString& column) const;          // -1 when absent
-  QVector<Column> insertColumns() const;             // every column but the auto-numbered one
+  int indexOf(const QString& column) const;  // -1 when absent
+  QVector<Column> insertColumns() const;     // every column but the auto-numbered one
   QStringList columnNames() const;
 };
 

@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-bool Fits16(double v) {
-  return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
-}
+bool Fits16(double v) { return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max(); }
 
 }  // namespace
 
@@ -80,7 +78,8 @@ QString PlaceAdvertising(Engine& e, const QString& argument) {
 }
 
 bool OrdersReleased(Engine& e) {
-  return e.db().scalar(QStringLiteral("select count(*) from 公司业务标志信息 where 放单标志 = '1'")) != QStringLiteral("0");
+  return e.db().scalar(QStringLiteral("select count(*) from 公司业务标志信息 where 放单标志 = '1'")) !=
+         QStringLiteral("0");
 }
 
 bool MarkPoolSubmitted(Engine& e) {

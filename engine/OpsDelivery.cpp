@@ -57,10 +57,10 @@ QString DeliverOrder(Engine& e, const QString& argument) {
   // The sale is booked from the stored order, never from the text: only an order the company holds
   // and has not delivered yet (a second delivery would book the sale twice), and only when the text
   // names that order's product, quantity, total and term.
-  const common::TextRows stored = db.query(
-      QStringLiteral("select 产品, 数量, 总额, 账期 from 市场订单 "
-                     "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''"),
-      {orderNumber, ctx.CurrentCompany});
+  const common::TextRows stored =
+      db.query(QStringLiteral("select 产品, 数量, 总额, 账期 from 市场订单 "
+                              "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''"),
+               {orderNumber, ctx.CurrentCompany});
   if (stored.isEmpty()) return QStringLiteral("该订单不是本公司未交货的订单，不能交货！");
   const common::TextRow& order = stored.front();
   if (order[0] != product || Num(order[1]) != Num(parts.value(2)) || Num(order[2]) != Num(parts.value(3)) ||
@@ -70,20 +70,20 @@ QString DeliverOrder(Engine& e, const QString& argument) {
   const QString total = Text(Num(order[2]));
   const QString term = order[3];
 
-  const QString stock = db.scalar(
-      QStringLiteral("select %1库存 from 记录产成品 where 公司 = ? order by 序号 limit 1").arg(product),
-      {ctx.CurrentCompany});
+  const QString stock =
+      db.scalar(QStringLiteral("select %1库存 from 记录产成品 where 公司 = ? order by 序号 limit 1").arg(product),
+                {ctx.CurrentCompany});
   if (Num(stock) < Num(quantity)) return product + QStringLiteral("产品目前库存数量小于此订单数量，不能交货");
   if (!InDeliveryWindow(window, common::QuarterOfTime(ctx.CurrentTime)))
     return QStringLiteral("当前季度不符合该订单的交货期，不能交货！");
   const bool credit = Num(term) != 0;
   // One conditional update: of two deliveries of the same order at once only one books it.
-  const int marked = db.execute(
-      credit ? QStringLiteral("update 市场订单 set 开始时间 = ? "
-                              "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''")
-             : QStringLiteral("update 市场订单 set 开始时间 = ?, 完毕标志 = '1' "
-                              "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''"),
-      {ctx.CurrentTime, orderNumber, ctx.CurrentCompany});
+  const int marked =
+      db.execute(credit ? QStringLiteral("update 市场订单 set 开始时间 = ? "
+                                         "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''")
+                        : QStringLiteral("update 市场订单 set 开始时间 = ?, 完毕标志 = '1' "
+                                         "where 订单号 = ? and 选择公司 = ? and coalesce(开始时间, '') = ''"),
+                 {ctx.CurrentTime, orderNumber, ctx.CurrentCompany});
   if (marked == 0) return QStringLiteral("该订单不是本公司未交货的订单，不能交货！");
 
   double q[5] = {0, 0, 0, 0, 0};
@@ -140,10 +140,10 @@ void SetReceivableAmount(Engine& e, const QString& amount, const QString& id) {
 void CollectDueReceivables(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   common::Database& db = e.db();
-  const common::TextRows due = db.query(
-      QStringLiteral("select 序号, 应收账款数量, 来自订单 from 记录应收账款 "
-                     "where 公司 = ? and 应收账款数量 <> 0 and 到期日 = ? order by 序号"),
-      {ctx.CurrentCompany, Num(ctx.CurrentTime)});
+  const common::TextRows due =
+      db.query(QStringLiteral("select 序号, 应收账款数量, 来自订单 from 记录应收账款 "
+                              "where 公司 = ? and 应收账款数量 <> 0 and 到期日 = ? order by 序号"),
+               {ctx.CurrentCompany, Num(ctx.CurrentTime)});
   for (const common::TextRow& row : due) {
     const QString& id = row[0];
     const double amount = Num(row[1]);
@@ -169,10 +169,10 @@ void CollectDueReceivables(Engine& e) {
 void DefaultOverdueOrders(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   const int64_t quarter = common::QuarterOfTime(ctx.CurrentTime);
-  const common::TextRows open = e.db().query(
-      QStringLiteral("select 条件1, 订单号, 总额 from 市场订单 "
-                     "where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = '' order by 订单号"),
-      {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))});
+  const common::TextRows open =
+      e.db().query(QStringLiteral("select 条件1, 订单号, 总额 from 市场订单 "
+                                  "where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = '' order by 订单号"),
+                   {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))});
   for (const common::TextRow& row : open)
     if (DeliveryWindowClosed(row[0], quarter)) BookOrderDefault(e, ctx.CurrentCompany, row[1], row[2]);
 }
@@ -193,8 +193,8 @@ void BookOrderDefault(Engine& e, const QString& company, const QString& orderNum
   const double rate = e.rules.KeyParameters.T1违约扣款率.number();
   const int16_t penalty = common::RoundByRule(ctx, Num(total) * (rate / 100), QStringLiteral("违约罚款"));
   const QString penaltyText = QString::number(penalty);
-  db.insertRow(QStringLiteral("违约情况"),
-               {company, market, QString::number(common::YearOfTime(ctx.CurrentTime)), orderNumber, total, penaltyText});
+  db.insertRow(QStringLiteral("违约情况"), {company, market, QString::number(common::YearOfTime(ctx.CurrentTime)),
+                                            orderNumber, total, penaltyText});
   db.execute(QStringLiteral("update 市场订单 set 选择公司 = '' where 订单号 = ? and 选择公司 = ?"),
              {orderNumber, ctx.CurrentCompany});
   common::RecordOtherInOut(ctx, ctx.CurrentCompany, QStringLiteral("其他支出"), penalty, QStringLiteral("违约罚款"));

@@ -18,9 +18,9 @@ QString Text(double value) { return common::FormatNumber(value); }
 double PayLineMaintenance(Engine& e, bool pay) {
   common::ProgramContext& ctx = e.ctx;
   double total = 0;
-  for (const common::TextRow& row : e.db().query(
-           QStringLiteral("select 生产线状态, 类型, 资产编号 from 生产线类型 where 公司 = ? order by 序号"),
-           {ctx.CurrentCompany}))
+  for (const common::TextRow& row :
+       e.db().query(QStringLiteral("select 生产线状态, 类型, 资产编号 from 生产线类型 where 公司 = ? order by 序号"),
+                    {ctx.CurrentCompany}))
     total += e.rules.LineTypeRules.维修费(static_cast<int>(common::LeadingNumber(row[2])));
   if (pay) {
     common::UpdateCash(ctx, QStringLiteral("-"), total);
@@ -41,10 +41,10 @@ void DepreciateLines(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   const rules::生产线规则& types = e.rules.LineTypeRules;
   const int64_t year = common::YearOfTime(ctx.CurrentTime);
-  for (const common::TextRow& row : e.db().query(
-           QStringLiteral("select 序号, 净值, 建成时间, 生产线编号, 资产编号, 厂房编号 from 生产线类型 "
-                          "where 公司 = ? order by 序号"),
-           {ctx.CurrentCompany})) {
+  for (const common::TextRow& row :
+       e.db().query(QStringLiteral("select 序号, 净值, 建成时间, 生产线编号, 资产编号, 厂房编号 from 生产线类型 "
+                                   "where 公司 = ? order by 序号"),
+                    {ctx.CurrentCompany})) {
     const int typeIndex = static_cast<int>(common::LeadingNumber(row[4]));
     const double value = common::LeadingNumber(row[1]);
     if (value <= types.残值(typeIndex)) continue;

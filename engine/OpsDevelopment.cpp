@@ -107,9 +107,9 @@ QString Invest(Engine& e, const Kind& kind, const QString& argument) {
 
 void CheckDone(Engine& e, const Kind& kind) {
   for (const Item& item : kind.items) {
-    const double investments = common::LeadingNumber(e.db().scalar(
-        QStringLiteral("select count(*) from 项目开发 where 公司 = ? and 开发类型 = ? and 项目名称 = ?"),
-        {e.ctx.CurrentCompany, kind.name, item.name}));
+    const double investments = common::LeadingNumber(
+        e.db().scalar(QStringLiteral("select count(*) from 项目开发 where 公司 = ? and 开发类型 = ? and 项目名称 = ?"),
+                      {e.ctx.CurrentCompany, kind.name, item.name}));
     if (investments >= item.time.number())
       // The column is one of the fixed 记录研发 names above.
       e.db().execute(QStringLiteral("update 记录研发 set %1 = '1' where 公司 = ?").arg(item.column),
@@ -129,8 +129,7 @@ void BookIsoCert(Engine& e, const QString& item, double cost) { Book(e, Certific
 
 void InsertProjectRecord(Engine& e, const QString& company, const QString& kind, const QString& item,
                          const QString& timeText, double timeNumber, const QString& flag) {
-  e.db().insertRow(QStringLiteral("项目开发"),
-                   {company, kind, item, timeText, common::FormatNumber(timeNumber), flag});
+  e.db().insertRow(QStringLiteral("项目开发"), {company, kind, item, timeText, common::FormatNumber(timeNumber), flag});
 }
 
 bool ProjectRecordExists(Engine& e, const QString& company, const QString& kind, const QString& item,

@@ -52,11 +52,12 @@ QString AcquireFactory(Engine& e, const QString& type, const QString& way, int q
     return QStringLiteral("厂房数量不能超过[") + e.ctx.FactoryLimit + QStringLiteral("]");
 
   common::Transaction transaction(e.db());
-  e.db().insertRow(QStringLiteral("记录厂房"), {e.ctx.CurrentCompany, Whole(number), type, QStringLiteral("在用"), way});
+  e.db().insertRow(QStringLiteral("记录厂房"),
+                   {e.ctx.CurrentCompany, Whole(number), type, QStringLiteral("在用"), way});
   const int64_t slotCount = static_cast<int64_t>(common::RoundHalfEven(rules.厂房容量(type).number()));
   for (int64_t slot = 1; slot <= slotCount; ++slot)
     e.db().insertRow(QStringLiteral("生产线记录"), {e.ctx.CurrentCompany, Whole(slot), QStringLiteral("910"), 0,
-                                                     QStringLiteral("Y"), 0, QString::number(number)});
+                                                    QStringLiteral("Y"), 0, QString::number(number)});
   common::UpdateCash(e.ctx, QStringLiteral("-"), price);
   // 数量 is numeric: one factory.
   common::WriteBusinessLog(e.ctx, {.业务类型 = way + QStringLiteral("厂房"),
@@ -71,7 +72,8 @@ QString AcquireFactory(Engine& e, const QString& type, const QString& way, int q
                                    .TF = way + QStringLiteral("厂房")});
   transaction.commit();
   if (quiet == 0)
-    ShowManagerBubble(e, QStringLiteral("财务"), QStringLiteral("花费") + FormatNumber(price) + QStringLiteral("W") + way + type);
+    ShowManagerBubble(e, QStringLiteral("财务"),
+                      QStringLiteral("花费") + FormatNumber(price) + QStringLiteral("W") + way + type);
   return QString();
 }
 
@@ -168,17 +170,17 @@ void BookFactoryRents(Engine& e) {
                                   {e.ctx.CurrentCompany, Whole(year), key})
                            .isEmpty();
     if (paid) continue;
-    e.db().insertRow(QStringLiteral("记录租金"),
-                     {e.ctx.CurrentCompany, key, FormatNumber(e.rules.FactoryRules.厂房租金(factory.value(1)).number()),
-                      QString::number(common::QuarterOfTime(e.ctx.CurrentTime)), QString::number(year),
-                      e.ctx.CurrentTime});
+    e.db().insertRow(
+        QStringLiteral("记录租金"),
+        {e.ctx.CurrentCompany, key, FormatNumber(e.rules.FactoryRules.厂房租金(factory.value(1)).number()),
+         QString::number(common::QuarterOfTime(e.ctx.CurrentTime)), QString::number(year), e.ctx.CurrentTime});
   }
 }
 
 void PayFactoryRents(Engine& e) {
-  const common::TextRows rents = e.db().query(
-      QStringLiteral("select 租金, 序号, 厂房 from 记录租金 where 公司 = ? and 年度 = ? order by 序号"),
-      {e.ctx.CurrentCompany, QString::number(common::YearOfTime(e.ctx.CurrentTime))});
+  const common::TextRows rents =
+      e.db().query(QStringLiteral("select 租金, 序号, 厂房 from 记录租金 where 公司 = ? and 年度 = ? order by 序号"),
+                   {e.ctx.CurrentCompany, QString::number(common::YearOfTime(e.ctx.CurrentTime))});
   for (const common::TextRow& rent : rents) {
     const double amount = common::LeadingNumber(rent.value(0));
     const QString& factory = rent.value(2);

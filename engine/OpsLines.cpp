@@ -30,10 +30,10 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
   const QString L = fields.value(1);
   const QString S = fields.value(2);
 
-  const common::TextRows slotRows = db.query(
-      QStringLiteral("select 生产线状态, 净值, 建成时间 from 可视生产线 "
-                     "where 公司 = ? and 厂房编号 = ? and 生产线编号 = ? order by 序号 limit 1"),
-      {ctx.CurrentCompany, F, Num(L)});
+  const common::TextRows slotRows =
+      db.query(QStringLiteral("select 生产线状态, 净值, 建成时间 from 可视生产线 "
+                              "where 公司 = ? and 厂房编号 = ? and 生产线编号 = ? order by 序号 limit 1"),
+               {ctx.CurrentCompany, F, Num(L)});
   if (slotRows.isEmpty()) return F + QStringLiteral("号厂房") + L + QStringLiteral("号生产线不存在！");
   const QString C = slotRows[0][0];
   const QString V = slotRows[0][1];
@@ -51,11 +51,11 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
   if (S == QStringLiteral("910"))
     return SettleLineLeaseOrSale(e, V, moves[0][2], static_cast<int>(Num(moves[0][4])), L, S, active, moves[0][3], F);
 
-  const common::TextRows ruleRows = db.query(
-      QStringLiteral("select k.财务支出, k.产品产出, k.R1消耗, k.R2消耗, k.R3消耗, k.R4消耗, k.R5消耗, "
-                     "k.P1消耗, k.P2消耗, k.P3消耗, k.P4消耗, k.P5消耗, k.业务类型, k.产品类型, g.资产编号 "
-                     "from 生产线规则 k join 规则库_生产线 g on g.类型 = k.业务类型 where k.序号 = ?"),
-      {Num(moveId)});
+  const common::TextRows ruleRows =
+      db.query(QStringLiteral("select k.财务支出, k.产品产出, k.R1消耗, k.R2消耗, k.R3消耗, k.R4消耗, k.R5消耗, "
+                              "k.P1消耗, k.P2消耗, k.P3消耗, k.P4消耗, k.P5消耗, k.业务类型, k.产品类型, g.资产编号 "
+                              "from 生产线规则 k join 规则库_生产线 g on g.类型 = k.业务类型 where k.序号 = ?"),
+               {Num(moveId)});
   if (ruleRows.isEmpty())
     return QStringLiteral("生产线不能从状态") + C + QStringLiteral("变化到状态") + S + QStringLiteral("！");
   const common::TextRow& rule = ruleRows[0];
@@ -116,7 +116,8 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
   }
   // Construction complete: the line leaves its last construction state.
   if (At(C, 2) == u'8' && At(S, 2) != u'8' && C.mid(1, 2) == QString::number(types.安装周期(A)) + QStringLiteral("8")) {
-    db.execute(QStringLiteral("update 生产线记录 set 建成时间 = ?") + slot, QVariantList{Num(ctx.CurrentTime)} + slotKey);
+    db.execute(QStringLiteral("update 生产线记录 set 建成时间 = ?") + slot,
+               QVariantList{Num(ctx.CurrentTime)} + slotKey);
     common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("生产线完工"),
                                    .数量 = Text(cost),
                                    .业务代号 = L,
@@ -147,7 +148,8 @@ QString AdvanceOneLine(Engine& e, const QString& part) {
               .TF = kStep});
     common::RecordExpense(ctx, QStringLiteral("转产费"), fee, N);
   }
-  db.execute(QStringLiteral("update 生产线记录 set 生产线状态 = ?, 标识 = ?") + slot, QVariantList{S, active} + slotKey);
+  db.execute(QStringLiteral("update 生产线记录 set 生产线状态 = ?, 标识 = ?") + slot,
+             QVariantList{S, active} + slotKey);
   return {};
 }
 
@@ -166,7 +168,8 @@ QString AdvanceProductionLines(Engine& e, const QString& argument) {
 }
 
 void MarkLinesUpdated(Engine& e) {
-  e.db().execute(QStringLiteral("update 生产线完工情况 set 生产完工情况 = '完工' where 公司 = ?"), {e.ctx.CurrentCompany});
+  e.db().execute(QStringLiteral("update 生产线完工情况 set 生产完工情况 = '完工' where 公司 = ?"),
+                 {e.ctx.CurrentCompany});
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ void MarkRepaid(Engine& e, const QString& id) {
 }
 
 // Principal and interest of a short or high-interest loan, repaid in one amount.
-void RepayWithInterest(Engine& e, double amount, double rate, const QString& roundingRule,
-                       const QString& expenseType, const QString& logType, const QString& summaryTail) {
+void RepayWithInterest(Engine& e, double amount, double rate, const QString& roundingRule, const QString& expenseType,
+                       const QString& logType, const QString& summaryTail) {
   const double interest = common::RoundByRule(e.ctx, amount * rate / 100, roundingRule);
   const double total = amount + interest;
   common::UpdateCash(e.ctx, QStringLiteral("-"), total);
@@ -88,8 +88,7 @@ void PayLongLoanInterest(Engine& e) {
 }
 
 void RepayDueLongLoans(Engine& e) {
-  const common::TextRows loans =
-      DueLoans(e, QStringLiteral("长期贷款"), common::TimeCounterValue(e.ctx.CurrentTime));
+  const common::TextRows loans = DueLoans(e, QStringLiteral("长期贷款"), common::TimeCounterValue(e.ctx.CurrentTime));
   for (const common::TextRow& loan : loans) {
     const double amount = common::LeadingNumber(loan.value(1));
     MarkRepaid(e, loan.value(0));

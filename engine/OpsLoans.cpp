@@ -35,7 +35,8 @@ double OpenLoans(Engine& e, const QStringList& types) {
 double LastYearEquity(Engine& e) {
   const QString year = QString::number(common::YearOfTime(e.ctx.CurrentTime) - 1);
   const common::TextRows rows = e.db().query(
-      QStringLiteral("select 股东资本, 利润留存, 年度净利 from T资产负债表 where 公司名称 = ? and 经营年度 = ? limit 1"),
+      QStringLiteral(
+          "select 股东资本, 利润留存, 年度净利 from T资产负债表 where 公司名称 = ? and 经营年度 = ? limit 1"),
       {e.ctx.CurrentCompany, year});
   if (rows.isEmpty()) return 0;
   const common::TextRow& row = rows.front();
@@ -91,8 +92,7 @@ int16_t LongLoanHeadroom(Engine& e) {
 }
 
 int32_t JointLoanHeadroom(Engine& e) {
-  const double line =
-      e.rules.FinanceRules.T41长贷最大额度.number() * LastYearEquity(e) - OpenLoans(e, {kLong, kShort});
+  const double line = e.rules.FinanceRules.T41长贷最大额度.number() * LastYearEquity(e) - OpenLoans(e, {kLong, kShort});
   return Line32("JointLoanHeadroom", line);
 }
 

@@ -40,8 +40,7 @@ void AddStock(Engine& e, const QString& table, const QString& prefix, const QStr
   }
   params << e.ctx.CurrentCompany;
   // Table and column names are the system's own.
-  e.db().execute(QStringLiteral("update %1 set %2 where 公司 = ?").arg(table, sets.join(QStringLiteral(", "))),
-                 params);
+  e.db().execute(QStringLiteral("update %1 set %2 where 公司 = ?").arg(table, sets.join(QStringLiteral(", "))), params);
 }
 
 void LogPurchase(Engine& e, int k, double quantity, double cost) {
@@ -58,7 +57,8 @@ void LogPurchase(Engine& e, int k, double quantity, double cost) {
 
 int RawMaterialLeadTime(const QString& material) {
   if (material == QStringLiteral("R1") || material == QStringLiteral("R2")) return 1;
-  if (material == QStringLiteral("R3") || material == QStringLiteral("R4") || material == QStringLiteral("R5")) return 2;
+  if (material == QStringLiteral("R3") || material == QStringLiteral("R4") || material == QStringLiteral("R5"))
+    return 2;
   return 0;
 }
 

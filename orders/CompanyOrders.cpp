@@ -9,10 +9,14 @@ namespace orders {
 
 QString OrderViewCaption(OrderViewMode mode) {
   switch (mode) {
-    case OrderViewMode::NotDelivered: return QStringLiteral("未交付订单");
-    case OrderViewMode::Delivered: return QStringLiteral("已交付订单");
-    case OrderViewMode::Defaulted: return QStringLiteral("违约订单");
-    case OrderViewMode::All: break;
+    case OrderViewMode::NotDelivered:
+      return QStringLiteral("未交付订单");
+    case OrderViewMode::Delivered:
+      return QStringLiteral("已交付订单");
+    case OrderViewMode::Defaulted:
+      return QStringLiteral("违约订单");
+    case OrderViewMode::All:
+      break;
   }
   return QStringLiteral("全部订单");
 }
@@ -40,11 +44,11 @@ QVector<CompanyOrderRow> LoadCompanyOrders(common::Database& db, const QString& 
       params = {company, year, company, year};
       break;
   }
-  const common::TextRows stored =
-      db.query(QStringLiteral("select 订单号, 市场, 产品, 数量, 单价, 总额, 账期, 条件1, 开始时间, 完毕标志, 条件2, 条件3 "
-                              "from 市场订单 where %1 order by 产品, %2, 订单号")
-                   .arg(where, MarketRankByName(QStringLiteral("市场"))),
-               params);
+  const common::TextRows stored = db.query(
+      QStringLiteral("select 订单号, 市场, 产品, 数量, 单价, 总额, 账期, 条件1, 开始时间, 完毕标志, 条件2, 条件3 "
+                     "from 市场订单 where %1 order by 产品, %2, 订单号")
+          .arg(where, MarketRankByName(QStringLiteral("市场"))),
+      params);
   QVector<CompanyOrderRow> rows;
   for (const common::TextRow& r : stored) {
     CompanyOrderRow row;
@@ -69,14 +73,14 @@ QVector<CompanyOrderRow> LoadCompanyOrders(common::Database& db, const QString& 
 }
 
 const QStringList& CompanyOrderHeaders() {
-  static const QStringList headers{"序号", "订单号", "市场", "产品", "数量", "单价", "总额",
+  static const QStringList headers{"序号", "订单号", "市场",     "产品",           "数量",    "单价",    "总额",
                                    "账期", "交货期", "到期时间", "应收账款已兑现", "ISO9000", "ISO14000"};
   return headers;
 }
 
 QStringList CompanyOrderCells(int k, const CompanyOrderRow& r) {
-  return {QString::number(k), r.number, r.market, r.product, r.quantity, r.price, r.total,
-          r.term, r.window, r.due, r.paid, r.iso9000, r.iso14000};
+  return {QString::number(k), r.number, r.market, r.product, r.quantity, r.price, r.total, r.term,
+          r.window,           r.due,    r.paid,   r.iso9000, r.iso14000};
 }
 
 QStringList OrderHelpLines(const QString& penaltyPercent) {

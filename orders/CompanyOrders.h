@@ -20,9 +20,9 @@ QString OrderViewCaption(OrderViewMode mode);
 // An order as its grid row shows it.
 struct CompanyOrderRow {
   QString number, market, product, quantity, price, total, term;
-  QString window;   // "1-4Q" for the whole year, else 条件1 + "Q"
-  QString due;      // "第2年4季度": delivery quarter + term; "" while not delivered
-  QString paid;     // "√" or "×"
+  QString window;             // "1-4Q" for the whole year, else 条件1 + "Q"
+  QString due;                // "第2年4季度": delivery quarter + term; "" while not delivered
+  QString paid;               // "√" or "×"
   QString iso9000, iso14000;  // as stored
   bool unpaid = false;        // the total is shown in red
 };

@@ -84,9 +84,9 @@ void WriteDefaultMarket(common::Database& db, const QVector<DefaultForecastRow>&
   for (const DefaultAuction& a : auctions) {
     const QString prefix = QString::number(a.year) + a.letter + a.product;
     const QString number = prefix + QLatin1Char('-') + QString::number(++serials[prefix]);
-    db.insertRow(QStringLiteral("竞拍订单"),
-                 {number, MarketByLetter(a.letter)->name, a.product, std::max<qlonglong>(1, Scaled(a.perCompany, companies)),
-                  text(a.iso9000), text(a.iso14000), none, none, 0, none, 0, QString::number(a.year), none});
+    db.insertRow(QStringLiteral("竞拍订单"), {number, MarketByLetter(a.letter)->name, a.product,
+                                              std::max<qlonglong>(1, Scaled(a.perCompany, companies)), text(a.iso9000),
+                                              text(a.iso14000), none, none, 0, none, 0, QString::number(a.year), none});
   }
   transaction.commit();
 }

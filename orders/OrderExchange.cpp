@@ -29,8 +29,7 @@ int Years(const common::ProgramContext& ctx) { return int(common::LeadingNumber(
 }  // namespace
 
 void ImportOrdersDialog(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {
-  Run(ctx, path, kImportDone, kImportFailed, false,
-      [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
+  Run(ctx, path, kImportDone, kImportFailed, false, [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
 }
 
 void ExportOrdersCsv(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {

@@ -43,7 +43,8 @@ void AppendRows(common::Database& db, const QString& table, const QString& rank,
     for (int i = 0; i < row.size(); ++i) {
       const QString value = FileValue(table, columns[i], row[i]);
       if (value.contains(QLatin1Char('\'')) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
-        throw common::DbError(QStringLiteral("：%1 %2 的 %3 含有引号或换行，不能写入订单文件").arg(table, row.value(0), columns[i]));
+        throw common::DbError(
+            QStringLiteral("：%1 %2 的 %3 含有引号或换行，不能写入订单文件").arg(table, row.value(0), columns[i]));
       values << QLatin1Char('\'') + value + QLatin1Char('\'');
     }
     out += values.join(QLatin1Char(',')) + kLineEnd;
@@ -118,7 +119,9 @@ void ImportOrderFile(common::Database& db, const QString& path, int maxYear, boo
   for (int n = 0; n < lines.size(); ++n) {
     QString line = lines[n];
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const auto fail = [n](const QString& why) { return common::DbError(QStringLiteral("第%1行：%2").arg(n + 1).arg(why)); };
+    const auto fail = [n](const QString& why) {
+      return common::DbError(QStringLiteral("第%1行：%2").arg(n + 1).arg(why));
+    };
     if (line.isEmpty()) throw fail(QStringLiteral("空行"));
     if (const QString section = SectionOf(line); !section.isEmpty()) {
       if (section == kForecast && !withForecast) break;

@@ -144,7 +144,7 @@ QVector<GeneratedOrder> OrdersOfRow(const ForecastRow& row, int companies, const
     priceTenths[i] = DivHalfAway(NormalMilli(source) * priceSpread + meanPrice, kUnit / 10);
 
   const auto delivery = Numbers(settings.delivery);
-  const std::array<double, 7> deliveryShares{delivery[0], delivery[1], delivery[2], delivery[3],
+  const std::array<double, 7> deliveryShares{delivery[0], delivery[1], delivery[2],        delivery[3],
                                              delivery[4], delivery[5], 100 - Sum(delivery)};
   const auto termShares = Numbers(settings.terms);
   const double iso9000 = common::LeadingNumber(settings.iso9000[row.year - 1]);
@@ -176,10 +176,10 @@ QVector<GeneratedOrder> OrdersOfRow(const ForecastRow& row, int companies, const
 }
 
 QVector<ForecastRow> GeneratorForecast(common::Database& db) {
-  const common::TextRows stored = db.query(QStringLiteral(
-      "select 年度, 市场, 产品, 产量, 单价 from 市场预测 "
-      "where 产品 in (select 产品名称 from 规则库_产品研发 where 启用 = 1) "
-      "and 市场 in (select 市场编号 from 规则库_市场开拓 where 启用 = 1)"));
+  const common::TextRows stored =
+      db.query(QStringLiteral("select 年度, 市场, 产品, 产量, 单价 from 市场预测 "
+                              "where 产品 in (select 产品名称 from 规则库_产品研发 where 启用 = 1) "
+                              "and 市场 in (select 市场编号 from 规则库_市场开拓 where 启用 = 1)"));
   QVector<ForecastRow> rows;
   for (const common::TextRow& r : stored) {
     const double year = common::LeadingNumber(r[0]);
@@ -210,10 +210,10 @@ QString GenerateOrders(common::Database& db, int companies, const GeneratorSetti
   common::Transaction transaction(db);
   db.execute(QStringLiteral("delete from 市场订单"));
   for (const GeneratedOrder& o : all)
-    db.insertRow(QStringLiteral("市场订单"),
-                 {o.number, o.product, qlonglong(o.quantity), double(o.priceTenths) / 10, qlonglong(o.total), text(o.term),
-                  text(o.window), o.market, QString::number(o.year), none, none, none, none, text(o.iso9000),
-                  text(o.iso14000)});
+    db.insertRow(
+        QStringLiteral("市场订单"),
+        {o.number, o.product, qlonglong(o.quantity), double(o.priceTenths) / 10, qlonglong(o.total), text(o.term),
+         text(o.window), o.market, QString::number(o.year), none, none, none, none, text(o.iso9000), text(o.iso14000)});
   db.execute(QStringLiteral("delete from 市场订单 where 总额 <= 1"));
   transaction.commit();
   return kGenerated;

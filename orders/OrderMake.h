@@ -37,8 +37,8 @@ struct GeneratorSettings {
   std::array<QString, 9> iso9000{"0", "0", "0", "10", "20", "30", "40", "60", "80"};
   std::array<QString, 9> iso14000{"0", "0", "0", "10", "20", "30", "40", "60", "80"};
   bool aboveMeanOnly = true;  // "要求满足大于平均单价": only orders priced above the mean require certificates
-  QString quantitySpread = QStringLiteral("2");   // 量差
-  QString priceSpread = QStringLiteral("0.2");    // 价差
+  QString quantitySpread = QStringLiteral("2");  // 量差
+  QString priceSpread = QStringLiteral("0.2");   // 价差
 };
 
 // "全年": 100 minus the six delivery shares, as text (may be negative).

@@ -9,11 +9,11 @@
 namespace orders {
 
 struct OrderNumber {
-  int year = 0;        // 1..9
-  QChar letter;        // L, R, D, I, C
-  QString product;     // P1..P5
-  int serial = 0;      // 1..99
-  int companies = 0;   // 0..99 (6..24 in a game)
+  int year = 0;       // 1..9
+  QChar letter;       // L, R, D, I, C
+  QString product;    // P1..P5
+  int serial = 0;     // 1..99
+  int companies = 0;  // 0..99 (6..24 in a game)
 
   QString toText() const;
   // nullopt when the text is not a generated order number.

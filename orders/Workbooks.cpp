@@ -1,11 +1,12 @@
 #include "orders/Workbooks.h"
 
+#include <xlsxwriter.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <cstdio>
-#include <xlsxwriter.h>
 
 #include "common/Database.h"
 #include "common/Numbers.h"
@@ -18,7 +19,8 @@ namespace {
 class Book {
  public:
   explicit Book(const QString& path)
-      : path_(path), aside_(QFileInfo(path).dir().filePath(QStringLiteral(".%1.part").arg(QFileInfo(path).fileName()))) {
+      : path_(path),
+        aside_(QFileInfo(path).dir().filePath(QStringLiteral(".%1.part").arg(QFileInfo(path).fileName()))) {
     book_ = workbook_new(QFile::encodeName(aside_).constData());
     if (!book_) throw common::DbError(QStringLiteral("：不能创建文件 ") + QDir::toNativeSeparators(path));
   }

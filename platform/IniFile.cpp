@@ -66,8 +66,8 @@ QString readProfileString(const QString& filePath, const QString& section, const
   return {};
 }
 
-bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
-                        const QString& value, bool ownerOnly) {
+bool writeProfileString(const QString& filePath, const QString& section, const QString& key, const QString& value,
+                        bool ownerOnly) {
   // A line break would smuggle lines of its own into the file (a second key, another section).
   for (const QString* part : {&section, &key, &value})
     if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
@@ -78,7 +78,10 @@ bool writeProfileString(const QString& filePath, const QString& section, const Q
   for (int i = 0; i < lines.size(); ++i) {
     QString name;
     if (isSectionHeader(lines[i], &name)) {
-      if (sectionStart >= 0) { sectionEnd = i; break; }
+      if (sectionStart >= 0) {
+        sectionEnd = i;
+        break;
+      }
       if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = i;
     }
   }

@@ -12,7 +12,7 @@ QString readProfileString(const QString& filePath, const QString& section, const
 // Stores value under section/key, creating file, section or key as needed. Other lines are kept
 // as they were. When ownerOnly is set the file is (re)written readable and writable by its owner only.
 // Returns false, writing nothing, when the file cannot be written or any text holds a line break.
-bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
-                        const QString& value, bool ownerOnly = false);
+bool writeProfileString(const QString& filePath, const QString& section, const QString& key, const QString& value,
+                        bool ownerOnly = false);
 
 }  // namespace platform

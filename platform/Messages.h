@@ -49,9 +49,9 @@ class ScriptedMessages : public Messages {
   bool askDefaultNo(const QString& text, Icon icon, const QString& caption) override;
   std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override;
 
-  std::deque<bool> answers;                     // for ask()
-  std::deque<std::optional<QString>> inputs;    // for input()
-  QVector<Shown> shown;                         // every text, in order, questions included
+  std::deque<bool> answers;                   // for ask()
+  std::deque<std::optional<QString>> inputs;  // for input()
+  QVector<Shown> shown;                       // every text, in order, questions included
 
   QStringList texts() const;
   QString last() const { return shown.isEmpty() ? QString() : shown.back().text; }

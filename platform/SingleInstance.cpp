@@ -1,12 +1,12 @@
 #include "platform/SingleInstance.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -24,7 +24,9 @@ SingleInstance::~SingleInstance() {
   if (lock_) lock_->unlock();
 }
 
-QString SingleInstance::lockPath(const QString& key) { return QDir(QDir::tempPath()).filePath(stem(key) + QStringLiteral(".lock")); }
+QString SingleInstance::lockPath(const QString& key) {
+  return QDir(QDir::tempPath()).filePath(stem(key) + QStringLiteral(".lock"));
+}
 
 QString SingleInstance::serverPath(const QString& key) {
   return QDir(QDir::tempPath()).filePath(stem(key) + QStringLiteral(".socket"));

@@ -25,8 +25,9 @@ FactoryForm LoadFactoryForm(common::Database& db) {
   for (int i = 0; i < 3; ++i) {
     FactoryRow& row = form.rows[i];
     row.type = QString::fromUtf8(kFactoryTypes[i]);
-    const common::TextRows found = db.query(
-        QStringLiteral("select 启用, 买价, 租金, 售价, 容量, 售出账期 from 规则库_厂房 where 厂房类型 = ?"), {row.type});
+    const common::TextRows found =
+        db.query(QStringLiteral("select 启用, 买价, 租金, 售价, 容量, 售出账期 from 规则库_厂房 where 厂房类型 = ?"),
+                 {row.type});
     if (found.isEmpty()) continue;
     const common::TextRow& r = found.front();
     row.present = true;
@@ -57,10 +58,11 @@ void SaveFactoryForm(common::Database& db, const FactoryForm& form) {
   common::Transaction transaction(db);
   for (const FactoryRow& row : form.rows) {
     if (!row.present) continue;
-    db.execute(QStringLiteral("update 规则库_厂房 set 启用 = ?, 买价 = ?, 租金 = ?, 售价 = ?, 容量 = ?, 售出账期 = ? "
-                              "where 厂房类型 = ?"),
-               {row.enabled ? QStringLiteral("1") : QStringLiteral("0"), CheckedNumber(row.price), CheckedNumber(row.rent),
-                CheckedNumber(row.salePrice), CheckedNumber(row.capacity), row.saleTerm, row.type});
+    db.execute(
+        QStringLiteral("update 规则库_厂房 set 启用 = ?, 买价 = ?, 租金 = ?, 售价 = ?, 容量 = ?, 售出账期 = ? "
+                       "where 厂房类型 = ?"),
+        {row.enabled ? QStringLiteral("1") : QStringLiteral("0"), CheckedNumber(row.price), CheckedNumber(row.rent),
+         CheckedNumber(row.salePrice), CheckedNumber(row.capacity), row.saleTerm, row.type});
   }
   db.execute(QStringLiteral("update 规则库_重要参数 set 厂房上限 = ?"),
              {common::FormatNumber(common::LeadingNumber(form.factoryLimit))});
@@ -138,12 +140,13 @@ void SaveLineForm(common::Database& db, const LineForm& form) {
   db.execute(QStringLiteral("delete from 规则库_生产线"));
   for (int i = 1; i <= 5; ++i) {
     const LineRow& row = form.rows[i - 1];
-    db.execute(QStringLiteral("insert into 规则库_生产线 (类型, 原值, 安装周期, 生产周期, 每期转产费, 转产周期, 维修费, 残值, "
-                              "启用, 资产编号, 颜色, 备用1, 备用2) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {row.name, CheckedNumber(row.price), CheckedNumber(row.installPeriods), CheckedNumber(row.productionPeriods),
-                CheckedNumber(row.changeoverFee), CheckedNumber(row.changeoverPeriods), CheckedNumber(row.maintenance),
-                CheckedNumber(row.residual), row.enabled ? QStringLiteral("1") : QStringLiteral("0"), i,
-                static_cast<qlonglong>(row.colour), row.spare1, row.spare2});
+    db.execute(
+        QStringLiteral("insert into 规则库_生产线 (类型, 原值, 安装周期, 生产周期, 每期转产费, 转产周期, 维修费, 残值, "
+                       "启用, 资产编号, 颜色, 备用1, 备用2) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {row.name, CheckedNumber(row.price), CheckedNumber(row.installPeriods), CheckedNumber(row.productionPeriods),
+         CheckedNumber(row.changeoverFee), CheckedNumber(row.changeoverPeriods), CheckedNumber(row.maintenance),
+         CheckedNumber(row.residual), row.enabled ? QStringLiteral("1") : QStringLiteral("0"), i,
+         static_cast<qlonglong>(row.colour), row.spare1, row.spare2});
   }
   transaction.commit();
 }

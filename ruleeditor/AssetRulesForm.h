@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/LineGraph.h"
 #include "ruleeditor/Refusal.h"
+#include "rules/LineGraph.h"
 
 namespace common {
 class Database;
@@ -46,7 +46,7 @@ struct LineRow {
 
 struct LineForm {
   std::array<LineRow, 5> rows;  // row i is the type with 资产编号 i + 1
-  LineForm();                   // the frame before any show: 手工, 半自动, 全自动, 柔性, 超手工, "15" in every box
+  LineForm();  // the frame before any show: 手工, 半自动, 全自动, 柔性, 超手工, "15" in every box
 };
 
 // The stored line types in 资产编号 order; rows beyond five are not shown.
@@ -61,7 +61,7 @@ void SaveLineForm(common::Database& db, const LineForm& form);
 QVector<rules::LineTypeInput> FormLineTypes(const LineForm& form);
 
 struct DepreciationRow {
-  QString name;  // the line type, as the line table names it
+  QString name;                   // the line type, as the line table names it
   QString firstYear, laterYears;  // 建成第1年, 建成第2年
 };
 

@@ -18,7 +18,8 @@ FinanceForm LoadFinanceForm(common::Database& db) {
     LoanRow& row = form.loans[i];
     row.type = QString::fromUtf8(kLoans[i]);
     const common::TextRows found = db.query(
-        QStringLiteral("select 贷款时间, 贷款模式, 最大额度, 最小额度, 息率, 付息时间 from 规则库_融资1 where 贷款类型 = ?"),
+        QStringLiteral(
+            "select 贷款时间, 贷款模式, 最大额度, 最小额度, 息率, 付息时间 from 规则库_融资1 where 贷款类型 = ?"),
         {row.type});
     if (found.isEmpty()) continue;
     const common::TextRow& r = found.front();
@@ -31,14 +32,16 @@ FinanceForm LoadFinanceForm(common::Database& db) {
     row.interestTime = r[5];
   }
   const QStringList discount = LeadingColumns("规则库_融资2", 4);
-  const common::TextRow d = FirstTextRow(db, QStringLiteral("select ") + discount.join(',') + QStringLiteral(", 贴现模式 from 规则库_融资2"), 5);
+  const common::TextRow d = FirstTextRow(
+      db, QStringLiteral("select ") + discount.join(',') + QStringLiteral(", 贴现模式 from 规则库_融资2"), 5);
   for (int i = 0; i < 4; ++i) form.discountRates[i] = d[i];
   form.discountMode = d[4];
   const common::TextRow s = FirstTextRow(db, QStringLiteral("select 原料折扣率, 产品折扣率 from 规则库_融资3"), 2);
   form.materialDiscount = s[0];
   form.productDiscount = s[1];
   const QStringList payable = LeadingColumns("规则库_融资4", 8);
-  const common::TextRow p = FirstTextRow(db, QStringLiteral("select ") + payable.join(',') + QStringLiteral(", 应付模式 from 规则库_融资4"), 9);
+  const common::TextRow p = FirstTextRow(
+      db, QStringLiteral("select ") + payable.join(',') + QStringLiteral(", 应付模式 from 规则库_融资4"), 9);
   for (int i = 0; i < 8; ++i) form.payables[i] = p[i];
   form.payableMode = p[8];
   return form;
@@ -58,8 +61,8 @@ Refusal CheckFinanceForm(const FinanceForm& form) {
     checks.number(form.discountRates[i], QStringLiteral("%1 账期的贴息").arg(i + 1), FieldName("U贴息", i));
   checks.number(form.materialDiscount, QStringLiteral("原材料折扣"), QStringLiteral("U原料折扣"));
   checks.number(form.productDiscount, QStringLiteral("产成品折扣"), QStringLiteral("U产品折扣"));
-  const char* payables[8] = {"现金应付额", "1 账期应付下限", "1 账期应付上限", "2 账期应付下限", "2 账期应付上限",
-                             "3 账期应付下限", "3 账期应付上限", "4 账期应付额"};
+  const char* payables[8] = {"现金应付额",     "1 账期应付下限", "1 账期应付上限", "2 账期应付下限",
+                             "2 账期应付上限", "3 账期应付下限", "3 账期应付上限", "4 账期应付额"};
   for (int i = 0; i < 8; ++i) checks.number(form.payables[i], QString::fromUtf8(payables[i]), FieldName("U应付", i));
   return checks.first;
 }
@@ -71,13 +74,15 @@ void SaveFinanceForm(common::Database& db, const FinanceForm& form) {
     const QVariantList amounts{CheckedNumber(row.maxAmount), CheckedNumber(row.minAmount), CheckedNumber(row.rate),
                                row.interestTime, row.type};
     if (row.type == QStringLiteral("长期贷款"))
-      db.execute(QStringLiteral("update 规则库_融资1 set 贷款时间 = ?, 贷款模式 = ?, 最大额度 = ?, 最小额度 = ?, 息率 = ?, "
-                                "付息时间 = ? where 贷款类型 = ?"),
-                 QVariantList{row.term, row.mode} + amounts);
+      db.execute(
+          QStringLiteral("update 规则库_融资1 set 贷款时间 = ?, 贷款模式 = ?, 最大额度 = ?, 最小额度 = ?, 息率 = ?, "
+                         "付息时间 = ? where 贷款类型 = ?"),
+          QVariantList{row.term, row.mode} + amounts);
     else
-      db.execute(QStringLiteral("update 规则库_融资1 set 贷款时间 = ?, 最大额度 = ?, 最小额度 = ?, 息率 = ?, 付息时间 = ? "
-                                "where 贷款类型 = ?"),
-                 QVariantList{row.term} + amounts);
+      db.execute(
+          QStringLiteral("update 规则库_融资1 set 贷款时间 = ?, 最大额度 = ?, 最小额度 = ?, 息率 = ?, 付息时间 = ? "
+                         "where 贷款类型 = ?"),
+          QVariantList{row.term} + amounts);
   }
   Assignments discount;
   const QStringList discountColumns = LeadingColumns("规则库_融资2", 4);

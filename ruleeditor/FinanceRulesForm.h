@@ -14,7 +14,7 @@ class Database;
 namespace ruleeditor {
 
 struct LoanRow {
-  QString type;          // 长期贷款, 短期贷款, 高利贷款
+  QString type;  // 长期贷款, 短期贷款, 高利贷款
   bool present = false;
   QString term, mode, maxAmount, minAmount, rate, interestTime;  // 贷款时间 .. 付息时间
 };
@@ -24,8 +24,8 @@ struct FinanceForm {
   std::array<QString, 4> discountRates;  // 规则库_融资2 positions 0..3
   QString discountMode;                  // 贴现模式
   QString materialDiscount, productDiscount;
-  std::array<QString, 8> payables;       // 规则库_融资4 positions 0..7
-  QString payableMode;                   // 应付模式
+  std::array<QString, 8> payables;  // 规则库_融资4 positions 0..7
+  QString payableMode;              // 应付模式
 };
 
 FinanceForm LoadFinanceForm(common::Database& db);

@@ -16,7 +16,7 @@ struct MarketRow {
   QString name;          // 本地, 区域, 国内, 亚洲, 国际
   bool present = false;  // the table holds the row
   bool enabled = false;
-  QString fee, years;    // 开发费用 (W per year), 开发时间 (years)
+  QString fee, years;  // 开发费用 (W per year), 开发时间 (years)
 };
 
 struct MarketForm {
@@ -24,9 +24,9 @@ struct MarketForm {
 };
 
 struct CertificationRow {
-  QString type;          // ISO9000, ISO14000
+  QString type;  // ISO9000, ISO14000
   bool present = false;
-  QString years, fee;    // 认证时间, 认证费用
+  QString years, fee;  // 认证时间, 认证费用
 };
 
 struct CertificationForm {

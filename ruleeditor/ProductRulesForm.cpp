@@ -8,8 +8,8 @@ namespace ruleeditor {
 namespace {
 
 const char* const kCaptions[kProductColumns] = {"产品", "启用", "开发费用", "开发周期", "加工费", "直接成本",
-                                                "耗R1", "耗R2", "耗R3", "耗R4", "耗R5",
-                                                "耗P1", "耗P2", "耗P3", "耗P4", "耗P5"};
+                                                "耗R1", "耗R2", "耗R3",     "耗R4",     "耗R5",   "耗P1",
+                                                "耗P2", "耗P3", "耗P4",     "耗P5"};
 const QString kProductColumnList =
     QStringLiteral("产品名称,启用,开发费用,开发周期,加工费,直接成本,R1,R2,R3,R4,R5,P1,P2,P3,P4,P5");
 
@@ -22,8 +22,8 @@ QString ProductColumnCaption(int col) { return QString::fromUtf8(kCaptions[col])
 
 ProductForm LoadProductForm(common::Database& db) {
   ProductForm form;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select ") + kProductColumnList + QStringLiteral(" from 规则库_产品研发 order by 产品名称"))) {
+  for (const common::TextRow& row : db.query(QStringLiteral("select ") + kProductColumnList +
+                                             QStringLiteral(" from 规则库_产品研发 order by 产品名称"))) {
     ProductRow product;
     product.cells = row;
     product.enabled = row[1] == QLatin1String("1");
@@ -34,7 +34,8 @@ ProductForm LoadProductForm(common::Database& db) {
 
 PurchaseForm LoadPurchaseForm(common::Database& db) {
   PurchaseForm form;
-  for (const common::TextRow& row : db.query(QStringLiteral("select 原料名称, 启用, 直接成本 from 规则库_原材料 order by 序号"))) {
+  for (const common::TextRow& row :
+       db.query(QStringLiteral("select 原料名称, 启用, 直接成本 from 规则库_原材料 order by 序号"))) {
     if (form.materials.size() == 5) break;  // the frame has five rows of boxes
     form.materials.push_back({row[0], common::LeadingNumber(row[1]) == 1, row[2]});
   }
@@ -50,7 +51,8 @@ PurchaseForm LoadPurchaseForm(common::Database& db) {
 
 std::array<double, 5> MaterialPrices(const PurchaseForm& purchase) {
   std::array<double, 5> prices{};
-  for (int k = 0; k < purchase.materials.size() && k < 5; ++k) prices[k] = common::LeadingNumber(purchase.materials[k].price);
+  for (int k = 0; k < purchase.materials.size() && k < 5; ++k)
+    prices[k] = common::LeadingNumber(purchase.materials[k].price);
   return prices;
 }
 
@@ -72,8 +74,8 @@ Refusal CheckProductForm(ProductForm& form) {
     ProductRow& row = form.rows[i];
     for (int c = 2; c < kProductColumns; ++c) {
       if (row.cells[c].trimmed().isEmpty()) row.cells[c] = QStringLiteral("0");
-      checks.number(row.cells[c], row.cells[0] + QStringLiteral("的") + ProductColumnCaption(c), QStringLiteral("Grid1"),
-                    i + 1, c);
+      checks.number(row.cells[c], row.cells[0] + QStringLiteral("的") + ProductColumnCaption(c),
+                    QStringLiteral("Grid1"), i + 1, c);
     }
   }
   return checks.first;

@@ -36,7 +36,7 @@ struct PurchaseForm {
     bool enabled = false;
     QString price;  // 直接成本 as typed
   };
-  QVector<Material> materials;  // in 序号 order, five at most
+  QVector<Material> materials;               // in 序号 order, five at most
   std::array<QString, 5> materialMultiples;  // R1倍数..R5倍数
   std::array<QString, 5> productMultiples;   // P1倍数..P5倍数
 };

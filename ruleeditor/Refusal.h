@@ -7,9 +7,9 @@
 namespace ruleeditor {
 
 struct Refusal {
-  QString text;                            // "" when nothing was refused
-  QString field;                           // objectName of the control ("tb安装周期(3)", "Grid1"), or ""
-  int row = -1, col = -1;                  // the cell, when the field is a grid
+  QString text;            // "" when nothing was refused
+  QString field;           // objectName of the control ("tb安装周期(3)", "Grid1"), or ""
+  int row = -1, col = -1;  // the cell, when the field is a grid
   platform::Icon icon = platform::Icon::None;
 
   bool refused() const { return !text.isEmpty(); }

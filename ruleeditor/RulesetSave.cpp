@@ -12,8 +12,9 @@ namespace ruleeditor {
 
 namespace {
 
-const char* const kCaptions[kRuleOptions] = {"生产线规则", "折旧规则", "融资规则", "厂房规则", "市场规则", "认证规则",
-                                             "产品规则", "采购规则", "加减分规则", "其他重要参数", "取整规则"};
+const char* const kCaptions[kRuleOptions] = {"生产线规则", "折旧规则",     "融资规则", "厂房规则",
+                                             "市场规则",   "认证规则",     "产品规则", "采购规则",
+                                             "加减分规则", "其他重要参数", "取整规则"};
 
 // The enabled types, by number, with what the graph takes of them.
 QVector<rules::LineTypeInput> GraphTypes(QVector<rules::LineTypeInput> types) {
@@ -82,11 +83,21 @@ SaveOutcome SaveRuleGroup(common::ProgramContext& ctx, rules::RuleBook& book, in
       refusal = CheckLineForm(forms.lines, rules::ReadRecipes(db).size());
       regenerate = !refusal.refused() && !SameGraphInputs(rules::ReadLineTypes(db), FormLineTypes(forms.lines));
       break;
-    case kDepreciationOption: refusal = CheckDepreciationForm(forms.depreciation); break;
-    case kFinanceOption: refusal = CheckFinanceForm(forms.finance); break;
-    case kFactoryOption: refusal = CheckFactoryForm(forms.factories); break;
-    case kMarketOption: refusal = CheckMarketForm(forms.markets); break;
-    case kCertificationOption: refusal = CheckCertificationForm(forms.certifications); break;
+    case kDepreciationOption:
+      refusal = CheckDepreciationForm(forms.depreciation);
+      break;
+    case kFinanceOption:
+      refusal = CheckFinanceForm(forms.finance);
+      break;
+    case kFactoryOption:
+      refusal = CheckFactoryForm(forms.factories);
+      break;
+    case kMarketOption:
+      refusal = CheckMarketForm(forms.markets);
+      break;
+    case kCertificationOption:
+      refusal = CheckCertificationForm(forms.certifications);
+      break;
     case kProductOption:
       refusal = CheckProductForm(forms.products);
       if (!refusal.refused()) {
@@ -94,11 +105,19 @@ SaveOutcome SaveRuleGroup(common::ProgramContext& ctx, rules::RuleBook& book, in
         regenerate = !refusal.refused() && rules::ReadRecipes(db) != FormRecipes(forms.products);
       }
       break;
-    case kPurchaseOption: refusal = CheckPurchaseForm(forms.purchase); break;
-    case kScoreOption: refusal = CheckScoreForm(forms.score); break;
-    case kKeyParameterOption: refusal = CheckKeyParameterForm(forms.keys); break;
-    case kRoundingOption: break;
-    default: return {};
+    case kPurchaseOption:
+      refusal = CheckPurchaseForm(forms.purchase);
+      break;
+    case kScoreOption:
+      refusal = CheckScoreForm(forms.score);
+      break;
+    case kKeyParameterOption:
+      refusal = CheckKeyParameterForm(forms.keys);
+      break;
+    case kRoundingOption:
+      break;
+    default:
+      return {};
   }
   if (refusal.refused()) return Refused(ctx, refusal);
   if (regenerate && LinesInUse(db) && !ctx.messages->ask(LineResetQuestion())) return {};
@@ -106,17 +125,39 @@ SaveOutcome SaveRuleGroup(common::ProgramContext& ctx, rules::RuleBook& book, in
   {
     common::Transaction transaction(db);
     switch (option) {
-      case kLineOption: SaveLineForm(db, forms.lines); break;
-      case kDepreciationOption: SaveDepreciationForm(db, forms.depreciation); break;
-      case kFinanceOption: SaveFinanceForm(db, forms.finance); break;
-      case kFactoryOption: SaveFactoryForm(db, forms.factories); break;
-      case kMarketOption: SaveMarketForm(db, forms.markets); break;
-      case kCertificationOption: SaveCertificationForm(db, forms.certifications); break;
-      case kProductOption: SaveProductForm(db, forms.products); break;
-      case kPurchaseOption: SavePurchaseForm(db, forms.purchase); break;
-      case kScoreOption: SaveScoreForm(db, forms.score); break;
-      case kKeyParameterOption: SaveKeyParameterForm(db, forms.keys); break;
-      case kRoundingOption: SaveRoundingForm(db, forms.rounding); break;
+      case kLineOption:
+        SaveLineForm(db, forms.lines);
+        break;
+      case kDepreciationOption:
+        SaveDepreciationForm(db, forms.depreciation);
+        break;
+      case kFinanceOption:
+        SaveFinanceForm(db, forms.finance);
+        break;
+      case kFactoryOption:
+        SaveFactoryForm(db, forms.factories);
+        break;
+      case kMarketOption:
+        SaveMarketForm(db, forms.markets);
+        break;
+      case kCertificationOption:
+        SaveCertificationForm(db, forms.certifications);
+        break;
+      case kProductOption:
+        SaveProductForm(db, forms.products);
+        break;
+      case kPurchaseOption:
+        SavePurchaseForm(db, forms.purchase);
+        break;
+      case kScoreOption:
+        SaveScoreForm(db, forms.score);
+        break;
+      case kKeyParameterOption:
+        SaveKeyParameterForm(db, forms.keys);
+        break;
+      case kRoundingOption:
+        SaveRoundingForm(db, forms.rounding);
+        break;
     }
     if (regenerate) {
       const QString reason = rules::GenerateLineGraph(db, rules::ReadLineTypes(db));
@@ -136,7 +177,8 @@ SaveOutcome SaveRuleGroup(common::ProgramContext& ctx, rules::RuleBook& book, in
     ctx.MarketLeaderSetting = forms.keys.lists[1];
   }
   rules::ReloadCoachRules(db, book);
-  ctx.messages->show(QStringLiteral("《") + OptionCaption(option) + QStringLiteral("》 保存完毕"), platform::Icon::Information);
+  ctx.messages->show(QStringLiteral("《") + OptionCaption(option) + QStringLiteral("》 保存完毕"),
+                     platform::Icon::Information);
   return {true, {}};
 }
 

@@ -21,8 +21,16 @@ namespace ruleeditor {
 
 // The options of the window by index; their captions tell the groups apart.
 enum RuleOption {
-  kLineOption = 0, kDepreciationOption = 1, kFinanceOption = 2, kFactoryOption = 3, kMarketOption = 4,
-  kCertificationOption = 5, kProductOption = 6, kPurchaseOption = 7, kScoreOption = 8, kKeyParameterOption = 9,
+  kLineOption = 0,
+  kDepreciationOption = 1,
+  kFinanceOption = 2,
+  kFactoryOption = 3,
+  kMarketOption = 4,
+  kCertificationOption = 5,
+  kProductOption = 6,
+  kPurchaseOption = 7,
+  kScoreOption = 8,
+  kKeyParameterOption = 9,
   kRoundingOption = 10,
 };
 inline constexpr int kRuleOptions = 11;

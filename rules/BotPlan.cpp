@@ -28,15 +28,18 @@ std::optional<int> WholeArgument(double value) {
 
 const QStringList& 人机规则::StepNames() {
   static const QStringList names = {
-      QStringLiteral("广告业务"),   QStringLiteral("订货会"),     QStringLiteral("长期贷款"),   QStringLiteral("短期贷款1X"),
-      QStringLiteral("原料订单1X"), QStringLiteral("购买厂房1X"), QStringLiteral("生产管理1X"), QStringLiteral("订单交货1X"),
-      QStringLiteral("出售厂房1X"), QStringLiteral("产品研发1X"), QStringLiteral("短期贷款2X"), QStringLiteral("原料订单2X"),
-      QStringLiteral("购买厂房2X"), QStringLiteral("生产管理2X"), QStringLiteral("订单交货2X"), QStringLiteral("出售厂房2X"),
-      QStringLiteral("产品研发2X"), QStringLiteral("短期贷款3X"), QStringLiteral("原料订单3X"), QStringLiteral("购买厂房3X"),
-      QStringLiteral("生产管理3X"), QStringLiteral("订单交货3X"), QStringLiteral("出售厂房3X"), QStringLiteral("产品研发3X"),
-      QStringLiteral("短期贷款4X"), QStringLiteral("原料订单4X"), QStringLiteral("购买厂房4X"), QStringLiteral("生产管理4X"),
-      QStringLiteral("订单交货4X"), QStringLiteral("出售厂房4X"), QStringLiteral("产品研发4X"), QStringLiteral("市场开拓"),
-      QStringLiteral("相关认证"),   QStringLiteral("财务报表"),
+      QStringLiteral("广告业务"),   QStringLiteral("订货会"),     QStringLiteral("长期贷款"),
+      QStringLiteral("短期贷款1X"), QStringLiteral("原料订单1X"), QStringLiteral("购买厂房1X"),
+      QStringLiteral("生产管理1X"), QStringLiteral("订单交货1X"), QStringLiteral("出售厂房1X"),
+      QStringLiteral("产品研发1X"), QStringLiteral("短期贷款2X"), QStringLiteral("原料订单2X"),
+      QStringLiteral("购买厂房2X"), QStringLiteral("生产管理2X"), QStringLiteral("订单交货2X"),
+      QStringLiteral("出售厂房2X"), QStringLiteral("产品研发2X"), QStringLiteral("短期贷款3X"),
+      QStringLiteral("原料订单3X"), QStringLiteral("购买厂房3X"), QStringLiteral("生产管理3X"),
+      QStringLiteral("订单交货3X"), QStringLiteral("出售厂房3X"), QStringLiteral("产品研发3X"),
+      QStringLiteral("短期贷款4X"), QStringLiteral("原料订单4X"), QStringLiteral("购买厂房4X"),
+      QStringLiteral("生产管理4X"), QStringLiteral("订单交货4X"), QStringLiteral("出售厂房4X"),
+      QStringLiteral("产品研发4X"), QStringLiteral("市场开拓"),   QStringLiteral("相关认证"),
+      QStringLiteral("财务报表"),
   };
   return names;
 }
@@ -47,8 +50,8 @@ void 人机规则::初始化规则(common::Database& db, int companyCount, int o
   flags_.assign(static_cast<size_t>(companies_ + 1), QString());
   plan_.assign(static_cast<size_t>(StepNames().size()),
                std::vector<QString>(static_cast<size_t>((companies_ + 1) * (years_ + 1))));
-  const common::TextRows rows = db.query(QStringLiteral(
-      "select 序号, 公司, 年度, 业务名称, 执行内容, 执行标志 from 人机规则 order by 公司, 年度, 序号"));
+  const common::TextRows rows = db.query(
+      QStringLiteral("select 序号, 公司, 年度, 业务名称, 执行内容, 执行标志 from 人机规则 order by 公司, 年度, 序号"));
   for (const common::TextRow& row : rows) {
     const std::optional<int> company = WholeNumber(QString(row[1]).remove(QLatin1Char('U')));
     const std::optional<int> year = WholeNumber(row[2]);

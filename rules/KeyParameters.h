@@ -12,10 +12,10 @@ class 重要参数 {
   // member empty; a text setting holding no value (null) leaves its member empty.
   void 规则初始化(common::Database& db);
 
-  MaybeValue T1违约扣款率;    // percent of an order's total for an order not delivered in time
-  MaybeValue T2所得税率;      // percent
-  MaybeValue T3股东资本;      // 万
-  MaybeValue T4管理费用;      // 万 per quarter
+  MaybeValue T1违约扣款率;                            // percent of an order's total for an order not delivered in time
+  MaybeValue T2所得税率;                              // percent
+  MaybeValue T3股东资本;                              // 万
+  MaybeValue T4管理费用;                              // 万 per quarter
   MaybeValue T5选单时间, T6选单间隔时间, T7竞拍时间;  // seconds
   MaybeValue T8竞拍同拍数;
   MaybeValue T9情报中心收费, T10自动报表收费, T11可视盘面收费, T12强行平账收费, T13流程仿真收费;  // 万 per use, 0 free

@@ -50,14 +50,17 @@ class Generator {
   void addStates(int n) {
     const QString idlePicture = name_ + QStringLiteral("-空闲.bmp");
     if (!changeover_) {
-      graph_->states.append({idle(1), name_, kNone, kNone, QStringLiteral("0"), idlePicture, kNone, QStringLiteral("空闲") + name_});
+      graph_->states.append(
+          {idle(1), name_, kNone, kNone, QStringLiteral("0"), idlePicture, kNone, QStringLiteral("空闲") + name_});
     } else {
       for (int p = 1; p <= n; ++p)
-        graph_->states.append({idle(p), name_, Product(p), kNone, QStringLiteral("0"), idlePicture, kNone, QStringLiteral("空闲") + name_});
+        graph_->states.append({idle(p), name_, Product(p), kNone, QStringLiteral("0"), idlePicture, kNone,
+                               QStringLiteral("空闲") + name_});
     }
     for (int k = 1; k <= K_; ++k)
-      graph_->states.append({build(k), name_, kNone, kNone, Num(k), name_ + QStringLiteral("-新建-") + Num(k) + QStringLiteral(".bmp"),
-                             kNone, name_ + QStringLiteral("建设第") + Num(k) + QStringLiteral("期")});
+      graph_->states.append({build(k), name_, kNone, kNone, Num(k),
+                             name_ + QStringLiteral("-新建-") + Num(k) + QStringLiteral(".bmp"), kNone,
+                             name_ + QStringLiteral("建设第") + Num(k) + QStringLiteral("期")});
     if (changeover_) {
       for (int p = 1; p <= n; ++p)
         graph_->states.append({changing(p), name_, Product(p), Product(p), QStringLiteral("1"),
@@ -65,9 +68,10 @@ class Generator {
     }
     for (int p = 1; p <= n; ++p)
       for (int c = 1; c <= C_; ++c)
-        graph_->states.append({producing(p, c), name_, Product(p), kNone, Num(c),
-                               name_ + QStringLiteral("-") + Product(p) + QStringLiteral("-P0-") + Num(c) + QStringLiteral(".bmp"),
-                               Product(p), name_ + Product(p) + QStringLiteral("第") + Num(c) + QStringLiteral("期")});
+        graph_->states.append(
+            {producing(p, c), name_, Product(p), kNone, Num(c),
+             name_ + QStringLiteral("-") + Product(p) + QStringLiteral("-P0-") + Num(c) + QStringLiteral(".bmp"),
+             Product(p), name_ + Product(p) + QStringLiteral("第") + Num(c) + QStringLiteral("期")});
   }
 
   // One move paying `fee` and consuming nothing.
@@ -120,8 +124,10 @@ class Generator {
     } else {
       for (int p = 1; p <= n; ++p)
         for (int q = 1; q <= n; ++q) {
-          if (q == p) batch(idle(p), producing(p, 1), p, QString());
-          else move(idle(p), changing(q), N, t.changeoverFee, QString(), Product(q), QStringLiteral("转产"));
+          if (q == p)
+            batch(idle(p), producing(p, 1), p, QString());
+          else
+            move(idle(p), changing(q), N, t.changeoverFee, QString(), Product(q), QStringLiteral("转产"));
         }
     }
     // D: sell an idle line.
@@ -174,8 +180,7 @@ QVariantList LineTransition::row() const {
 }
 
 QString CheckLineGraphRules(const QVector<LineTypeInput>& types, int productCount) {
-  if (productCount > 5)
-    return QStringLiteral("产品规则中有%1个产品，生产线最多只能生产5个产品").arg(productCount);
+  if (productCount > 5) return QStringLiteral("产品规则中有%1个产品，生产线最多只能生产5个产品").arg(productCount);
   QSet<int> numbers;
   QSet<QString> names;
   for (const LineTypeInput& t : types) {
@@ -210,8 +215,9 @@ QString BuildLineGraph(const QVector<LineTypeInput>& types, const QVector<Recipe
 
 QVector<LineTypeInput> ReadLineTypes(common::Database& db) {
   QVector<LineTypeInput> types;
-  const QVector<common::ValueRow> rows = db.queryValues(QStringLiteral(
-      "select 资产编号, 类型, 启用, 原值, 安装周期, 生产周期, 转产周期, 每期转产费 from 规则库_生产线 order by 资产编号"));
+  const QVector<common::ValueRow> rows =
+      db.queryValues(QStringLiteral("select 资产编号, 类型, 启用, 原值, 安装周期, 生产周期, 转产周期, 每期转产费 from "
+                                    "规则库_生产线 order by 资产编号"));
   for (const common::ValueRow& row : rows) {
     LineTypeInput t;
     t.number = static_cast<int>(std::clamp(common::RoundHalfEven(stored::Number(row[0])), -1.0, 99.0));
@@ -229,8 +235,8 @@ QVector<LineTypeInput> ReadLineTypes(common::Database& db) {
 
 QVector<Recipe> ReadRecipes(common::Database& db) {
   QVector<Recipe> recipes;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select 加工费, R1, R2, R3, R4, R5, P1, P2, P3, P4, P5 from 规则库_产品研发 order by 产品名称")))
+  for (const common::TextRow& row : db.query(QStringLiteral(
+           "select 加工费, R1, R2, R3, R4, R5, P1, P2, P3, P4, P5 from 规则库_产品研发 order by 产品名称")))
     recipes << row;
   return recipes;
 }

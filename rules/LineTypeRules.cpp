@@ -8,7 +8,8 @@ namespace rules {
 
 void 生产线规则::规则初始化(common::Database& db) {
   // Columns 1..8 of the query in the order of the Value enumeration.
-  static const char* const kColumns[kValues] = {"残值", "维修费", "安装周期", "每期转产费", "原值", "建成第2年", "转产周期", "启用"};
+  static const char* const kColumns[kValues] = {"残值", "维修费",    "安装周期", "每期转产费",
+                                                "原值", "建成第2年", "转产周期", "启用"};
   const QVector<common::ValueRow> rows = db.queryValues(QStringLiteral(
       "select t.类型, t.残值, t.维修费, t.安装周期, t.每期转产费, t.原值, t1.建成第2年, t.转产周期, t.启用, t.资产编号 "
       "from 规则库_生产线 t inner join 规则库_折旧 t1 on t.类型 = t1.类型"));

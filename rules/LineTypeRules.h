@@ -20,16 +20,26 @@ class 生产线规则 {
   // By index 0..5, normally a line's 资产编号; an index outside gives "" and 0.
   QString 类型(int i) const;
   int16_t 残值(int i) const;
-  int16_t 维修费(int i) const;     // yearly maintenance
-  int16_t 安装周期(int i) const;   // build periods
-  int16_t 折旧费(int i) const;     // yearly depreciation (规则库_折旧.建成第2年)
-  int16_t 转产费(int i) const;     // changeover fee per period (每期转产费)
-  int16_t 原值(int i) const;       // purchase price
+  int16_t 维修费(int i) const;    // yearly maintenance
+  int16_t 安装周期(int i) const;  // build periods
+  int16_t 折旧费(int i) const;    // yearly depreciation (规则库_折旧.建成第2年)
+  int16_t 转产费(int i) const;    // changeover fee per period (每期转产费)
+  int16_t 原值(int i) const;      // purchase price
   int16_t 转产周期(int i) const;
   int16_t 启用(int i) const;
 
  private:
-  enum Value { kResidual, kMaintenance, kInstall, kChangeoverFee, kPrice, kDepreciation, kChangeover, kEnabled, kValues };
+  enum Value {
+    kResidual,
+    kMaintenance,
+    kInstall,
+    kChangeoverFee,
+    kPrice,
+    kDepreciation,
+    kChangeover,
+    kEnabled,
+    kValues
+  };
   int16_t value(Value v, int i) const;
   std::array<QString, 6> types_{};
   std::array<std::array<int16_t, 6>, kValues> values_{};

@@ -5,7 +5,7 @@
 namespace rules {
 namespace {
 
-MaybeValue 原材料规则::* const kCosts[5] = {&原材料规则::R1成本, &原材料规则::R2成本, &原材料规则::R3成本,
+MaybeValue 原材料规则::*const kCosts[5] = {&原材料规则::R1成本, &原材料规则::R2成本, &原材料规则::R3成本,
                                            &原材料规则::R4成本, &原材料规则::R5成本};
 
 }  // namespace

@@ -19,18 +19,24 @@ MaybeValue MaybeValue::Stored(const QVariant& value) {
 
 double MaybeValue::number() const {
   switch (kind_) {
-    case Kind::Number: return number_;
-    case Kind::Text: return common::LeadingNumber(text_);
-    case Kind::Empty: break;
+    case Kind::Number:
+      return number_;
+    case Kind::Text:
+      return common::LeadingNumber(text_);
+    case Kind::Empty:
+      break;
   }
   return 0;
 }
 
 QString MaybeValue::text() const {
   switch (kind_) {
-    case Kind::Number: return common::FormatNumber(number_);
-    case Kind::Text: return text_;
-    case Kind::Empty: break;
+    case Kind::Number:
+      return common::FormatNumber(number_);
+    case Kind::Text:
+      return text_;
+    case Kind::Empty:
+      break;
   }
   return {};
 }
@@ -40,9 +46,12 @@ bool IsEnabled(const EnableArray& flags, int k) {
 }
 
 void PrintTo(const MaybeValue& value, std::ostream* os) {
-  if (value.isEmpty()) *os << "(empty)";
-  else if (value.isNumber()) *os << value.text().toStdString();
-  else *os << '"' << value.text().toStdString() << '"';
+  if (value.isEmpty())
+    *os << "(empty)";
+  else if (value.isNumber())
+    *os << value.text().toStdString();
+  else
+    *os << '"' << value.text().toStdString() << '"';
 }
 
 }  // namespace rules

@@ -12,7 +12,7 @@ namespace rules {
 
 class MaybeValue {
  public:
-  MaybeValue() = default;  // empty
+  MaybeValue() = default;                                              // empty
   MaybeValue(double number) : kind_(Kind::Number), number_(number) {}  // NOLINT: a number is a value
   static MaybeValue Text(const QString& text);
   // A stored value as the database returns it: null is empty, a numeric column a number, else text.

@@ -6,14 +6,13 @@ namespace rules {
 namespace {
 
 // The fourteen values of product n in the order of the columns the loader reads.
-#define MERIDEX_PRODUCT(n)                                                                         \
-  {                                                                                                \
-    &产品规则::P##n##开发费用, &产品规则::P##n##开发周期, &产品规则::P##n##加工费,                 \
-        &产品规则::P##n##直接成本, &产品规则::P##n##R1, &产品规则::P##n##R2, &产品规则::P##n##R3,  \
-        &产品规则::P##n##R4, &产品规则::P##n##R5, &产品规则::P##n##P1, &产品规则::P##n##P2,        \
-        &产品规则::P##n##P3, &产品规则::P##n##P4, &产品规则::P##n##P5                              \
+#define MERIDEX_PRODUCT(n)                                                                                       \
+  {                                                                                                              \
+    &产品规则::P##n##开发费用, &产品规则::P##n##开发周期, &产品规则::P##n##加工费, &产品规则::P##n##直接成本,    \
+        &产品规则::P##n##R1, &产品规则::P##n##R2, &产品规则::P##n##R3, &产品规则::P##n##R4, &产品规则::P##n##R5, \
+        &产品规则::P##n##P1, &产品规则::P##n##P2, &产品规则::P##n##P3, &产品规则::P##n##P4, &产品规则::P##n##P5  \
   }
-MaybeValue 产品规则::* const kValues[5][14] = {MERIDEX_PRODUCT(1), MERIDEX_PRODUCT(2), MERIDEX_PRODUCT(3),
+MaybeValue 产品规则::*const kValues[5][14] = {MERIDEX_PRODUCT(1), MERIDEX_PRODUCT(2), MERIDEX_PRODUCT(3),
                                               MERIDEX_PRODUCT(4), MERIDEX_PRODUCT(5)};
 #undef MERIDEX_PRODUCT
 

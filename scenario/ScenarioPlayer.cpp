@@ -73,9 +73,9 @@ CoachSeat::CoachSeat(std::unique_ptr<common::Database> connection) {
 void ResetClass(CoachSeat& coach, int companies) {
   coach.messages.answers = {true, false};  // reset: Yes; the shipped order file: No
   coach.messages.clear();
-  const bool done = instructor::ResetGame(coach.ctx, coach.rules,
-                                          {QString::number(companies), QString::number(kYears), instructor::kTeaching,
-                                           QStringLiteral("规则1")});
+  const bool done = instructor::ResetGame(
+      coach.ctx, coach.rules,
+      {QString::number(companies), QString::number(kYears), instructor::kTeaching, QStringLiteral("规则1")});
   if (!done) throw ScenarioFailure(QStringLiteral("the reset was refused: ") + Shown(coach.messages));
 }
 
@@ -83,9 +83,7 @@ void SetStopPoint(common::Database& db, const QString& step) {
   db.execute(QStringLiteral("update 系统参数 set 业务停止点 = ?"), {step});
 }
 
-QString StopPoint(common::Database& db) {
-  return db.scalar(QStringLiteral("select 业务停止点 from 系统参数 limit 1"));
-}
+QString StopPoint(common::Database& db) { return db.scalar(QStringLiteral("select 业务停止点 from 系统参数 limit 1")); }
 
 // ---------------------------------------------------------------- market orders
 
@@ -118,17 +116,15 @@ void CreateYearOrders(common::Database& db, int year, int companies) {
   common::Transaction transaction(db);
   for (const Lot& lot : YearLots(year, companies))
     for (const QString& order : lot.orders)
-      db.insertRow(QStringLiteral("市场订单"),
-                   {order, lot.product, lot.quantity, double(lot.total) / lot.quantity, lot.total, lot.term, lot.window,
-                    lot.market, QString::number(year), QString(), QString(), QString(), QString(), QString(),
-                    QString()});
+      db.insertRow(QStringLiteral("市场订单"), {order, lot.product, lot.quantity, double(lot.total) / lot.quantity,
+                                                lot.total, lot.term, lot.window, lot.market, QString::number(year),
+                                                QString(), QString(), QString(), QString(), QString(), QString()});
   transaction.commit();
 }
 
 // ---------------------------------------------------------------- a team's side
 
-TeamSeat::TeamSeat(std::unique_ptr<common::Database> connection, const QString& company,
-                   const QString& backupFolder) {
+TeamSeat::TeamSeat(std::unique_ptr<common::Database> connection, const QString& company, const QString& backupFolder) {
   ctx.DbConnection = std::move(connection);
   ctx.messages = &messages;
   ctx.BackupFolder = backupFolder.endsWith(QLatin1Char('/')) ? backupFolder : backupFolder + QLatin1Char('/');
@@ -169,9 +165,9 @@ void RunOrderSelection(const QVector<TeamSeat*>& seats, int year) {
     for (TeamSeat* seat : seats) {
       const QString& company = seat->ctx.CurrentCompany;
       // The product's column of the company's advertising row (a fixed column name).
-      const double amount = Num(db.scalar(
-          QStringLiteral("select %1 from 广告费 where 公司 = ? and 市场 = ? and 年度 = ?").arg(lot.product),
-          {company, lot.market, QString::number(year)}));
+      const double amount = Num(
+          db.scalar(QStringLiteral("select %1 from 广告费 where 公司 = ? and 市场 = ? and 年度 = ?").arg(lot.product),
+                    {company, lot.market, QString::number(year)}));
       if (amount <= 0) continue;
       const double submitted =
           Num(db.scalar(QStringLiteral("select 广告投递时间 from 公司业务标志信息 where 公司名称 = ?"), {company}));
@@ -252,8 +248,8 @@ CompanyPlayer::Advance CompanyPlayer::advance() {
   if (step() != fromStep || seat_.ctx.CurrentTime != fromTime) return Advance::Moved;
   if (!attempted && seat_.messages.shown.size() == 1 && HoldTexts().contains(seat_.messages.last()))
     return Advance::Held;
-  throw ScenarioFailure(QStringLiteral("%1 could not leave %2 (time %3): %4")
-                            .arg(company(), fromStep, fromTime, Shown(seat_.messages)));
+  throw ScenarioFailure(
+      QStringLiteral("%1 could not leave %2 (time %3): %4").arg(company(), fromStep, fromTime, Shown(seat_.messages)));
 }
 
 void CompanyPlayer::advertise() {
@@ -273,7 +269,8 @@ void CompanyPlayer::advertise() {
     groups << cells.join(QLatin1Char(','));
   }
   const QString argument = groups.join(QLatin1Char(':'));
-  expectDone("PlaceAdvertising", timed("PlaceAdvertising", [&] { return engine::PlaceAdvertising(seat_.engine, argument); }));
+  expectDone("PlaceAdvertising",
+             timed("PlaceAdvertising", [&] { return engine::PlaceAdvertising(seat_.engine, argument); }));
 }
 
 void CompanyPlayer::takeLoans(int quarter) {
@@ -281,15 +278,16 @@ void CompanyPlayer::takeLoans(int quarter) {
     if (!timed(kind, [&] { return operation(seat_.engine, amount); }))
       expectDone(kind, QStringLiteral("not granted: ") + amount);
   };
-  if (quarter == 1) take("TakeShortLoan", engine::TakeShortLoan, year() == 1 ? QStringLiteral("20") : QStringLiteral("10"));
+  if (quarter == 1)
+    take("TakeShortLoan", engine::TakeShortLoan, year() == 1 ? QStringLiteral("20") : QStringLiteral("10"));
   // Every third company also borrows at high interest once.
   if (year() == 1 && quarter == 2 && number_ % 3 == 0) take("TakeHighLoan", engine::TakeHighLoan, QStringLiteral("10"));
 }
 
 void CompanyPlayer::orderMaterials(int quarter) {
   // R1 for the P1 batches; R2 once P2 is about to be made.
-  const QString quantities = (year() == 1 && quarter == 4) || (year() == 2 && quarter == 1) ? QStringLiteral("2:1")
-                                                                                            : QStringLiteral("2");
+  const QString quantities =
+      (year() == 1 && quarter == 4) || (year() == 2 && quarter == 1) ? QStringLiteral("2:1") : QStringLiteral("2");
   if (!timed("OrderRawMaterials", [&] { return engine::OrderRawMaterials(seat_.engine, quantities); }))
     expectDone("OrderRawMaterials", QStringLiteral("not accepted: ") + quantities);
 }
@@ -347,10 +345,10 @@ void CompanyPlayer::runLines(int quarter) {
   };
   const auto moves = [&](const QString& state) {
     QVector<Move> out;
-    for (const common::TextRow& r : db.query(
-             QStringLiteral("select 后继, 能动性, 财务支出, R1消耗, R2消耗, R3消耗, R4消耗, R5消耗, "
-                            "P1消耗, P2消耗, P3消耗, P4消耗, P5消耗 from 生产线规则 where 前接 = ? order by 序号"),
-             {state})) {
+    for (const common::TextRow& r :
+         db.query(QStringLiteral("select 后继, 能动性, 财务支出, R1消耗, R2消耗, R3消耗, R4消耗, R5消耗, "
+                                 "P1消耗, P2消耗, P3消耗, P4消耗, P5消耗 from 生产线规则 where 前接 = ? order by 序号"),
+                  {state})) {
       Move m{r[0], r[1], Num(r[2]), {}};
       for (int k = 0; k < 10; ++k) m.use[k] = Num(r[3 + k]);
       out << m;
@@ -398,7 +396,8 @@ void CompanyPlayer::runLines(int quarter) {
       // Building: the next period, else completion into the idle state set up for P1.
       if (const Move* m = find(ms, [&](const QString& t) { return t.at(2) == u'8' && t.at(1) > c.at(1); }))
         return affordable(*m) ? m : nullptr;
-      return find(ms, [](const QString& t) { return t.startsWith(u'9') && t != QStringLiteral("910") && t.at(1) == u'1'; });
+      return find(ms,
+                  [](const QString& t) { return t.startsWith(u'9') && t != QStringLiteral("910") && t.at(1) == u'1'; });
     }
     const QChar type = typeOf(c);
     const auto start = [&]() -> const Move* {
@@ -415,7 +414,8 @@ void CompanyPlayer::runLines(int quarter) {
     // Working: the next period of the batch; at its end the next batch, or rest when the
     // materials or the cash are missing (and before a sale).
     const QChar next = QChar(c.at(2).unicode() + 1);
-    if (const Move* m = find(ms, [&](const QString& t) { return t.at(0) == c.at(0) && t.at(1) == c.at(1) && t.at(2) == next; }))
+    if (const Move* m =
+            find(ms, [&](const QString& t) { return t.at(0) == c.at(0) && t.at(1) == c.at(1) && t.at(2) == next; }))
       return m;
     if (!retireHere(s))
       if (const Move* m = start()) return m;
@@ -458,17 +458,19 @@ void CompanyPlayer::deliver(int quarter) {
         Num(db.scalar(QStringLiteral("select %1库存 from 记录产成品 where 公司 = ?").arg(order[1]), {company}));
     if (stock < Num(order[2])) continue;
     const QString window = order[5].isEmpty() ? QStringLiteral("1-4Q") : order[5] + QStringLiteral("Q");
-    const QString argument = QStringList{order[0], order[1], order[2], order[3], order[4], window}.join(QLatin1Char(':'));
+    const QString argument =
+        QStringList{order[0], order[1], order[2], order[3], order[4], window}.join(QLatin1Char(':'));
     expectDone("DeliverOrder", timed("DeliverOrder", [&] { return engine::DeliverOrder(seat_.engine, argument); }));
   }
 }
 
 void CompanyPlayer::research(int quarter) {
   QString flags;
-  if (year() == 1) flags = QStringLiteral("0:1:0:0:0");                          // P2 in four quarters
-  if (year() == 2 && number_ % 2 == 0) flags = QStringLiteral("0:0:1:0:0");      // P3 begun
+  if (year() == 1) flags = QStringLiteral("0:1:0:0:0");                      // P2 in four quarters
+  if (year() == 2 && number_ % 2 == 0) flags = QStringLiteral("0:0:1:0:0");  // P3 begun
   if (flags.isEmpty()) return;
-  expectDone("InvestProductRnd", timed("InvestProductRnd", [&] { return engine::InvestProductRnd(seat_.engine, flags); }));
+  expectDone("InvestProductRnd",
+             timed("InvestProductRnd", [&] { return engine::InvestProductRnd(seat_.engine, flags); }));
 }
 
 void CompanyPlayer::developMarkets() {
@@ -579,21 +581,24 @@ QStringList CheckBooks(common::ProgramContext& ctx, const rules::RuleBook& rules
   // The year's expense detail and income statement against the year's rows.
   const int64_t year = s.year;
   QHash<QString, double> expenses;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select 费用类型, sum(费用数量) from 记录费用 where 公司 = ? and 年度 = ? group by 费用类型"),
-                {company, Whole(year)}))
+  for (const common::TextRow& row : db.query(
+           QStringLiteral("select 费用类型, sum(费用数量) from 记录费用 where 公司 = ? and 年度 = ? group by 费用类型"),
+           {company, Whole(year)}))
     expenses[row[0]] = Num(row[1]);
   QHash<QString, double> other;
-  for (const common::TextRow& row : db.query(
-           QStringLiteral("select 收支类型, sum(收支数量) from 记录其他收支 where 公司 = ? and 年度 = ? group by 收支类型"),
-           {company, QString::number(year)}))
+  for (const common::TextRow& row :
+       db.query(QStringLiteral(
+                    "select 收支类型, sum(收支数量) from 记录其他收支 where 公司 = ? and 年度 = ? group by 收支类型"),
+                {company, QString::number(year)}))
     other[row[0]] = Num(row[1]);
 
-  static const QStringList kDetail{"管理费用", "广告费", "维护费", "租金", "转产费", "市场研发", "认证研发", "产品研发", "其他费用"};
+  static const QStringList kDetail{"管理费用", "广告费",   "维护费",   "租金",    "转产费",
+                                   "市场研发", "认证研发", "产品研发", "其他费用"};
   static const QStringList kInterest{"长贷利息", "贴息", "高利贷利息", "短贷利息"};
   double detailTotal = 0;
   for (int r = 1; r <= 9; ++r) {
-    differ(QStringLiteral("expense detail %1 is").arg(kDetail[r - 1]), s.expense.number(r, 1), expenses.value(kDetail[r - 1]));
+    differ(QStringLiteral("expense detail %1 is").arg(kDetail[r - 1]), s.expense.number(r, 1),
+           expenses.value(kDetail[r - 1]));
     detailTotal += expenses.value(kDetail[r - 1]);
   }
   differ(QStringLiteral("expense detail total is"), s.expense.number(10, 1), detailTotal);

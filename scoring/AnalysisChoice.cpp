@@ -8,15 +8,15 @@
 namespace scoring {
 
 const QStringList& AnalysisKinds() {
-  static const QStringList kinds = {kMarketShare, kAdvertisingReturn, kFiveForce, kCostStructure, kCostStructureChange,
-                                    kDuPont};
+  static const QStringList kinds = {kMarketShare,   kAdvertisingReturn,   kFiveForce,
+                                    kCostStructure, kCostStructureChange, kDuPont};
   return kinds;
 }
 
 QStringList SecondList(const QString& kind, int companyCount) {
   if (kind == kMarketShare)
-    return {QStringLiteral("全部"), QStringLiteral("本地"), QStringLiteral("区域"), QStringLiteral("国内"),
-            QStringLiteral("亚洲"), QStringLiteral("国际")};
+    return {QStringLiteral("全部"), QStringLiteral("本地"), QStringLiteral("区域"),
+            QStringLiteral("国内"), QStringLiteral("亚洲"), QStringLiteral("国际")};
   QStringList codes;
   if (kind == kDuPont || kind == kCostStructureChange)
     for (int i = 1; i <= companyCount; ++i) codes << QStringLiteral("U%1").arg(i);

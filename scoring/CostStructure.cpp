@@ -22,7 +22,7 @@ std::array<double, 6> CostShares(common::Database& db, const QString& company, i
 ChartData CostStructure(common::ProgramContext& ctx, int year) {
   ChartData chart;
   chart.columnLabels = {QStringLiteral("直接成本"), QStringLiteral("广告"), QStringLiteral("经营费"),
-                        QStringLiteral("管理费"), QStringLiteral("折旧"), QStringLiteral("利息")};
+                        QStringLiteral("管理费"),   QStringLiteral("折旧"), QStringLiteral("利息")};
   for (int i = 1; i <= ctx.CompanyCount; ++i) {
     const QString code = QStringLiteral("U%1").arg(i);
     chart.rowLabels << code;
@@ -34,8 +34,8 @@ ChartData CostStructure(common::ProgramContext& ctx, int year) {
 
 ChartData CostStructureChange(common::ProgramContext& ctx, const QString& company) {
   ChartData chart;
-  chart.columnLabels = {QStringLiteral("直接成本"), QStringLiteral("广告"), QStringLiteral("经营费用"), QStringLiteral("折旧"),
-                        QStringLiteral("利息")};
+  chart.columnLabels = {QStringLiteral("直接成本"), QStringLiteral("广告"), QStringLiteral("经营费用"),
+                        QStringLiteral("折旧"), QStringLiteral("利息")};
   chart.labelPattern = QStringLiteral("0.0%");
   const int years = static_cast<int>(common::LeadingNumber(ctx.OperatingYears));
   for (int y = 1; y <= years; ++y) {

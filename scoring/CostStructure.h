@@ -8,7 +8,7 @@
 namespace common {
 class Database;
 struct ProgramContext;
-}
+}  // namespace common
 
 namespace scoring {
 

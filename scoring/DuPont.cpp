@@ -67,7 +67,8 @@ QMap<QString, QString> DuPontFigures(common::Database& db, const QString& compan
   if (f["L总资产收益率"] != kNotComputed && f["L权益乘数"] != kNotComputed)
     f["L净资产收益率"] = FormatNumber(LeadingNumber(f["L总资产收益率"]) * LeadingNumber(f["L权益乘数"]));
 
-  for (const char* name : {"L销售净利率", "L总资产收益率", "L净资产收益率", "L总资产周转率"}) f[name] = AsPercent(f[name]);
+  for (const char* name : {"L销售净利率", "L总资产收益率", "L净资产收益率", "L总资产周转率"})
+    f[name] = AsPercent(f[name]);
   return f;
 }
 

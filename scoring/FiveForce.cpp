@@ -12,9 +12,10 @@ struct Indicator {
   const char* name;
 };
 const Indicator kIndicators[kFiveForceRows] = {
-    {"收益力", "毛利率"},         {"收益力", "利润率"},       {"收益力", "总资产收益率"},   {"收益力", "净资产收益率"},
-    {"成长力", "销售收入成长率"}, {"成长力", "利润成长率"},   {"成长力", "净资产成长率"},   {"安定力", "流动比率"},
-    {"安定力", "速动比率"},       {"安定力", "固定资产适配率"}, {"安定力", "资产负债率"},   {"活动力", "应收账款周转率"},
+    {"收益力", "毛利率"},         {"收益力", "利润率"},         {"收益力", "总资产收益率"},
+    {"收益力", "净资产收益率"},   {"成长力", "销售收入成长率"}, {"成长力", "利润成长率"},
+    {"成长力", "净资产成长率"},   {"安定力", "流动比率"},       {"安定力", "速动比率"},
+    {"安定力", "固定资产适配率"}, {"安定力", "资产负债率"},     {"活动力", "应收账款周转率"},
     {"活动力", "存货周转率"},     {"活动力", "固定资产周转率"}, {"活动力", "总资产周转率"},
 };
 
@@ -26,8 +27,8 @@ QStringList FiveForceOfCompany(common::Database& db, const QString& company, int
   const auto balance = ExactlyOneStatementRow(db, QStringLiteral("T资产负债表"), company, year);
   const auto balanceBefore = ExactlyOneStatementRow(db, QStringLiteral("T资产负债表"), company, year - 1);
 
-  const double S = Item(income, 2), C = Item(income, 3), G = Item(income, 4), X = Item(income, 5),
-               P = Item(income, 8), N = Item(income, 13);
+  const double S = Item(income, 2), C = Item(income, 3), G = Item(income, 4), X = Item(income, 5), P = Item(income, 8),
+               N = Item(income, 13);
   const double Sp = Item(incomeBefore, 2), Pp = Item(incomeBefore, 8);
   struct Sheet {
     double A, Q, K, T, D, W, E, R, F, L, Y;
@@ -50,9 +51,11 @@ QStringList FiveForceOfCompany(common::Database& db, const QString& company, int
   const Sheet b = sheet(balance), p = sheet(balanceBefore);
 
   const std::pair<double, double> ratios[kFiveForceRows] = {
-      {S - C, S},      {G - X, S},          {P, b.T},     {b.Y, b.E},           {S - Sp, Sp},
-      {P - Pp, Pp},    {b.E - p.E, p.E},    {b.A, b.W},   {b.Q, b.W},           {b.K, b.L + b.E},
-      {b.D, b.T},      {N, (b.R + p.R) / 2}, {C, (b.F + p.F) / 2}, {N, (b.K + p.K) / 2}, {S, (b.T + p.T) / 2},
+      {S - C, S},           {G - X, S},           {P, b.T},
+      {b.Y, b.E},           {S - Sp, Sp},         {P - Pp, Pp},
+      {b.E - p.E, p.E},     {b.A, b.W},           {b.Q, b.W},
+      {b.K, b.L + b.E},     {b.D, b.T},           {N, (b.R + p.R) / 2},
+      {C, (b.F + p.F) / 2}, {N, (b.K + p.K) / 2}, {S, (b.T + p.T) / 2},
   };
   QStringList cells;
   for (const auto& [value, divisor] : ratios)

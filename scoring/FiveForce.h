@@ -9,7 +9,7 @@
 namespace common {
 class Database;
 struct ProgramContext;
-}
+}  // namespace common
 
 namespace scoring {
 

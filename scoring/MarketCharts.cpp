@@ -17,9 +17,10 @@ ChartData MarketShare(common::ProgramContext& ctx, int year, const QString& mark
   const double total = common::LeadingNumber(
       db.scalar(QStringLiteral("select coalesce(sum(总额), 0) from 市场订单 where 年度 = ? and 选择公司 <> ''"), {y}));
   const bool all = market == QStringLiteral("全部");
-  auto rows = db.query(QStringLiteral("select 选择公司, coalesce(sum(总额), 0) from 市场订单 where 年度 = ? and 选择公司 <> '' ") +
-                           (all ? QString() : QStringLiteral("and 市场 = ? ")) + QStringLiteral("group by 选择公司"),
-                       all ? QVariantList{y} : QVariantList{y, market});
+  auto rows = db.query(
+      QStringLiteral("select 选择公司, coalesce(sum(总额), 0) from 市场订单 where 年度 = ? and 选择公司 <> '' ") +
+          (all ? QString() : QStringLiteral("and 市场 = ? ")) + QStringLiteral("group by 选择公司"),
+      all ? QVariantList{y} : QVariantList{y, market});
   if (rows.isEmpty()) return chart;
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.value(0) < b.value(0); });
   chart.rowLabels << QString();
@@ -43,11 +44,12 @@ ChartData AdvertisingReturn(common::ProgramContext& ctx, int year) {
     const QString code = QStringLiteral("U%1").arg(i);
     // P5 advertising is not part of the sum.
     const double ads = common::LeadingNumber(db.scalar(
-        QStringLiteral("select coalesce(sum(P1), 0) + coalesce(sum(P2), 0) + coalesce(sum(P3), 0) + coalesce(sum(P4), 0) "
-                       "+ coalesce(sum(ISO9000), 0) + coalesce(sum(ISO14000), 0) from 广告费 where 年度 = ? and 公司 = ?"),
+        QStringLiteral(
+            "select coalesce(sum(P1), 0) + coalesce(sum(P2), 0) + coalesce(sum(P3), 0) + coalesce(sum(P4), 0) "
+            "+ coalesce(sum(ISO9000), 0) + coalesce(sum(ISO14000), 0) from 广告费 where 年度 = ? and 公司 = ?"),
         {y, code}));
-    const double sales = common::LeadingNumber(
-        db.scalar(QStringLiteral("select coalesce(sum(总额), 0) from 市场订单 where 年度 = ? and 选择公司 = ?"), {y, code}));
+    const double sales = common::LeadingNumber(db.scalar(
+        QStringLiteral("select coalesce(sum(总额), 0) from 市场订单 where 年度 = ? and 选择公司 = ?"), {y, code}));
     chart.columnLabels << code;
     chart.values[0] << (ads == 0 ? 0 : sales / ads);
   }

@@ -52,21 +52,25 @@ ResultsBoard LoadResultsBoard(common::ProgramContext& ctx, const rules::分数�
     const QString code = QStringLiteral("U%1").arg(i);
     g.setText(i, 0, code);
     const auto name = db.query(QStringLiteral("select 公司名 from 公司信息 where 公司名称 = ? limit 1"), {code});
-    if (name.isEmpty()) b.skipped << code + QStringLiteral(": 公司信息中没有该公司");
-    else g.setText(i, 1, name.front().value(0));
+    if (name.isEmpty())
+      b.skipped << code + QStringLiteral(": 公司信息中没有该公司");
+    else
+      g.setText(i, 1, name.front().value(0));
   }
 
   b.workingYear = WholeNumber(db.scalar(QStringLiteral("select 年度业务点 from 系统参数"))).value_or(0);
   if (ctx.MarketLeaderSetting == QStringLiteral("有"))
     for (int y = 1; y <= std::min(b.workingYear, N); ++y)
-      for (int k = 0; k < 5; ++k) g.setText(n + 1 + k, y + 2, orders::MarketLeaderOf(db, QString::fromUtf8(kMarkets[k]), QString::number(y)));
+      for (int k = 0; k < 5; ++k)
+        g.setText(n + 1 + k, y + 2, orders::MarketLeaderOf(db, QString::fromUtf8(kMarkets[k]), QString::number(y)));
 
   QHash<QString, QString> submitted;
   for (const auto& row : db.query(QStringLiteral("select 公司名称, 财务标志 from 公司业务标志信息")))
     if (!submitted.contains(row.value(0))) submitted.insert(row.value(0), row.value(1));
   static const QRegularExpression codeForm(QStringLiteral("^U([0-9]+)$"));
-  for (const auto& row : db.query(QStringLiteral("select 公司名称, 经营年度, 股东资本, 利润留存, 年度净利 from T资产负债表 "
-                                                 "order by 公司名称, 经营年度"))) {
+  for (const auto& row :
+       db.query(QStringLiteral("select 公司名称, 经营年度, 股东资本, 利润留存, 年度净利 from T资产负债表 "
+                               "order by 公司名称, 经营年度"))) {
     const auto year = WholeNumber(row.value(1));
     if (year && *year == b.workingYear && submitted.value(row.value(0)) != QLatin1String("1")) continue;
     const auto number = codeForm.match(row.value(0));
@@ -75,8 +79,8 @@ ResultsBoard LoadResultsBoard(common::ProgramContext& ctx, const rules::分数�
       b.skipped << row.value(0) + QStringLiteral(" 第") + row.value(1) + QStringLiteral("年: 成果表中没有该公司或年度");
       continue;
     }
-    const double equity = common::LeadingNumber(row.value(2)) + common::LeadingNumber(row.value(3)) +
-                          common::LeadingNumber(row.value(4));
+    const double equity =
+        common::LeadingNumber(row.value(2)) + common::LeadingNumber(row.value(3)) + common::LeadingNumber(row.value(4));
     g.setText(i, *year + 2, common::FormatNumber(equity));
   }
 

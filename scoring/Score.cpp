@@ -83,7 +83,8 @@ ScoreSheet ComputeScore(common::Database& db, const rules::分数规则& weights
   s.equity = common::LeadingNumber(inputs.equity);
   s.sheet = statements::StatementTable(kScoreRows, 4);
   auto& g = s.sheet;
-  const QStringList header = {QStringLiteral("项目"), QStringLiteral("计算方法"), QStringLiteral("数量"), QStringLiteral("最终值")};
+  const QStringList header = {QStringLiteral("项目"), QStringLiteral("计算方法"), QStringLiteral("数量"),
+                              QStringLiteral("最终值")};
   for (int c = 0; c < 4; ++c) g.setText(0, c, header[c]);
   auto weight = [&](int row) { return (weights.*kRows[row - 1].weight).number(); };
   for (int r = 1; r <= 27; ++r) {
@@ -104,25 +105,28 @@ ScoreSheet ComputeScore(common::Database& db, const rules::分数规则& weights
   // Bought factories by type.
   double factories[3] = {0, 0, 0};
   const QString factoryTypes[3] = {QStringLiteral("大厂房"), QStringLiteral("中厂房"), QStringLiteral("小厂房")};
-  for (const auto& row : db.query(QStringLiteral("select 厂房类型, count(*) from 记录厂房 where 公司 = ? and 厂房方式 = '购买' "
-                                                 "group by 厂房类型"),
-                                  {inputs.company}))
+  for (const auto& row :
+       db.query(QStringLiteral("select 厂房类型, count(*) from 记录厂房 where 公司 = ? and 厂房方式 = '购买' "
+                               "group by 厂房类型"),
+                {inputs.company}))
     for (int k = 0; k < 3; ++k)
       if (row.value(0) == factoryTypes[k]) factories[k] = common::LeadingNumber(row.value(1));
   for (int k = 0; k < 3; ++k) counted(1 + k, factories[k]);
 
   // Built lines by type.
   double lines[4] = {0, 0, 0, 0};
-  const QString lineTypes[4] = {QStringLiteral("手工"), QStringLiteral("半自动"), QStringLiteral("全自动"), QStringLiteral("柔性")};
+  const QString lineTypes[4] = {QStringLiteral("手工"), QStringLiteral("半自动"), QStringLiteral("全自动"),
+                                QStringLiteral("柔性")};
   for (const auto& row : db.query(QStringLiteral("select 类型 from 生产线类型 where 公司 = ?"), {inputs.company}))
     for (int k = 0; k < 4; ++k)
       if (row.value(0) == lineTypes[k]) ++lines[k];
   for (int k = 0; k < 4; ++k) counted(4 + k, lines[k]);
 
   // Developments: markets (rows 8..12), certificates (13, 14), products (15..19).
-  const auto dev = db.query(QStringLiteral("select 本地市场, 区域市场, 国内市场, 亚洲市场, 国际市场, ISO9000, ISO14000, "
-                                           "P1, P2, P3, P4, P5 from 记录研发 where 公司 = ? order by 序号 limit 1"),
-                            {inputs.company});
+  const auto dev =
+      db.query(QStringLiteral("select 本地市场, 区域市场, 国内市场, 亚洲市场, 国际市场, ISO9000, ISO14000, "
+                              "P1, P2, P3, P4, P5 from 记录研发 where 公司 = ? order by 序号 limit 1"),
+               {inputs.company});
   for (int k = 0; k < 12; ++k) earned(8 + k, !dev.isEmpty() && dev.front().value(k) == QLatin1String("1"));
 
   // Market leadership of the end year: the leader cell must be the code itself.
@@ -130,8 +134,8 @@ ScoreSheet ComputeScore(common::Database& db, const rules::分数规则& weights
 
   // High-interest loans, repaid ones included.
   double usury = 0;
-  for (const auto& row : db.query(QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = '高利贷'"),
-                                  {inputs.company}))
+  for (const auto& row :
+       db.query(QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = '高利贷'"), {inputs.company}))
     usury += common::LeadingNumber(row.value(0));
   g.setNumber(25, 2, usury);
   g.setNumber(25, 3, weight(25) * std::floor(usury) / 10);
@@ -142,9 +146,12 @@ ScoreSheet ComputeScore(common::Database& db, const rules::分数规则& weights
                                                  "and 超时项目 in ('报表错误', '广告超时', '报表超时')"),
                                   {inputs.company})) {
     const double points = common::LeadingNumber(row.value(1));
-    if (row.value(0) == QStringLiteral("报表错误")) wrong += points;
-    else if (row.value(0) == QStringLiteral("报表超时")) late += points;
-    else lateAds += points;
+    if (row.value(0) == QStringLiteral("报表错误"))
+      wrong += points;
+    else if (row.value(0) == QStringLiteral("报表超时"))
+      late += points;
+    else
+      lateAds += points;
   }
   if (weight(26) != 0) g.setNumber(26, 2, wrong / weight(26));
   g.setNumber(26, 3, wrong);

@@ -12,9 +12,9 @@ std::optional<QStringList> ExactlyOneStatementRow(common::Database& db, const QS
   static const QStringList kTables = {QStringLiteral("T利润表"), QStringLiteral("T资产负债表"),
                                       QStringLiteral("T综合费用明细表")};
   if (!kTables.contains(table)) return std::nullopt;
-  const auto rows = db.query(QStringLiteral("select * from ") + table +
-                                 QStringLiteral(" where 公司名称 = ? and 经营年度 = ? limit 2"),
-                             {company, QString::number(year)});
+  const auto rows = db.query(
+      QStringLiteral("select * from ") + table + QStringLiteral(" where 公司名称 = ? and 经营年度 = ? limit 2"),
+      {company, QString::number(year)});
   if (rows.size() != 1) return std::nullopt;
   return rows.front();
 }
@@ -31,9 +31,10 @@ double ItemSum(const std::optional<QStringList>& row, int from, int to) {
 }
 
 QVector<int> StoredStatementYears(common::Database& db, const QString& company) {
-  const auto rows = company.isEmpty()
-                        ? db.query(QStringLiteral("select distinct 经营年度 from T利润表"))
-                        : db.query(QStringLiteral("select distinct 经营年度 from T利润表 where 公司名称 = ?"), {company});
+  const auto rows =
+      company.isEmpty()
+          ? db.query(QStringLiteral("select distinct 经营年度 from T利润表"))
+          : db.query(QStringLiteral("select distinct 经营年度 from T利润表 where 公司名称 = ?"), {company});
   QVector<int> years;
   for (const auto& row : rows) {
     const QString text = row.value(0).trimmed();

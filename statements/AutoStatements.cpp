@@ -9,15 +9,15 @@ namespace statements {
 namespace {
 
 // 费用类型 of the expense rows 1..9.
-const QStringList kExpenseTypes = {"管理费用", "广告费", "维护费", "租金", "转产费",
+const QStringList kExpenseTypes = {"管理费用", "广告费",   "维护费",   "租金",    "转产费",
                                    "市场研发", "认证研发", "产品研发", "其他费用"};
 // The four interest types of the financial cost, in the order they are summed.
 const QStringList kInterestTypes = {"长贷利息", "贴息", "高利贷利息", "短贷利息"};
 
 // The stored row of a statement table for the company and year, only when there is exactly one.
 common::TextRows OnlyRow(common::Database& db, const QString& table, const QString& company, int64_t year) {
-  const common::TextRows rows = db.query(
-      QStringLiteral("select * from %1 where 公司名称=? and 经营年度=?").arg(table), {company, QString::number(year)});
+  const common::TextRows rows = db.query(QStringLiteral("select * from %1 where 公司名称=? and 经营年度=?").arg(table),
+                                         {company, QString::number(year)});
   return rows.size() == 1 ? rows : common::TextRows{};
 }
 
@@ -117,8 +117,8 @@ void ClearHeadingZeros(AutoStatements& s) {
       if (s.balance.text(r, c) == QStringLiteral("0")) s.balance.setText(r, c, QString());
 }
 
-AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::RuleBook& book,
-                                     const QString& company, const QString& time, const QString& step) {
+AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& company,
+                                     const QString& time, const QString& step) {
   AutoStatements s;
   s.company = company;
   s.time = time;

@@ -21,10 +21,10 @@ namespace statements {
 //   balance  (Grid3): rows 2..6 and 9..11 items, 7 and 12 subtotals, 13 totals; columns 1 and 2 the
 //                     assets' opening and closing figures, 4 and 5 those of the other side.
 struct AutoStatements {
-  QString company;  // ViewCompany
-  QString time;     // ViewTime, the company's quarter counter
-  QString step;     // ViewStep, the company's business step
-  int64_t year = 0; // YearOfTime(time)
+  QString company;   // ViewCompany
+  QString time;      // ViewTime, the company's quarter counter
+  QString step;      // ViewStep, the company's business step
+  int64_t year = 0;  // YearOfTime(time)
   StatementTable expense = ExpenseTable();
   StatementTable income = IncomeTable();
   StatementTable balance = BalanceTable();
@@ -42,8 +42,8 @@ struct AutoStatements {
 
 // The calculator: loads, recalculates and clears the heading rows, as the window does when it
 // loads. A failing statement raises common::DbError; a tax outside 16 bits is refused the same way.
-AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::RuleBook& book,
-                                     const QString& company, const QString& time, const QString& step);
+AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& company,
+                                     const QString& time, const QString& step);
 // The same for ctx.ViewCompany, ctx.ViewTime and ctx.ViewStep, as the callers set them.
 AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::RuleBook& book);
 

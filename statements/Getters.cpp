@@ -27,9 +27,9 @@ double StockValue(Database& db, const QString& table, const QStringList& items, 
                   UnitValue unitValue) {
   QStringList columns;
   for (const QString& item : items) columns << item + QStringLiteral("库存");
-  const auto rows = db.queryValues(QStringLiteral("select %1 from %2 where 公司=? order by 序号 limit 1")
-                                       .arg(columns.join(QLatin1Char(',')), table),
-                                   {company});
+  const auto rows = db.queryValues(
+      QStringLiteral("select %1 from %2 where 公司=? order by 序号 limit 1").arg(columns.join(QLatin1Char(',')), table),
+      {company});
   if (rows.isEmpty()) return 0;
   double total = 0;
   for (int i = 0; i < items.size(); ++i) total += Number(rows.front().value(i)) * unitValue(columns[i].left(2));
@@ -42,7 +42,8 @@ const QStringList kMaterials = {"R1", "R2", "R3", "R4", "R5"};
 }  // namespace
 
 double GetCash(Database& db, const QString& company) {
-  return common::LeadingNumber(db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"), {company}));
+  return common::LeadingNumber(
+      db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"), {company}));
 }
 
 double GetReceivables(Database& db, const QString& company) {
@@ -87,17 +88,19 @@ double GetConstructionValue(Database& db, const QString& company) {
 }
 
 double GetLongTermLoans(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(db,
-                           QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
-                                          "and 贷款类型='长期贷款'"),
-                           {company});
+  return common::SumOfWholeNumbers(
+      db,
+      QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
+                     "and 贷款类型='长期贷款'"),
+      {company});
 }
 
 double GetShortTermLoans(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(db,
-                           QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
-                                          "and 贷款类型 in ('短期贷款','高利贷')"),
-                           {company});
+  return common::SumOfWholeNumbers(
+      db,
+      QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
+                     "and 贷款类型 in ('短期贷款','高利贷')"),
+      {company});
 }
 
 double GetPayables(Database& db, const QString& company) {
@@ -105,7 +108,8 @@ double GetPayables(Database& db, const QString& company) {
 }
 
 double GetShareCapital(Database& db, const QString& company) {
-  return common::LeadingNumber(db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司=? order by 序号 limit 1"), {company}));
+  return common::LeadingNumber(
+      db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司=? order by 序号 limit 1"), {company}));
 }
 
 double GetShareholderCapital(Database& db) {
@@ -113,9 +117,9 @@ double GetShareholderCapital(Database& db) {
 }
 
 double GetSalesRevenue(Database& db, const QString& company, int64_t year) {
-  return Single(db,
-                QStringLiteral("select coalesce(sum(总额),0) from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
-                {company, QString::number(year)});
+  return Single(
+      db, QStringLiteral("select coalesce(sum(总额),0) from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
+      {company, QString::number(year)});
 }
 
 double GetDirectCost(Database& db, const rules::RuleBook& book, const QString& company, int64_t year) {
@@ -135,15 +139,16 @@ double SumExpenses(Database& db, const QString& company, int64_t year, const QSt
 }
 
 double SumOtherIncome(Database& db, const QString& company, int64_t year, const QString& type) {
-  return Single(db,
-                QStringLiteral("select coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? and 收支类型=?"),
-                {company, QString::number(year), type});
+  return Single(
+      db, QStringLiteral("select coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? and 收支类型=?"),
+      {company, QString::number(year), type});
 }
 
 namespace {
 QHash<QString, double> SumsByType(Database& db, const QString& sql, const QVariantList& params) {
   QHash<QString, double> sums;
-  for (const common::TextRow& row : db.query(sql, params)) sums.insert(row.value(0), common::LeadingNumber(row.value(1)));
+  for (const common::TextRow& row : db.query(sql, params))
+    sums.insert(row.value(0), common::LeadingNumber(row.value(1)));
   return sums;
 }
 }  // namespace
@@ -156,17 +161,18 @@ QHash<QString, double> SumExpensesByType(Database& db, const QString& company, i
 }
 
 QHash<QString, double> SumOtherIncomeByType(Database& db, const QString& company, int64_t year) {
-  return SumsByType(db,
-                    QStringLiteral("select 收支类型, coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? "
-                                   "group by 收支类型"),
-                    {company, QString::number(year)});
+  return SumsByType(
+      db,
+      QStringLiteral("select 收支类型, coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? "
+                     "group by 收支类型"),
+      {company, QString::number(year)});
 }
 
 double SumExpensesByItem(Database& db, const QString& company, int64_t /*year*/, const QString& type,
                          const QString& item) {
-  return Single(db,
-                QStringLiteral("select coalesce(sum(费用数量),0) from 记录费用 where 公司=? and 费用类型=? and 支出项目=?"),
-                {company, type, item});
+  return Single(
+      db, QStringLiteral("select coalesce(sum(费用数量),0) from 记录费用 where 公司=? and 费用类型=? and 支出项目=?"),
+      {company, type, item});
 }
 
 void FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,

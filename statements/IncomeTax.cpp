@@ -13,8 +13,9 @@ int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, do
   if (profit > 0) {
     const double capital = common::LeadingNumber(
         db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司名称=? order by 序号 limit 1"), {company}));
-    const common::TextRows opening = db.query(
-        QStringLiteral("select 利润留存,年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1"), {company});
+    const common::TextRows opening =
+        db.query(QStringLiteral("select 利润留存,年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1"),
+                 {company});
     const double retained = opening.isEmpty() ? 0 : common::LeadingNumber(opening.front().value(0));
     const double netProfit = opening.isEmpty() ? 0 : common::LeadingNumber(opening.front().value(1));
     const double base = capital + retained + netProfit;

@@ -6,7 +6,9 @@
 namespace statements {
 namespace {
 
-QString CurrentYearText(const common::ProgramContext& ctx) { return QString::number(common::YearOfTime(ctx.CurrentTime)); }
+QString CurrentYearText(const common::ProgramContext& ctx) {
+  return QString::number(common::YearOfTime(ctx.CurrentTime));
+}
 
 void Append(common::ProgramContext& ctx, const QString& table, const QStringList& items) {
   QVariantList values{ctx.CurrentCompany, CurrentYearText(ctx)};
@@ -44,7 +46,8 @@ void UpdateCompanyEquity(common::ProgramContext& ctx) {
   const common::TextRow& row = rows.front();
   const double equity =
       common::LeadingNumber(row.value(0)) + common::LeadingNumber(row.value(1)) + common::LeadingNumber(row.value(2));
-  db.execute(QStringLiteral("update 公司信息 set 当前权益=? where 公司=?"), {common::FormatNumber(equity), ctx.CurrentCompany});
+  db.execute(QStringLiteral("update 公司信息 set 当前权益=? where 公司=?"),
+             {common::FormatNumber(equity), ctx.CurrentCompany});
 }
 
 }  // namespace statements

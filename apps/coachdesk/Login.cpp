@@ -134,8 +134,9 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
       storedPassword = *stored;
 
       ctx.CurrentYear = login.scalar(QStringLiteral("select 年度业务点 from 系统参数"));
-      const common::TextRows params = login.query(QStringLiteral(
-          "select 企业数量,经营年度,盘面模式,托管设置,扣分模式,市场老大,数据库版本,教学模式,厂房上限 from 规则库_重要参数"));
+      const common::TextRows params = login.query(
+          QStringLiteral("select 企业数量,经营年度,盘面模式,托管设置,扣分模式,市场老大,数据库版本,教学模式,厂房上限 "
+                         "from 规则库_重要参数"));
       if (params.isEmpty()) return failed(QStringLiteral("规则库_重要参数没有数据"));
       const common::TextRow& p = params[0];
       const std::optional<int16_t> count = common::ToInt16(common::LeadingNumber(p.value(0)));
@@ -179,7 +180,8 @@ bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChoos
     return false;
   }
   const auto failed = [&](const QString& why) {
-    m.show(QStringLiteral("数据库恢复没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
+    m.show(QStringLiteral("数据库恢复没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"),
+           Icon::Critical);
     return false;
   };
   const common::DbSettings settings = common::GameSettings(ctx, server);
@@ -210,7 +212,8 @@ bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChoos
 bool RemoveGame(ProgramContext& ctx, const QString& server) {
   platform::Messages& m = messagesOf(ctx);
   const auto failed = [&](const QString& why) {
-    m.show(QStringLiteral("数据库删除没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"), Icon::Critical);
+    m.show(QStringLiteral("数据库删除没有成功，原因【") + why + QStringLiteral("】，请确认所有学生端都已关闭"),
+           Icon::Critical);
     return false;
   };
   const common::DbSettings settings = common::GameSettings(ctx, server);

@@ -14,8 +14,8 @@
 
 #include "common/ui/CharacterLimit.h"
 #include "common/ui/Controls.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Twips.h"
 
 namespace coach {
 

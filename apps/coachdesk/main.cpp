@@ -10,19 +10,18 @@
 #include "common/Folders.h"
 #include "common/Numbers.h"
 #include "common/ProgramContext.h"
-#include "common/ui/ShowFormCentered.h"
 #include "common/Version.h"
+#include "common/ui/ShowFormCentered.h"
 #include "instructor/control/ui/Form1.h"
-#include "platform/ui/QtTranslations.h"
-#include "platform/ui/FileChooser.h"
-#include "platform/ui/DialogMessages.h"
 #include "platform/OsProductName.h"
 #include "platform/SingleInstance.h"
-#include "platform/ui/WindowRaise.h"
 #include "platform/UnattendedMessages.h"
+#include "platform/ui/DialogMessages.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/QtTranslations.h"
+#include "platform/ui/WindowRaise.h"
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"
-
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -38,11 +38,14 @@ void loadTable(common::Database& db, const QString& path) {
     ++lineNo;
     const QStringList cells = line.split(QLatin1Char('\t'));
     if (cells.size() != header.size())
-      throw common::DbError(QStringLiteral("%1:%2: %3 values, %4 expected").arg(path).arg(lineNo).arg(cells.size()).arg(header.size()));
+      throw common::DbError(
+          QStringLiteral("%1:%2: %3 values, %4 expected").arg(path).arg(lineNo).arg(cells.size()).arg(header.size()));
     QVariantList values;
     for (const QString& c : cells) values << c;
-    if (withId) db.insertFullRow(table, values);
-    else db.insertRow(table, values);
+    if (withId)
+      db.insertFullRow(table, values);
+    else
+      db.insertRow(table, values);
   }
 }
 

@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
   }
   try {
     const QDir folder(args[2]);
-    const auto forecast = orders::ParseDefaultForecast(ReadText(folder.filePath(QStringLiteral("default-forecast.tsv"))));
-    const auto auctions = orders::ParseDefaultAuctions(ReadText(folder.filePath(QStringLiteral("default-auctions.tsv"))));
+    const auto forecast =
+        orders::ParseDefaultForecast(ReadText(folder.filePath(QStringLiteral("default-forecast.tsv"))));
+    const auto auctions =
+        orders::ParseDefaultAuctions(ReadText(folder.filePath(QStringLiteral("default-auctions.tsv"))));
     QTemporaryDir work;
     const QString copy = work.filePath(QStringLiteral("game.db"));
     if (!QFile::copy(args[1], copy)) throw common::DbError(QStringLiteral("cannot copy ") + args[1]);

@@ -2,6 +2,9 @@
 
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/Regcompany.h"
+#include "ruleeditor/ui/Ruleset.h"
+#include "scoring/ui/Form4.h"
+#include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
 
 namespace teamapp {
@@ -12,6 +15,17 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("Regcompany")) {
     instructor::Regcompany window(ctx_, files_, parent);
     window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Ruleset")) {
+    ruleeditor::Ruleset window(ctx_, book_, *this, parent);
+    window.flag = argument;  // "1": the team reads the rule book, it saves nothing
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form4")) {
+    scoring::Form4 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("analyze1")) {
+    scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);

@@ -18,9 +18,15 @@ void BoardFrame::paintEvent(QPaintEvent*) {
   const qreal half = borderWidth_ / 2.0;
   const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
   switch (shape_) {
-    case Shape::Oval: p.drawEllipse(r); break;
-    case Shape::Square: p.drawRect(r); break;
-    case Shape::Rounded: p.drawRoundedRect(r, 12, 12); break;
+    case Shape::Oval:
+      p.drawEllipse(r);
+      break;
+    case Shape::Square:
+      p.drawRect(r);
+      break;
+    case Shape::Rounded:
+      p.drawRoundedRect(r, 12, 12);
+      break;
   }
 }
 

@@ -30,7 +30,8 @@ Panel MoneyRow(const QString& caption, Twips at, const QStringList& headers, con
   return {caption, at, headers, {}, {{QString(), QString(), Names(name, int(headers.size()))}}, 0};
 }
 // A column of money slots, one row each.
-Panel MoneyColumn(const QString& caption, Twips at, const QStringList& rowCaptions, const char* name, int captionWidth) {
+Panel MoneyColumn(const QString& caption, Twips at, const QStringList& rowCaptions, const char* name,
+                  int captionWidth) {
   Panel p{caption, at, {}, {}, {}, captionWidth};
   const QStringList names = Names(name, int(rowCaptions.size()));
   for (int i = 0; i < rowCaptions.size(); ++i) p.rows.append({rowCaptions[i], QString(), {names[i]}});
@@ -46,8 +47,8 @@ Panel Across(const QString& caption, Twips at, const QStringList& headers, const
   return {caption, at, headers, Names(image, int(headers.size())), rows, captionWidth};
 }
 // Five items down, each with its picture over its caption.
-Panel Down(const QString& caption, Twips at, const QStringList& items, const char* image,
-           const QStringList& headers, const QVector<QStringList>& columns, int captionWidth) {
+Panel Down(const QString& caption, Twips at, const QStringList& items, const char* image, const QStringList& headers,
+           const QVector<QStringList>& columns, int captionWidth) {
   Panel p{caption, at, headers, {}, {}, captionWidth};
   const QStringList images = Names(image, int(items.size()));
   for (int i = 0; i < items.size(); ++i) {
@@ -75,7 +76,7 @@ Panel Expenses(Twips at) {
   return p;
 }
 Panel IsoAcross(Twips at, int captionWidth) {
-  return {"ISO认证", at, {"9000", "14000"}, {"认证ISO9000", "认证ISO14000"}, {{"投资", "", Names("S认证数量", 2)}},
+  return {"ISO认证",   at, {"9000", "14000"}, {"认证ISO9000", "认证ISO14000"}, {{"投资", "", Names("S认证数量", 2)}},
           captionWidth};
 }
 Panel Cash(Twips at) { return {"现金", at, {}, {}, {{QString(), QString(), {"S现金"}}}, 0}; }
@@ -100,7 +101,8 @@ void PlaceLineFigures(BoardLayoutTable& t, bool pictureBeside) {
   for (size_t i = 0; i < t.lines.size(); ++i) {
     const Twips l = t.lines[i];
     t.netValues[i] = {l.left, l.top + 1515, 975, 285};
-    t.products[i] = pictureBeside ? Twips{l.left + 990, l.top + 300, 450, 450} : Twips{l.left + 270, l.top + 1815, 435, 435};
+    t.products[i] =
+        pictureBeside ? Twips{l.left + 990, l.top + 300, 450, 450} : Twips{l.left + 270, l.top + 1815, 435, 435};
   }
 }
 
@@ -137,16 +139,17 @@ BoardLayoutTable Kx() {
   t.factoryMarks = {Twips{6075, 2220, 450, 300}, Twips{9285, 2220, 450, 300}};
   t.factoryPrices = {Twips{6555, 2220, 900, 300}, Twips{9765, 2220, 840, 300}};
   t.lines = {Twips{4560, 2880, 975, 1500}, {6000, 2880, 975, 1500}, {4560, 5460, 975, 1500}, {6000, 5460, 975, 1500},
-             {4560, 8100, 975, 1500}, {6000, 8100, 975, 1500}, {7770, 2880, 975, 1500}, {9240, 2880, 975, 1500},
-             {7770, 5460, 975, 1500}, {9240, 5460, 975, 1500}};
+             {4560, 8100, 975, 1500},      {6000, 8100, 975, 1500}, {7770, 2880, 975, 1500}, {9240, 2880, 975, 1500},
+             {7770, 5460, 975, 1500},      {9240, 5460, 975, 1500}};
   PlaceLineFigures(t, true);
   t.bigFactoryBox = {4230, 2700, 3120, 7500};
   t.smallFactoryBox = {7440, 2700, 3150, 4900};
   t.panels = {
-      Across("市场开拓", {3300, 60, 5700, 930}, kMarkets, "S市场开拓图像", {{"投资", "", Names("S市场开拓数量", 5)}}, 600),
+      Across("市场开拓", {3300, 60, 5700, 930}, kMarkets, "S市场开拓图像", {{"投资", "", Names("S市场开拓数量", 5)}},
+             600),
       IsoAcross({9210, 60, 2100, 930}, 500),
-      Across("产品研发", {7590, 7800, 2985, 2430}, kProducts, "S产品研发图像", {{"投资", "", Names("S产品研发数量", 5)}},
-             500),
+      Across("产品研发", {7590, 7800, 2985, 2430}, kProducts, "S产品研发图像",
+             {{"投资", "", Names("S产品研发数量", 5)}}, 500),
       RawMaterialsDown({90, 2430, 2010, 4800}),
       Across("成品库", {150, 7500, 3420, 2490}, kProducts, "S产成品图像", {{"库存", "", Names("S产成品数量", 5)}}, 600),
       MoneyColumn("长期贷款", {11130, 4020, 1200, 2535}, kLoanYears, "S长贷", 450),
@@ -159,8 +162,8 @@ BoardLayoutTable Kx() {
       Equity({13170, 150, 1650, 900}),
       {"广告", {11955, 2040, 870, 540}, {}, {}, {}, 0},
   };
-  t.clickableLabels = Names("S短贷", 4) + Names("S高利贷", 4) + Names("S应收账款", 5) + Names("S应付账款", 5) +
-                      Names("S长贷", 5);
+  t.clickableLabels =
+      Names("S短贷", 4) + Names("S高利贷", 4) + Names("S应收账款", 5) + Names("S应付账款", 5) + Names("S长贷", 5);
   return t;
 }
 
@@ -205,8 +208,12 @@ BoardLayoutTable Xq() {
   t.panels = {
       Down("市场", {13470, 1860, 765, 4110}, kMarkets, "S市场开拓图像", {}, {Names("S市场开拓数量", 5)}, 390),
       Down("研发", {12510, 1635, 840, 5190}, kProducts, "S产品研发图像", {}, {Names("S产品研发数量", 5)}, 390),
-      {"ISO", {13365, 6180, 1095, 1410}, {}, {},
-       {{"9K", "认证ISO9000", {"S认证数量(0)"}}, {"14K", "认证ISO14000", {"S认证数量(1)"}}}, 480},
+      {"ISO",
+       {13365, 6180, 1095, 1410},
+       {},
+       {},
+       {{"9K", "认证ISO9000", {"S认证数量(0)"}}, {"14K", "认证ISO14000", {"S认证数量(1)"}}},
+       480},
       MoneyRow("短期贷款", {6435, 750, 2820, 870}, kQuartersFrom1, "S短贷"),
       MoneyRow("长期贷款", {6420, 1680, 2820, 1125}, kLoanYears, "S长贷"),
       MoneyRow("高利贷", {4140, 750, 2160, 870}, kQuartersFrom1, "S高利贷"),
@@ -268,10 +275,10 @@ BoardLayoutTable Zv() {
   t.smallFactoryBox = {10095, 3660, 2640, 4320};
   Panel balance{"资产负债", {150, 1290, 3750, 6240}, {}, {}, {}, 2100};
   const std::pair<const char*, const char*> items[] = {
-      {"现金", "S现金1"},         {"应收款", "S应收款"},       {"原料", "S原料"},         {"在制品", "S在制品"},
-      {"成品", "S成品"},          {"土地和建筑", "S土地和建筑"}, {"机器设备", "S机器设备"}, {"在建工程", "S在建工程"},
-      {"长期贷款", "S长期贷款"},  {"短期贷款", "S短期贷款"},   {"应交税费", "S应交税费"}, {"股东资本", "S股东资本"},
-      {"利润留存", "S利润留存"},  {"年度净利", "S年度净利"},   {"其他收支", "S其他收支"}};
+      {"现金", "S现金1"},        {"应收款", "S应收款"},         {"原料", "S原料"},         {"在制品", "S在制品"},
+      {"成品", "S成品"},         {"土地和建筑", "S土地和建筑"}, {"机器设备", "S机器设备"}, {"在建工程", "S在建工程"},
+      {"长期贷款", "S长期贷款"}, {"短期贷款", "S短期贷款"},     {"应交税费", "S应交税费"}, {"股东资本", "S股东资本"},
+      {"利润留存", "S利润留存"}, {"年度净利", "S年度净利"},     {"其他收支", "S其他收支"}};
   for (const auto& [caption, label] : items) balance.rows.append({caption, QString(), {label}});
   t.panels = {
       Across("市场开拓", {11910, 600, 3000, 1125}, kMarkets, "S市场开拓图像", {{"投资", "", Names("S市场开拓数量", 5)}},
@@ -286,7 +293,8 @@ BoardLayoutTable Zv() {
       MoneyRow("高利贷", {4035, 6600, 2040, 825}, kQuartersFrom1, "S高利贷"),
       MoneyRow("应收账款", {8820, 8280, 2340, 900}, kQuartersFrom0, "S应收账款"),
       MoneyRow("应付账款", {8820, 9315, 2340, 900}, kQuartersFrom0, "S应付账款"),
-      Across("成品库", {11280, 8310, 1770, 900}, kProducts, "S产成品图像", {{QString(), "", Names("S产成品数量", 5)}}, 0),
+      Across("成品库", {11280, 8310, 1770, 900}, kProducts, "S产成品图像", {{QString(), "", Names("S产成品数量", 5)}},
+             0),
       RawMaterialsAcross({4200, 7950, 2460, 1275}),
       Cash({13710, 3240, 1170, 660}),
       {"广告", {6315, 930, 570, 810}, {}, {}, {}, 0},

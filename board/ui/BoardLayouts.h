@@ -16,12 +16,12 @@
 namespace board {
 
 struct StepAreaPlace {
-  QString tag;           // what the area holds ("市场开拓", "生产管理", ...)
-  common::Twips area;    // the click target
-  common::Twips frame;   // the red frame
-  bool oval = false;     // the 财务报表 frame
-  bool square = false;   // square corners (else rounded)
-  int borderWidth = 5;   // pixels
+  QString tag;              // what the area holds ("市场开拓", "生产管理", ...)
+  common::Twips area;       // the click target
+  common::Twips frame;      // the red frame
+  bool oval = false;        // the 财务报表 frame
+  bool square = false;      // square corners (else rounded)
+  int borderWidth = 5;      // pixels
   bool belowCover = false;  // in 基本 mode the cover lies above it
 };
 
@@ -60,8 +60,8 @@ struct BoardLayoutTable {
   common::Twips frame1;  // the detail list; width 0: the layout has none
 
   std::array<common::Twips, 2> choosers;
-  std::array<common::Twips, 2> factoryMarks;   // S大厂房, S小厂房
-  std::array<common::Twips, 2> factoryPrices;  // S大厂房购置费, S小厂房购置费
+  std::array<common::Twips, 2> factoryMarks;     // S大厂房, S小厂房
+  std::array<common::Twips, 2> factoryPrices;    // S大厂房购置费, S小厂房购置费
   common::Twips bigFactoryBox, smallFactoryBox;  // drawn around each group of line slots
   std::array<common::Twips, 10> lines;
   std::array<common::Twips, 10> netValues;  // S净值

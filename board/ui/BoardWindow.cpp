@@ -1,14 +1,14 @@
 #include "board/ui/BoardWindow.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/BlinkingFrame.h"
 #include "board/BoardReading.h"
@@ -28,10 +28,10 @@ namespace board {
 
 namespace {
 
-const QColor kBoardColour(232, 224, 200);   // the table under the board
-const QColor kAreaColour(246, 241, 226);    // a step area
+const QColor kBoardColour(232, 224, 200);  // the table under the board
+const QColor kAreaColour(246, 241, 226);   // a step area
 const QColor kAreaLine(160, 140, 100);
-const QColor kBandColour(48, 92, 150);      // a panel's caption band
+const QColor kBandColour(48, 92, 150);  // a panel's caption band
 const QColor kSlotLine(120, 120, 120);
 const QColor kDevelopedColour(46, 139, 87);
 const QColor kMaterialColour(150, 90, 40);
@@ -175,8 +175,9 @@ void BoardWindow::buildStepAreas() {
     area->setProperty("tag", place.tag);
     connect(area, &common::ClickLabel::clicked, this, [this, i] { S激活框_Click(i); });
     areas_.append(area);
-    const auto shape = place.oval ? BoardFrame::Shape::Oval : place.square ? BoardFrame::Shape::Square
-                                                                          : BoardFrame::Shape::Rounded;
+    const auto shape = place.oval     ? BoardFrame::Shape::Oval
+                       : place.square ? BoardFrame::Shape::Square
+                                      : BoardFrame::Shape::Rounded;
     auto* frame = new BoardFrame(this, shape, place.borderWidth);
     frame->setObjectName(common::ArrayName("S红框", i));
     frame->setGeometry(Px(place.frame));
@@ -230,9 +231,11 @@ void BoardWindow::buildTaskControls() {
   Command1->setFont(platform::HeiTi(11, true));
   S公司 = common::Label(host, QStringLiteral("S公司"), QString(), table_.company);
   S公司->setFont(platform::HeiTi(table_.layout == BoardLayout::Kx ? 24 : 16, true));
-  S公司->setStyleSheet(table_.layout == BoardLayout::Zv ? QStringLiteral("color: #FF8080") : QStringLiteral("color: red"));
+  S公司->setStyleSheet(table_.layout == BoardLayout::Zv ? QStringLiteral("color: #FF8080")
+                                                        : QStringLiteral("color: red"));
   S公司->setAlignment(Qt::AlignCenter);
-  auto* yearQuarter = common::Label(host, QStringLiteral("Label3"), QStringLiteral("第    年    季度"), table_.yearQuarter);
+  auto* yearQuarter =
+      common::Label(host, QStringLiteral("Label3"), QStringLiteral("第    年    季度"), table_.yearQuarter);
   yearQuarter->setFont(platform::HeiTi(11));
   v任务板年度 = common::Label(host, QStringLiteral("v任务板年度"), QString(), table_.year);
   v任务板季度 = common::Label(host, QStringLiteral("v任务板季度"), QString(), table_.quarter);
@@ -256,8 +259,8 @@ void BoardWindow::buildTaskControls() {
     Frame1->setGeometry(Px(table_.frame1));
     Frame1->setAutoFillBackground(true);
     Grid1 = common::GridControl(Frame1, QStringLiteral("Grid1"), {75, 285, 4815, 2085});
-    auto* close = common::Picture(Frame1, QStringLiteral("Label2"), {4680, 30, 270, 210}, QPixmap(),
-                                  [this] { Label2_Click(); });
+    auto* close =
+        common::Picture(Frame1, QStringLiteral("Label2"), {4680, 30, 270, 210}, QPixmap(), [this] { Label2_Click(); });
     close->setText(QStringLiteral("X"));
     close->setAlignment(Qt::AlignCenter);
     Frame1->hide();
@@ -279,7 +282,8 @@ void BoardWindow::stack() {
   for (QComboBox* chooser : cbo厂房) chooser->raise();
   for (ucProductionLine* line : lines_) line->raise();
   if (Label4) Label4->raise();
-  if (Picture1) Picture1->raise();
+  if (Picture1)
+    Picture1->raise();
   else {
     for (QWidget* w : std::initializer_list<QWidget*>{taskGrid1, Command1, S公司, v任务板年度, v任务板季度}) w->raise();
   }
@@ -296,7 +300,8 @@ void BoardWindow::Form_Load() {
   if (Label4) Label4->setText(board_.company);
   const bool interactive = board_.interactive();
   if (interactive) Timer5->start();
-  if (Picture1) Picture1->setVisible(interactive);
+  if (Picture1)
+    Picture1->setVisible(interactive);
   else {
     taskGrid1->setVisible(interactive);
     Command1->setVisible(interactive);
@@ -353,7 +358,8 @@ void BoardWindow::showReading(const BoardReading& r) {
       setFigure(common::ArrayName(name, i), number(slotSums.sums[i]), slotSums.shown(i));
   }
   for (int c = 0; c < kExpenseCategories; ++c)
-    setFigure(QString::fromUtf8(kExpenseLabels[size_t(c)]), number(r.expenses.categories[size_t(c)]), r.expenses.shown(c));
+    setFigure(QString::fromUtf8(kExpenseLabels[size_t(c)]), number(r.expenses.categories[size_t(c)]),
+              r.expenses.shown(c));
   setPicture(QStringLiteral("lblSjMsg"), r.expenses.taxHintShown());
   for (int i = 0; i < 5; ++i) {
     const double rnd = r.expenses.productRnd[size_t(i)];
@@ -380,15 +386,18 @@ void BoardWindow::showReading(const BoardReading& r) {
     adDone_ = r.adDone;
   }
   if (figure(QStringLiteral("S权益"))) {
-    if (r.equity) setFigure(QStringLiteral("S权益"), *r.equity, true);
-    else setPicture(QStringLiteral("S权益"), false);
+    if (r.equity)
+      setFigure(QStringLiteral("S权益"), *r.equity, true);
+    else
+      setPicture(QStringLiteral("S权益"), false);
   }
 }
 
 // One line into its slot, in the order the widget expects its properties.
 void BoardWindow::drawLine(const LineSlot& line) {
   QLabel* product = figure(common::ArrayName("S产品", line.slot));
-  if (line.product == QStringLiteral("无")) product->clear();
+  if (line.product == QStringLiteral("无"))
+    product->clear();
   else if (line.product.size() == 2 && line.product[0] == QLatin1Char('P'))
     product->setPixmap(ProductLabelPicture(line.product, product->size()));
   setFigure(common::ArrayName("S净值", line.slot), line.netValue, line.netValueShown());
@@ -539,8 +548,10 @@ void BoardWindow::paintEvent(QPaintEvent*) {
     const QRect r = Px(place.area);
     p.setPen(QPen(kAreaLine, 1));
     p.setBrush(kAreaColour);
-    if (place.oval) p.drawEllipse(r);
-    else p.drawRoundedRect(r, place.square ? 0 : 8, place.square ? 0 : 8);
+    if (place.oval)
+      p.drawEllipse(r);
+    else
+      p.drawRoundedRect(r, place.square ? 0 : 8, place.square ? 0 : 8);
     const QRect tag = place.oval ? QRect(r.left(), r.top() + r.height() / 5, r.width(), 16)
                                  : QRect(r.left() + 6, r.top() + 3, p.fontMetrics().horizontalAdvance(place.tag), 16);
     if (std::any_of(drawnOver.begin(), drawnOver.end(), [&](const QRect& o) { return o.intersects(tag); })) continue;

@@ -24,7 +24,7 @@ class QTimer;
 namespace common {
 class Desk;
 struct ProgramContext;
-}
+}  // namespace common
 namespace platform {
 class Grid;
 }
@@ -57,16 +57,16 @@ class BoardWindow : public QDialog {
   AdvanceOperation advance;
 
   void Form_Load();
-  void Form_Activate();       // redraws every area from the database
-  void Timer5_Timer();        // one tick of the blinking frame
-  void Command1_Click();      // advance
-  void Label2_Click();        // closes the detail list
+  void Form_Activate();   // redraws every area from the database
+  void Timer5_Timer();    // one tick of the blinking frame
+  void Command1_Click();  // advance
+  void Label2_Click();    // closes the detail list
   void S激活框_Click(int area);
   void LineClick();
   void cbo厂房_Click(int k);
   void 显示细节(MoneyArea area, int slot);
   void 订单细节(int product);  // layout Xq: the open orders of P1..P5
-  void ShowFactories();       // refills the choosers (after a factory deal)
+  void ShowFactories();        // refills the choosers (after a factory deal)
   void ShowTaskStrip();
 
   const BoardContext& boardContext() const { return board_; }
@@ -105,7 +105,7 @@ class BoardWindow : public QDialog {
   QVector<QLabel*> areas_;           // S激活框
   QVector<BoardFrame*> frames_;      // S红框
   QLabel* Image50 = nullptr;
-  QLabel* Image2 = nullptr;          // the cover of 基本 mode
+  QLabel* Image2 = nullptr;  // the cover of 基本 mode
   QWidget* Picture1 = nullptr;
   QPushButton* Command1 = nullptr;
   platform::Grid* taskGrid1 = nullptr;

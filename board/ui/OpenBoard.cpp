@@ -12,8 +12,8 @@ bool IsBoardForm(const QString& form) {
   return LayoutOfForm(form, &layout);
 }
 
-void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk,
-                      const QString& form, const QString& company, QWidget* parent) {
+void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, const QString& form,
+                      const QString& company, QWidget* parent) {
   BoardLayout layout = BoardLayout::Kx;
   LayoutOfForm(form, &layout);
   BoardContext board;

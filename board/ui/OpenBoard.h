@@ -7,7 +7,7 @@ class QWidget;
 namespace common {
 class Desk;
 struct ProgramContext;
-}
+}  // namespace common
 namespace rules {
 struct RuleBook;
 }
@@ -19,7 +19,7 @@ bool IsBoardForm(const QString& form);
 
 // The view-only ("基本") board of `company` at its own time and step, with its equity shown. The
 // program's context keeps its own company, time and step.
-void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk,
-                      const QString& form, const QString& company, QWidget* parent);
+void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, const QString& form,
+                      const QString& company, QWidget* parent);
 
 }  // namespace board

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "platform/ui/Fonts.h"
 
 namespace board {
 
@@ -30,16 +30,17 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption) {
   auto* l = new QLabel(caption, parent);
   l->setObjectName(QString::fromUtf8(name));
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; }")
-                       .arg(platform::VbColor(0x80000008).name()));
+  l->setStyleSheet(
+      QStringLiteral("QLabel { background: transparent; color: %1; }").arg(platform::VbColor(0x80000008).name()));
   return l;
 }
 
 // A caption with a single-line border, sized to its text.
 QLabel* boxed(QWidget* parent, const QString& caption, int left, int top) {
   QLabel* l = label(parent, "", caption);
-  l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; border: 1px solid %1; padding: 0 2px; }")
-                       .arg(platform::VbColor(0x80000008).name()));
+  l->setStyleSheet(
+      QStringLiteral("QLabel { background: transparent; color: %1; border: 1px solid %1; padding: 0 2px; }")
+          .arg(platform::VbColor(0x80000008).name()));
   PlaceTwips(l, left, top);
   return l;
 }
@@ -60,13 +61,19 @@ void fitHeight(QLabel* l, const QRect& place) {
 
 Qt::PenStyle penStyle(int16_t style) {
   switch (style) {
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
+    case 2:
+      return Qt::DashLine;
+    case 3:
+      return Qt::DotLine;
+    case 4:
+      return Qt::DashDotLine;
+    case 5:
+      return Qt::DashDotDotLine;
     case 1:
-    case 6: return Qt::SolidLine;
-    default: return Qt::NoPen;
+    case 6:
+      return Qt::SolidLine;
+    default:
+      return Qt::NoPen;
   }
 }
 
@@ -99,7 +106,8 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent) {
   fitHeight(label(this, "", QStringLiteral("订单编号：")), TwipsRect(120, 210, 1110, 195));
   zj = label(this, "zj", QString::fromUtf8(kDesignTotal));
   zj->setFont(platform::HeiTi(14.25, true));
-  zj->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; }").arg(platform::VbColor(kRed).name()));
+  zj->setStyleSheet(
+      QStringLiteral("QLabel { background: transparent; color: %1; }").arg(platform::VbColor(kRed).name()));
   PlaceTwips(zj, 1020, 1320);
 }
 

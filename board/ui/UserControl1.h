@@ -92,7 +92,7 @@ class UserControl1 : public QWidget {
   int16_t borderWidth_ = 0, backStyle_ = 1, frameStyle_ = 1;
   QString caption_;
   uint32_t outlineColour_ = 0x80000008;  // 边界红框
-  QVariant visibleFrame_ = 0;             // 可见红框
+  QVariant visibleFrame_ = 0;            // 可见红框
 };
 
 }  // namespace board

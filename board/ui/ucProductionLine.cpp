@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/ui/VbColor.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/VbColor.h"
 
 namespace board {
 
@@ -209,7 +209,9 @@ void ucProductionLine::生产周期(int16_t c) {
   cycles_ = c;
   for (int i = 1; i <= 3; ++i) cells_[i - 1]->setVisible(i <= c);
   switch (c) {
-    case 1: cells_[0]->move(6, 30); break;
+    case 1:
+      cells_[0]->move(6, 30);
+      break;
     case 2:
       cells_[1]->move(6, 14);
       cells_[0]->move(6, 50);
@@ -219,7 +221,8 @@ void ucProductionLine::生产周期(int16_t c) {
       cells_[1]->move(6, 30);
       cells_[0]->move(6, 54);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -242,8 +245,11 @@ void ucProductionLine::showOverlay(int16_t n, const QString& caption, int lower)
       cells_[1]->move(cells_[1]->x(), cells_[1]->y() + 10);
       pic在建->move(kTokenLeft, cells_[1]->y() + lower);
       break;
-    case 3: pic在建->move(kTokenLeft, cells_[2]->y() + kCellHeight / 2); break;
-    default: break;
+    case 3:
+      pic在建->move(kTokenLeft, cells_[2]->y() + kCellHeight / 2);
+      break;
+    default:
+      break;
   }
 }
 

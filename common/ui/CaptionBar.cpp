@@ -10,9 +10,10 @@ namespace common {
 CaptionBar::CaptionBar(QWidget* window) : QWidget(window), window_(window) {
   setObjectName(QStringLiteral("CaptionBar"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("#CaptionBar { background: #2b5797; } QLabel { color: white; font-weight: bold; }"
-                               "QPushButton { color: white; background: transparent; border: none; font-size: 15px; }"
-                               "QPushButton:hover { background: #c0392b; }"));
+  setStyleSheet(
+      QStringLiteral("#CaptionBar { background: #2b5797; } QLabel { color: white; font-weight: bold; }"
+                     "QPushButton { color: white; background: transparent; border: none; font-size: 15px; }"
+                     "QPushButton:hover { background: #c0392b; }"));
   caption_ = new QLabel(window->windowTitle(), this);
   caption_->setObjectName(QStringLiteral("CaptionText"));
   close_ = new QPushButton(QStringLiteral("×"), this);
@@ -40,10 +41,13 @@ void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
 
 CaptionBar* AddCaptionBar(QWidget* window) {
   for (QObject* child : window->children())
-    if (auto* part = qobject_cast<QWidget*>(child); part && !part->isWindow()) part->move(part->pos() + QPoint(0, CaptionBar::kHeight));
+    if (auto* part = qobject_cast<QWidget*>(child); part && !part->isWindow())
+      part->move(part->pos() + QPoint(0, CaptionBar::kHeight));
   const QSize grown = window->size() + QSize(0, CaptionBar::kHeight);
-  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(grown);
-  else window->resize(grown);
+  if (window->minimumSize() == window->maximumSize())
+    window->setFixedSize(grown);
+  else
+    window->resize(grown);
   auto* bar = new CaptionBar(window);
   bar->setGeometry(0, 0, window->width(), CaptionBar::kHeight);
   return bar;

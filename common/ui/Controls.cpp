@@ -17,7 +17,9 @@
 
 namespace common {
 
-QString ArrayName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index); }
+QString ArrayName(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ui/CharacterLimit.h"
 #include "common/InstructorPassword.h"
+#include "common/ui/CharacterLimit.h"
 
 namespace common {
 namespace {

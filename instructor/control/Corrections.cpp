@@ -23,7 +23,8 @@ QString CurrentEquity(common::ProgramContext& ctx, const rules::RuleBook& book, 
   const common::TextRows position =
       ctx.db().query(QStringLiteral("select 当前时间, 当前业务 from 公司信息 where 公司名称 = ?"), {company});
   if (position.isEmpty()) return {};
-  return statements::ComputeAutoStatements(ctx, book, company, position[0].value(0), position[0].value(1)).currentEquity();
+  return statements::ComputeAutoStatements(ctx, book, company, position[0].value(0), position[0].value(1))
+      .currentEquity();
 }
 
 // Sets CurrentCompany and CurrentTime for the ledger writers and empties them again afterwards.
@@ -50,9 +51,10 @@ QString RaiseEquity(common::ProgramContext& ctx, const rules::RuleBook& book, co
                     const QString& bankruptcyNumber) {
   Database& db = ctx.db();
   const double equity = common::LeadingNumber(CurrentEquity(ctx, book, company));
-  const double capital = common::LeadingNumber(
-      db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司名称 = ?"), {company}));
-  const double cash = common::LeadingNumber(db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = ?"), {company}));
+  const double capital =
+      common::LeadingNumber(db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司名称 = ?"), {company}));
+  const double cash =
+      common::LeadingNumber(db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = ?"), {company}));
   const auto newEquity = NewAmount(equity, n), newCapital = NewAmount(capital, n), newCash = NewAmount(cash, n);
   if (!newEquity || !newCapital || !newCash)
     return company + QStringLiteral("公司的权益、股本或现金超出范围（-32768～32767），没有修改");
@@ -62,12 +64,12 @@ QString RaiseEquity(common::ProgramContext& ctx, const rules::RuleBook& book, co
   const QString amount = common::FormatNumber(n);
   BookingFor booking(ctx, company);
   common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("增加权益"),
-                                .数量 = n,
-                                .业务代号 = bankruptcyNumber,
-                                .收付类型 = QStringLiteral("收"),
-                                .摘要 = QStringLiteral("增加权益") + amount + QStringLiteral("W"),
-                                .TC = n,
-                                .TF = QStringLiteral("其他业务")});
+                                 .数量 = n,
+                                 .业务代号 = bankruptcyNumber,
+                                 .收付类型 = QStringLiteral("收"),
+                                 .摘要 = QStringLiteral("增加权益") + amount + QStringLiteral("W"),
+                                 .TC = n,
+                                 .TF = QStringLiteral("其他业务")});
   common::RecordInstructorOperation(ctx, QStringLiteral("增加公司权益"), n,
                                     company + QStringLiteral("公司增加权益") + amount + QStringLiteral("W"));
   return {};
@@ -77,15 +79,15 @@ QString RaiseEquity(common::ProgramContext& ctx, const rules::RuleBook& book, co
 
 CorrectionsForm LoadCorrections(common::ProgramContext& ctx, const rules::RuleBook& book) {
   Database& db = ctx.db();
-  const common::TextRows rows = db.query(
-      QStringLiteral("select A.公司名称, B.现金, A.股本, "
-                     "(select count(*) from 记录破产 C where C.公司 = A.公司名称), D.比赛资格, E.广告标志 "
-                     "from 公司信息 A "
-                     "left outer join 记录现金 B on A.公司名称 = B.公司 "
-                     "left outer join 记录取消比赛资格 D on A.公司名称 = D.公司 "
-                     "left outer join 公司业务标志信息 E on A.公司名称 = E.公司名称 "
-                     "where A.公司名称 <> 'S1' order by %1, A.公司名称")
-          .arg(db.dialect().companyNumber(QStringLiteral("A.公司名称"))));
+  const common::TextRows rows =
+      db.query(QStringLiteral("select A.公司名称, B.现金, A.股本, "
+                              "(select count(*) from 记录破产 C where C.公司 = A.公司名称), D.比赛资格, E.广告标志 "
+                              "from 公司信息 A "
+                              "left outer join 记录现金 B on A.公司名称 = B.公司 "
+                              "left outer join 记录取消比赛资格 D on A.公司名称 = D.公司 "
+                              "left outer join 公司业务标志信息 E on A.公司名称 = E.公司名称 "
+                              "where A.公司名称 <> 'S1' order by %1, A.公司名称")
+                   .arg(db.dialect().companyNumber(QStringLiteral("A.公司名称"))));
   CorrectionsForm form;
   for (const common::TextRow& r : rows) {
     CorrectionRow row;
@@ -135,7 +137,8 @@ QString ApplyCorrections(common::ProgramContext& ctx, const rules::RuleBook& boo
     }
 
     if (!row.password.isEmpty())
-      db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司名称 = ?"), {common::HashPassword(row.password), co});
+      db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司名称 = ?"),
+                 {common::HashPassword(row.password), co});
   }
   tx.commit();
   return {};

@@ -17,9 +17,9 @@ namespace instructor {
 
 struct CorrectionRow {
   QString company;
-  QString equity;   // current equity as the automatic statements compute it
-  QString cash;     // 记录现金.现金
-  QString capital;  // 公司信息.股本
+  QString equity;    // current equity as the automatic statements compute it
+  QString cash;      // 记录现金.现金
+  QString capital;   // 公司信息.股本
   QString increase;  // typed: equity, share capital and cash rise by its leading number
   QString password;  // typed: a new password ("" leaves it)
   bool bankrupt = false;

@@ -36,14 +36,14 @@ const QVector<DeadlineItem>& DeadlineItems() {
 }
 
 QString GetPenaltyInterval(Database& db, const QString& item, const QString& defaultMinutes) {
-  const common::TextRows rows = db.query(QStringLiteral("select 时间间隔 from 扣分时间设置 where 业务名称 = ?"), {item});
+  const common::TextRows rows =
+      db.query(QStringLiteral("select 时间间隔 from 扣分时间设置 where 业务名称 = ?"), {item});
   return rows.isEmpty() ? defaultMinutes : rows[0].value(0);
 }
 
 int EffectiveMinutes(Database& db, const QString& item) {
   const int fallback = DefaultMinutes(item);
-  const std::optional<double> stored =
-      common::ParseNumber(GetPenaltyInterval(db, item, QString::number(fallback)));
+  const std::optional<double> stored = common::ParseNumber(GetPenaltyInterval(db, item, QString::number(fallback)));
   if (!stored || !std::isfinite(*stored)) return fallback;
   const double whole = common::RoundHalfEven(*stored);
   if (whole < 1) return fallback;
@@ -103,8 +103,8 @@ void DeadlineCountdown::tick(const QDate& today) {
     return;
   }
   const bool first = item_.isEmpty();
-  const QString next = stopPoint_ == kAdStopPoint ? (first ? kAdSubmitItem : kAutoAdItem)
-                                                  : (first ? kReportSubmitItem : kExitItem);
+  const QString next =
+      stopPoint_ == kAdStopPoint ? (first ? kAdSubmitItem : kAutoAdItem) : (first ? kReportSubmitItem : kExitItem);
   startItem(next, today);
 }
 
@@ -138,8 +138,7 @@ void DeadlineCountdown::applyTimeoutPenalties() {
     const QString company = row.value(0);
     db.insertRow(QStringLiteral("记录罚分"),
                  {company, ctx_.CurrentYear, QStringLiteral("报表超时"), score_.T22报表延时扣分.number(), 1});
-    if (last)
-      db.execute(QStringLiteral("update 记录取消比赛资格 set 比赛资格 = '1' where 公司 = ?"), {company});
+    if (last) db.execute(QStringLiteral("update 记录取消比赛资格 set 比赛资格 = '1' where 公司 = ?"), {company});
   }
   tx.commit();
 }
@@ -155,8 +154,7 @@ QString SavePenaltyIntervals(Database& db, const QVector<PenaltyIntervalRow>& ro
   QStringList minutes;
   for (const PenaltyIntervalRow& row : rows) {
     const std::optional<double> m = common::ParseNumber(row.minutes);
-    if (!m || *m < 1 || *m != std::floor(*m) || *m > 1e9)
-      return row.item + QStringLiteral("业务的时间间隔设置不正确");
+    if (!m || *m < 1 || *m != std::floor(*m) || *m > 1e9) return row.item + QStringLiteral("业务的时间间隔设置不正确");
     minutes << common::FormatNumber(*m);
   }
   common::Transaction tx(db);

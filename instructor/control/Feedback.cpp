@@ -34,9 +34,10 @@ FeedbackResult SendFeedback(const std::optional<common::DbSettings>& endpoint, c
     common::Database db(*endpoint);
     QString error;
     if (!db.open(&error)) return FeedbackResult::Failed;
-    db.execute(QStringLiteral("insert into 反馈建议(软件版本, 版本号, 提交学校, 提交日期, 提交内容) values(?, ?, ?, %1, ?)")
-                   .arg(db.dialect().nowText()),
-               {feedback.product, feedback.version, feedback.school, feedback.text});
+    db.execute(
+        QStringLiteral("insert into 反馈建议(软件版本, 版本号, 提交学校, 提交日期, 提交内容) values(?, ?, ?, %1, ?)")
+            .arg(db.dialect().nowText()),
+        {feedback.product, feedback.version, feedback.school, feedback.text});
   } catch (const common::DbError&) {
     return FeedbackResult::Failed;
   }
@@ -45,10 +46,14 @@ FeedbackResult SendFeedback(const std::optional<common::DbSettings>& endpoint, c
 
 QString FeedbackMessage(FeedbackResult result) {
   switch (result) {
-    case FeedbackResult::Sent: return QStringLiteral("谢谢您的反馈建议，我们会尽快处理。");
-    case FeedbackResult::TooShort: return QStringLiteral("请输入超过10个字的反馈建议内容");
-    case FeedbackResult::NotConfigured: return QStringLiteral("没有设置反馈建议的服务器，未提交反馈建议");
-    case FeedbackResult::Failed: break;
+    case FeedbackResult::Sent:
+      return QStringLiteral("谢谢您的反馈建议，我们会尽快处理。");
+    case FeedbackResult::TooShort:
+      return QStringLiteral("请输入超过10个字的反馈建议内容");
+    case FeedbackResult::NotConfigured:
+      return QStringLiteral("没有设置反馈建议的服务器，未提交反馈建议");
+    case FeedbackResult::Failed:
+      break;
   }
   return QStringLiteral("请检查网络，未提交反馈建议");
 }

@@ -26,7 +26,7 @@ std::optional<int> WholeMinutes(const QString& text) {
 
 QVector<PlanRow> DefaultPlan(bool yearEndOnly) {
   if (yearEndOnly) return {{kOrderMeeting, QStringLiteral("5")}, {QStringLiteral("财务报表"), QStringLiteral("55")}};
-  return {{QStringLiteral("广告业务"), QStringLiteral("3")},   {kOrderMeeting, QStringLiteral("10")},
+  return {{QStringLiteral("广告业务"), QStringLiteral("3")},    {kOrderMeeting, QStringLiteral("10")},
           {QStringLiteral("产品研发1X"), QStringLiteral("10")}, {QStringLiteral("产品研发2X"), QStringLiteral("10")},
           {QStringLiteral("产品研发3X"), QStringLiteral("10")}, {QStringLiteral("产品研发4X"), QStringLiteral("10")},
           {QStringLiteral("财务报表"), QStringLiteral("7")}};
@@ -73,7 +73,8 @@ HostingForm LoadHosting(common::ProgramContext& ctx) {
       db.query(QStringLiteral("select 开始时间 from 业务控制 where 年度 = 1 order by 开始时间"));
   form.hosting = !firstYear.isEmpty();
   if (form.hosting) {
-    form.baseTime = db.scalar(QStringLiteral("select 时间间隔 from 业务执行时间 where 序号 = 0 and 业务名称 = ?"), {kBaseTimeItem});
+    form.baseTime =
+        db.scalar(QStringLiteral("select 时间间隔 from 业务执行时间 where 序号 = 0 and 业务名称 = ?"), {kBaseTimeItem});
     if (form.baseTime.isEmpty() && !saved.isEmpty()) {
       // A plan saved without its base time: the first start time less the first minutes.
       const QDateTime first = QDateTime::fromString(firstYear[0].value(0), kDateTimeFormat);

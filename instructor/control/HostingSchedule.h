@@ -29,9 +29,9 @@ struct TimetableRow {
 };
 
 struct HostingForm {
-  bool hosting = false;      // 托管设置 "有"
-  bool yearEndOnly = true;   // only the order meeting and the statements of each year
-  QString baseTime;          // the time the timetable starts from
+  bool hosting = false;     // 托管设置 "有"
+  bool yearEndOnly = true;  // only the order meeting and the statements of each year
+  QString baseTime;         // the time the timetable starts from
   QVector<PlanRow> plan;
   QVector<TimetableRow> timetable;
 };

@@ -9,7 +9,9 @@
 namespace instructor {
 
 QString DefaultBackupName(const QString& version, const QDateTime& opened, int companyCount) {
-  return QStringLiteral("zi备份_%1 %2 %3组").arg(version, opened.toString(QStringLiteral("MMdd-HHmm"))).arg(companyCount);
+  return QStringLiteral("zi备份_%1 %2 %3组")
+      .arg(version, opened.toString(QStringLiteral("MMdd-HHmm")))
+      .arg(companyCount);
 }
 
 QString DescriptionForFileName(const QString& description) {
@@ -27,7 +29,8 @@ QString BackupPath(const QString& folder, const QString& description, const QStr
 }
 
 QString MakeBackup(common::Database& db, const QString& path) {
-  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return QStringLiteral("文件夹不存在：") + QFileInfo(path).absolutePath();
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    return QStringLiteral("文件夹不存在：") + QFileInfo(path).absolutePath();
   QString error;
   if (!common::BackupGameDatabase(db, path, &error)) return error.isEmpty() ? path : error;
   return {};

@@ -14,19 +14,23 @@ namespace {
 const QString kAdItem = QStringLiteral("广告业务");
 const QString kReportItem = QStringLiteral("财务报表");
 
-QString PenaltySum(const QString& sum) { return sum.isEmpty() ? QString() : common::FormatNumber(common::LeadingNumber(sum)); }
+QString PenaltySum(const QString& sum) {
+  return sum.isEmpty() ? QString() : common::FormatNumber(common::LeadingNumber(sum));
+}
 }  // namespace
 
 QVector<MonitorRow> ReadSubmissionMonitor(common::ProgramContext& ctx) {
   Database& db = ctx.db();
   const QString year = ctx.CurrentYear;
   const common::TextRows rows = db.query(
-      QStringLiteral("select A.公司名称, A.广告标志, A.财务标志, B.当前时间, B.当前业务, "
-                     "(select sum(分数) from 记录罚分 where 公司 = A.公司名称 and 年度 = ? and 超时项目 = '广告超时'), "
-                     "(select sum(分数) from 记录罚分 where 公司 = A.公司名称 and 年度 = ? and 超时项目 in ('报表超时','报表错误')), "
-                     "B.状态, "
-                     "(select count(*) from 记录费用 where 公司 = A.公司名称 and 年度 = ? and 支出项目 = '强行平账收费') "
-                     "from 公司业务标志信息 A left outer join 公司信息 B on A.公司名称 = B.公司名称 order by %1, A.公司名称")
+      QStringLiteral(
+          "select A.公司名称, A.广告标志, A.财务标志, B.当前时间, B.当前业务, "
+          "(select sum(分数) from 记录罚分 where 公司 = A.公司名称 and 年度 = ? and 超时项目 = '广告超时'), "
+          "(select sum(分数) from 记录罚分 where 公司 = A.公司名称 and 年度 = ? and 超时项目 in "
+          "('报表超时','报表错误')), "
+          "B.状态, "
+          "(select count(*) from 记录费用 where 公司 = A.公司名称 and 年度 = ? and 支出项目 = '强行平账收费') "
+          "from 公司业务标志信息 A left outer join 公司信息 B on A.公司名称 = B.公司名称 order by %1, A.公司名称")
           .arg(db.dialect().companyNumber(QStringLiteral("A.公司名称"))),
       {year, year, common::LeadingNumber(year)});
   QVector<MonitorRow> monitor;
@@ -64,7 +68,8 @@ QString BookManualPenalty(common::ProgramContext& ctx, const rules::分数规则
   const double m = common::LeadingNumber(minutes);
   if (!(m > 0)) return QStringLiteral("添写超时分钟数不合法");
   const QString kind = item == kAdItem ? QStringLiteral("广告超时") : QStringLiteral("报表超时");
-  ctx.db().insertRow(QStringLiteral("记录罚分"), {company, ctx.CurrentYear, kind, ManualPenaltyPoints(score, item, minutes), m});
+  ctx.db().insertRow(QStringLiteral("记录罚分"),
+                     {company, ctx.CurrentYear, kind, ManualPenaltyPoints(score, item, minutes), m});
   return {};
 }
 

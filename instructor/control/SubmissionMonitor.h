@@ -21,12 +21,12 @@ inline const QString kMissing = QStringLiteral("N");
 
 struct MonitorRow {
   QString company;
-  QString advertising;  // √ or N
-  QString statements;   // √, √√ (forced for a fee this year) or N
-  QString position;     // year and quarter, two blanks, the first four characters of the step
-  QString adPenalty;    // the year's "广告超时" points, "" when none
+  QString advertising;    // √ or N
+  QString statements;     // √, √√ (forced for a fee this year) or N
+  QString position;       // year and quarter, two blanks, the first four characters of the step
+  QString adPenalty;      // the year's "广告超时" points, "" when none
   QString reportPenalty;  // the year's "报表超时" and "报表错误" points, "" when none
-  QString online;       // √ while the team program runs, else N
+  QString online;         // √ while the team program runs, else N
 };
 
 // One row per company of 公司业务标志信息 in company-number order, for the year ctx.CurrentYear.

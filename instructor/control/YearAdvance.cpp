@@ -23,7 +23,8 @@ QStringList CompaniesWithoutStatements(Database& db) {
 
 QString YearAdvanceQuestion(const QStringList& late) {
   const QString prefix =
-      late.isEmpty() ? QString() : QLatin1Char('[') + late.join(QLatin1Char(',')) + QStringLiteral("]组还没有提交本年度报表！");
+      late.isEmpty() ? QString()
+                     : QLatin1Char('[') + late.join(QLatin1Char(',')) + QStringLiteral("]组还没有提交本年度报表！");
   return prefix + QStringLiteral("真的要启动下一年业务吗？");
 }
 
@@ -43,12 +44,14 @@ QString OpenNextYear(common::ProgramContext& ctx, int year, int operatingYears) 
   common::Transaction tx(db);
   const QString nextText = QString::number(next);
   db.execute(QStringLiteral("update 系统参数 set 年度业务点 = ?, 业务停止点 = '广告业务'"), {nextText});
-  db.execute(QStringLiteral("update 公司业务标志信息 set 广告标志 = '0', 广告投递时间 = 1, 财务标志 = '0', 放单标志 = '0'"));
+  db.execute(
+      QStringLiteral("update 公司业务标志信息 set 广告标志 = '0', 广告投递时间 = 1, 财务标志 = '0', 放单标志 = '0'"));
   db.execute(QStringLiteral("delete from 市场竞单池"));
   const QString previous = ctx.CurrentYear;
   ctx.CurrentYear = nextText;
   try {
-    common::RecordInstructorOperation(ctx, QStringLiteral("主界面"), 0, QStringLiteral("推进到第") + nextText + QStringLiteral("年业务"));
+    common::RecordInstructorOperation(ctx, QStringLiteral("主界面"), 0,
+                                      QStringLiteral("推进到第") + nextText + QStringLiteral("年业务"));
     tx.commit();
   } catch (...) {
     ctx.CurrentYear = previous;
@@ -64,7 +67,8 @@ YearAdvanceResult AdvanceYear(common::ProgramContext& ctx, const QDateTime& now)
   const int year = static_cast<int>(common::LeadingNumber(ctx.CurrentYear));
   const QString path = QDir(ctx.BackupFolder).filePath(YearEndBackupName(year, now));
   QString error;
-  if (ctx.BackupFolder.isEmpty() || !QDir(ctx.BackupFolder).exists()) error = QStringLiteral("备份文件夹不存在：") + ctx.BackupFolder;
+  if (ctx.BackupFolder.isEmpty() || !QDir(ctx.BackupFolder).exists())
+    error = QStringLiteral("备份文件夹不存在：") + ctx.BackupFolder;
   if (error.isEmpty() && !common::BackupGameDatabase(db, path, &error) && error.isEmpty()) error = path;
   if (!error.isEmpty()) {
     ctx.messages->show(QStringLiteral("数据备份失败，没有推进到下一年：") + error, platform::Icon::Critical);

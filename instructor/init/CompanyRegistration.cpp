@@ -8,7 +8,9 @@ namespace instructor {
 namespace {
 
 // A text bound as a value: never null, so an emptied field stores "", cut to whole characters.
-QString stored(const QString& text, int limit) { return QString(QLatin1String("")) + common::LeftCharacters(text, limit); }
+QString stored(const QString& text, int limit) {
+  return QString(QLatin1String("")) + common::LeftCharacters(text, limit);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ bool SaveRegistration(common::ProgramContext& ctx, const QString& company, const
   db.execute(QStringLiteral("update 公司信息 set 公司名 = ? where 公司 = ?"), {name, company});
   db.execute(QStringLiteral("update 公司员工表 set 姓名 = ?, 描述 = ? where 公司 = ? and 职务 = ?"),
              {stored(personName, 10), stored(description, 10), company, post});
-  if (photo) db.execute(QStringLiteral("update 公司员工表 set 照片 = ? where 公司 = ? and 职务 = ?"), {*photo, company, post});
+  if (photo)
+    db.execute(QStringLiteral("update 公司员工表 set 照片 = ? where 公司 = ? and 职务 = ?"), {*photo, company, post});
   common::RecordTeamOperation(ctx, QStringLiteral("公司信息"), 0, QStringLiteral("公司信息保存成功"));
   transaction.commit();
   ctx.CompanyDisplayName = name;

@@ -59,9 +59,12 @@ FinanceTemplate LoadFinanceTemplate(common::Database& db) {
 
   for (int q = 1; q <= 4; ++q) {
     t.receivables[q - 1] = firstOfTerm(
-        db, QStringLiteral("select 应收账款数量 from 记录应收账款 where 公司 = ? and 应收账款期数 = ? order by 序号 limit 1"), q);
-    t.payables[q - 1] =
-        firstOfTerm(db, QStringLiteral("select 数量 from 记录应付账款 where 公司 = ? and 账期 = ? order by 序号 limit 1"), q);
+        db,
+        QStringLiteral(
+            "select 应收账款数量 from 记录应收账款 where 公司 = ? and 应收账款期数 = ? order by 序号 limit 1"),
+        q);
+    t.payables[q - 1] = firstOfTerm(
+        db, QStringLiteral("select 数量 from 记录应付账款 where 公司 = ? and 账期 = ? order by 序号 limit 1"), q);
   }
   return t;
 }
@@ -82,8 +85,9 @@ bool SaveFinanceTemplate(common::ProgramContext& ctx, const FinanceTemplate& p) 
     std::array<double, 4>& value;
     const char* what;
   };
-  for (const Quarterly& g : {Quarterly{p.shortLoans, shortLoans, "短期贷款"}, Quarterly{p.highLoans, highLoans, "高利贷"},
-                             Quarterly{p.receivables, receivables, "应收账款"}, Quarterly{p.payables, payables, "应付账款"}}) {
+  for (const Quarterly& g :
+       {Quarterly{p.shortLoans, shortLoans, "短期贷款"}, Quarterly{p.highLoans, highLoans, "高利贷"},
+        Quarterly{p.receivables, receivables, "应收账款"}, Quarterly{p.payables, payables, "应付账款"}}) {
     for (int q = 0; q < 4; ++q) {
       const auto v = TypedNumberOrRefuse(ctx, g.typed[q], QString::fromUtf8(g.what) + QStringLiteral("%1Q").arg(q + 1));
       if (!v) return false;
@@ -101,8 +105,8 @@ bool SaveFinanceTemplate(common::ProgramContext& ctx, const FinanceTemplate& p) 
   for (int i = 1; i <= 5; ++i)
     if (longLoans[i - 1] > 0)
       for (int j = 1; j <= n; ++j)
-        db.insertRow(QStringLiteral("贷款融资"), {kLong, common::FormatNumber(longLoans[i - 1]), 4 * i + 1, CompanyCode(j),
-                                                  "0", "1", "0"});
+        db.insertRow(QStringLiteral("贷款融资"),
+                     {kLong, common::FormatNumber(longLoans[i - 1]), 4 * i + 1, CompanyCode(j), "0", "1", "0"});
   for (const auto& [type, amounts] : {std::pair{kShort, shortLoans}, std::pair{kHigh, highLoans}}) {
     db.execute(QStringLiteral("delete from 贷款融资 where 贷款类型 = ?"), {type});
     for (int q = 1; q <= 4; ++q)
@@ -116,8 +120,9 @@ bool SaveFinanceTemplate(common::ProgramContext& ctx, const FinanceTemplate& p) 
   for (int q = 1; q <= 4; ++q)
     if (receivables[q - 1] > 0)
       for (int j = 1; j <= n; ++j)
-        db.insertRow(QStringLiteral("记录应收账款"), {CompanyCode(j), "0", "0", receivables[q - 1], QString::number(q), q,
-                                                      "0", common::FormatNumber(receivables[q - 1]), QStringLiteral("无")});
+        db.insertRow(QStringLiteral("记录应收账款"),
+                     {CompanyCode(j), "0", "0", receivables[q - 1], QString::number(q), q, "0",
+                      common::FormatNumber(receivables[q - 1]), QStringLiteral("无")});
 
   db.execute(QStringLiteral("delete from 记录应付账款"));
   for (int q = 1; q <= 4; ++q)

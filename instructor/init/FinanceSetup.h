@@ -11,11 +11,11 @@ namespace instructor {
 
 struct FinanceTemplate {
   QString cash;
-  std::array<QString, 5> longLoans;   // FY1..FY5; "" for a bucket without loans
-  std::array<QString, 4> shortLoans;  // 1Q..4Q
-  std::array<QString, 4> highLoans;   // 1Q..4Q
-  std::array<QString, 4> receivables; // term 1Q..4Q
-  std::array<QString, 4> payables;    // term 1Q..4Q
+  std::array<QString, 5> longLoans;    // FY1..FY5; "" for a bucket without loans
+  std::array<QString, 4> shortLoans;   // 1Q..4Q
+  std::array<QString, 4> highLoans;    // 1Q..4Q
+  std::array<QString, 4> receivables;  // term 1Q..4Q
+  std::array<QString, 4> payables;     // term 1Q..4Q
 };
 
 // The six loaders on U1: cash (0 without a row); loans summed per bucket (a bucket totalling 0 is

@@ -42,12 +42,12 @@ std::optional<int> wholeIn(const QString& text, int low, int high) {
 const RuleLevel* FindRuleLevel(const QString& name) {
   static const RuleLevel levels[] = {
       {QStringLiteral("规则1"), list({"R1", "R2", "R3", "R4"}), list({"P1", "P2", "P3", "P4"}),
-       list({"手工", "半自动", "全自动", "柔性"}), list({"大厂房", "小厂房"}), list({"本地", "区域", "国内", "亚洲", "国际"}),
-       QStringLiteral("4")},
+       list({"手工", "半自动", "全自动", "柔性"}), list({"大厂房", "小厂房"}),
+       list({"本地", "区域", "国内", "亚洲", "国际"}), QStringLiteral("4")},
       {QStringLiteral("规则2"), list({"R1", "R2", "R3"}), list({"P1", "P2", "P3"}), list({"手工", "半自动", "全自动"}),
        list({"大厂房", "小厂房"}), list({"本地", "区域", "国内", "亚洲"}), QStringLiteral("3")},
-      {QStringLiteral("规则3"), list({"R1", "R2"}), list({"P1", "P2"}), list({"手工", "全自动"}), list({"大厂房", "小厂房"}),
-       list({"本地", "区域"}), QStringLiteral("2")},
+      {QStringLiteral("规则3"), list({"R1", "R2"}), list({"P1", "P2"}), list({"手工", "全自动"}),
+       list({"大厂房", "小厂房"}), list({"本地", "区域"}), QStringLiteral("2")},
   };
   for (const RuleLevel& level : levels)
     if (level.name == name) return &level;
@@ -55,12 +55,13 @@ const RuleLevel* FindRuleLevel(const QString& name) {
 }
 
 void ClearGameTables(common::Database& db) {
-  for (const char* table : {"Xq_原料采购订单", "Xq_完工入库单", "Xq_材料出库单", "Xq_生产订单", "Xq_记账凭证", "Xq_采购入库单",
-                            "Xq_采购到货单", "Xq_采购发票", "Xq_销售出库单", "Xq_销售发票", "Xq_销售发货单", "Xq_销售订单"})
+  for (const char* table :
+       {"Xq_原料采购订单", "Xq_完工入库单", "Xq_材料出库单", "Xq_生产订单", "Xq_记账凭证", "Xq_采购入库单",
+        "Xq_采购到货单", "Xq_采购发票", "Xq_销售出库单", "Xq_销售发票", "Xq_销售发货单", "Xq_销售订单"})
     db.execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
   db.execute(QStringLiteral("update 市场订单 set 选择公司 = '', 开始时间 = '', 到期时间 = ''"));
-  for (const char* table : {"投标排名", "日志", "记录租金", "记录费用", "违约情况", "销售排名表", "项目开发", "记录罚分",
-                            "记录企业交易"})
+  for (const char* table :
+       {"投标排名", "日志", "记录租金", "记录费用", "违约情况", "销售排名表", "项目开发", "记录罚分", "记录企业交易"})
     db.execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
 }
 
@@ -91,10 +92,13 @@ QString ShippedOrderFilePath(const common::ProgramContext& ctx, int companyCount
 void RemoveDisabledOrders(common::Database& db) {
   const QString disabledProducts = QStringLiteral("select 产品名称 from 规则库_产品研发 where 启用 = 0");
   for (const char* table : {"市场订单", "竞拍订单"})
-    db.execute(QStringLiteral("delete from %1 where 产品 in (%2) or 市场 in (select 市场名称 from 规则库_市场开拓 where 启用 = 0)")
+    db.execute(QStringLiteral(
+                   "delete from %1 where 产品 in (%2) or 市场 in (select 市场名称 from 规则库_市场开拓 where 启用 = 0)")
                    .arg(QString::fromUtf8(table), disabledProducts));
-  db.execute(QStringLiteral("delete from 市场预测 where 产品 in (%1) or 市场 in (select 市场编号 from 规则库_市场开拓 where 启用 = 0)")
-                 .arg(disabledProducts));
+  db.execute(
+      QStringLiteral(
+          "delete from 市场预测 where 产品 in (%1) or 市场 in (select 市场编号 from 规则库_市场开拓 where 启用 = 0)")
+          .arg(disabledProducts));
 }
 
 bool ResetGame(common::ProgramContext& ctx, rules::RuleBook& book, const VenueSettings& venue,
@@ -142,7 +146,8 @@ bool ResetGame(common::ProgramContext& ctx, rules::RuleBook& book, const VenueSe
       for (int n = 1; n <= *companies; ++n) WriteStartupBalanceSheet(db, n);
       db.execute(QStringLiteral("update 系统参数 set 业务停止点 = '财务报表'"));
     }
-    QString settings = QStringLiteral("update 规则库_重要参数 set 企业数量 = ?, 经营年度 = ?, 教学模式 = ?, 教学规则 = ?, 股东资本 = ?");
+    QString settings = QStringLiteral(
+        "update 规则库_重要参数 set 企业数量 = ?, 经营年度 = ?, 教学模式 = ?, 教学规则 = ?, 股东资本 = ?");
     if (*companies > 8) settings += QStringLiteral(", 选单模式 = '网络竞单'");
     db.execute(settings, {venue.companyCount, venue.years, venue.mode, venue.ruleLevel, values.capital});
     WriteCompanyRows(db, *companies, *years, venue.mode, ctx.MarketNames);
@@ -184,7 +189,8 @@ bool ResetGame(common::ProgramContext& ctx, rules::RuleBook& book, const VenueSe
 }
 
 VenueSettings LoadVenueSettings(common::Database& db) {
-  const common::TextRows rows = db.query(QStringLiteral("select 企业数量, 经营年度, 教学模式, 教学规则 from 规则库_重要参数"));
+  const common::TextRows rows =
+      db.query(QStringLiteral("select 企业数量, 经营年度, 教学模式, 教学规则 from 规则库_重要参数"));
   if (rows.isEmpty()) return {};
   const common::TextRow& row = rows.front();
   return {row.value(0), row.value(1), row.value(2), row.value(3)};

@@ -23,7 +23,8 @@ QVector<TemplateFactory> TemplateFactories(common::Database& db, bool byNumber) 
   QVector<TemplateFactory> factories;
   const QString order = byNumber ? QStringLiteral("厂房编号") : QStringLiteral("序号");
   for (const common::TextRow& r :
-       db.query(QStringLiteral("select 厂房编号, 厂房类型, 厂房方式, 厂房状态 from 记录厂房 where 公司 = ? order by ") + order,
+       db.query(QStringLiteral("select 厂房编号, 厂房类型, 厂房方式, 厂房状态 from 记录厂房 where 公司 = ? order by ") +
+                    order,
                 {kTemplateCompany}))
     factories << TemplateFactory{r[0], r[1], r[2], r[3]};
   return factories;
@@ -40,17 +41,18 @@ QVector<LinePicture> TemplateLines(common::Database& db, const QString& factory)
 }
 
 QString TemplateLineState(common::Database& db, const QString& factory, const QString& slot) {
-  return db.scalar(QStringLiteral("select 生产线状态 from 可视生产线 where 公司 = ? and 厂房编号 = ? and 生产线编号 = ? "
-                                  "order by 序号 limit 1"),
-                   {kTemplateCompany, factory, slotNumber(slot)});
+  return db.scalar(
+      QStringLiteral("select 生产线状态 from 可视生产线 where 公司 = ? and 厂房编号 = ? and 生产线编号 = ? "
+                     "order by 序号 limit 1"),
+      {kTemplateCompany, factory, slotNumber(slot)});
 }
 
 QVector<LinePicture> LineSuccessors(common::Database& db, const QString& state) {
   QVector<LinePicture> cards;
-  for (const common::TextRow& r :
-       db.query(QStringLiteral("select 后继, 类型, 在产品, 位置, 生产周期, 颜色, 财务支出, 资产编号 from 搜索后继生产线 "
-                               "where 前接 = ?"),
-                {state}))
+  for (const common::TextRow& r : db.query(
+           QStringLiteral("select 后继, 类型, 在产品, 位置, 生产周期, 颜色, 财务支出, 资产编号 from 搜索后继生产线 "
+                          "where 前接 = ?"),
+           {state}))
     cards << LinePicture{r[0], QString(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
   return cards;
 }
@@ -108,7 +110,8 @@ bool ApplyLineChoice(common::ProgramContext& ctx, const rules::RuleBook& book, c
         QString::number(book.LineTypeRules.安装周期(choice.typeIndex)) + QStringLiteral("8");
     if (currentState.mid(2, 1) == QStringLiteral("8") && currentState.mid(1, 2) == lastBuildPeriod)
       db.execute(QStringLiteral("update 生产线记录 set 建成时间 = -1") + where, {slotNo, factory});
-    db.execute(QStringLiteral("update 生产线记录 set 标识 = 'Y', 生产线状态 = ?") + where, {choice.state, slotNo, factory});
+    db.execute(QStringLiteral("update 生产线记录 set 标识 = 'Y', 生产线状态 = ?") + where,
+               {choice.state, slotNo, factory});
   }
   transaction.commit();
   return true;
@@ -141,7 +144,8 @@ bool SaveTemplateFactory(common::ProgramContext& ctx, const rules::RuleBook& boo
   const QString slotFactory = common::FormatNumber(*factoryNumber);
   common::Transaction transaction(db);
   if (!editing.isEmpty()) {
-    db.execute(QStringLiteral("update 记录厂房 set 厂房类型 = ?, 厂房方式 = ? where 厂房编号 = ?"), {type, mode, *factoryNumber});
+    db.execute(QStringLiteral("update 记录厂房 set 厂房类型 = ?, 厂房方式 = ? where 厂房编号 = ?"),
+               {type, mode, *factoryNumber});
   } else {
     for (int c = 1; c <= n; ++c)
       db.insertRow(QStringLiteral("记录厂房"), {CompanyCode(c), *factoryNumber, type, QStringLiteral("在用"), mode});

@@ -9,19 +9,22 @@ namespace instructor {
 LogisticsTemplate LoadLogisticsTemplate(common::Database& db) {
   LogisticsTemplate t;
   const common::TextRows raw = db.query(
-      QStringLiteral("select R1库存, R2库存, R3库存, R4库存, R5库存 from 记录原材料 where 公司 = ? order by 序号 limit 1"),
+      QStringLiteral(
+          "select R1库存, R2库存, R3库存, R4库存, R5库存 from 记录原材料 where 公司 = ? order by 序号 limit 1"),
       {kTemplateCompany});
   if (!raw.isEmpty())
     for (int i = 0; i < 5; ++i) t.rawStock[i] = raw.front()[i];
   const common::TextRows products = db.query(
-      QStringLiteral("select P1库存, P2库存, P3库存, P4库存, P5库存 from 记录产成品 where 公司 = ? order by 序号 limit 1"),
+      QStringLiteral(
+          "select P1库存, P2库存, P3库存, P4库存, P5库存 from 记录产成品 where 公司 = ? order by 序号 limit 1"),
       {kTemplateCompany});
   if (!products.isEmpty())
     for (int i = 0; i < 5; ++i) t.productStock[i] = products.front()[i];
   for (int q = 1; q <= 2; ++q)
     for (int i = 1; i <= 5; ++i)
       t.orders[q - 1][i - 1] = db.scalar(
-          QStringLiteral("select 数量 from 原材料业务 where 公司 = ? and 材料名称 = ? and 到期时间 = ? order by 序号 limit 1"),
+          QStringLiteral(
+              "select 数量 from 原材料业务 where 公司 = ? and 材料名称 = ? and 到期时间 = ? order by 序号 limit 1"),
           {kTemplateCompany, QStringLiteral("R%1").arg(i), q});
   return t;
 }

@@ -10,8 +10,8 @@
 namespace instructor {
 
 struct LogisticsTemplate {
-  std::array<QString, 5> rawStock;      // R1..R5
-  std::array<QString, 5> productStock;  // P1..P5
+  std::array<QString, 5> rawStock;               // R1..R5
+  std::array<QString, 5> productStock;           // P1..P5
   std::array<std::array<QString, 5>, 2> orders;  // [0] due in quarter 1, [1] in quarter 2; R1..R5
 };
 

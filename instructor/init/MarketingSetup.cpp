@@ -14,9 +14,9 @@ const char* const kColumns[12] = {"P1",       "P2",       "P3",       "P4",     
 DevelopmentFlags LoadDevelopmentTemplate(common::Database& db) {
   QStringList columns;
   for (const char* c : kColumns) columns << QString::fromUtf8(c);
-  const common::TextRows rows = db.query(
-      QStringLiteral("select %1 from 记录研发 where 公司 = ? order by 序号 limit 1").arg(columns.join(QLatin1Char(','))),
-      {kTemplateCompany});
+  const common::TextRows rows = db.query(QStringLiteral("select %1 from 记录研发 where 公司 = ? order by 序号 limit 1")
+                                             .arg(columns.join(QLatin1Char(','))),
+                                         {kTemplateCompany});
   DevelopmentFlags f;
   if (rows.isEmpty()) return f;
   const common::TextRow& r = rows.front();

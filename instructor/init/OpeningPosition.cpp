@@ -37,17 +37,15 @@ void WriteTeachingHoldings(common::ProgramContext& ctx, const rules::RuleBook& b
   db.insertRow(QStringLiteral("原材料业务"), {u, "R1", "2", "0", 1, "0", ""});
   db.insertRow(QStringLiteral("T综合费用明细表"), {u, "0", "4", "1", "4", "", "", "", "", "", "", "9"});
   db.insertRow(QStringLiteral("T利润表"), {u, "0", "34", "12", "22", "9", "13", "5", "8", "4", "0", "4", "1", "3"});
-  db.insertRow(QStringLiteral("T资产负债表"), {u, "0", "20", "15", "8", "6", "3", "40", "13", "0", "40", "0", "0", "1", "",
-                                               "50", "11", "3"});
+  db.insertRow(QStringLiteral("T资产负债表"),
+               {u, "0", "20", "15", "8", "6", "3", "40", "13", "0", "40", "0", "0", "1", "", "50", "11", "3"});
 
   const QString big = QStringLiteral("大厂房");
   const QString small = QStringLiteral("小厂房");
   const QString inUse = QStringLiteral("在用");
   db.insertRow(QStringLiteral("记录厂房"), {u, 1, big, inUse, QStringLiteral("购买")});
-  const OpeningLine lines[4] = {{"111", "3"},
-                                {"112", "3"},
-                                {"113", "3"},
-                                {ruleLevel == QStringLiteral("规则3") ? "311" : "211", "4"}};
+  const OpeningLine lines[4] = {
+      {"111", "3"}, {"112", "3"}, {"113", "3"}, {ruleLevel == QStringLiteral("规则3") ? "311" : "211", "4"}};
   const int bigSlots = int(book.FactoryRules.厂房容量(big).number());
   for (int k = 1; k <= bigSlots; ++k) {
     if (k <= 4)
@@ -64,7 +62,9 @@ void WriteTeachingHoldings(common::ProgramContext& ctx, const rules::RuleBook& b
 void WriteStartupBalanceSheet(common::Database& db, int company) {
   QVariantList row{CompanyCode(company), "0", "65"};
   for (int i = 0; i < 12; ++i) row << "0";
-  row << "65" << "0" << "0";
+  row << "65"
+      << "0"
+      << "0";
   db.insertRow(QStringLiteral("T资产负债表"), row);
 }
 

@@ -16,10 +16,10 @@ inline const QString kStartup = QStringLiteral("创业");
 
 // The values that depend on the teaching mode (any mode but "创业" reads as "教学").
 struct ModeValues {
-  int capital;            // 公司信息.股本 and 当前权益, the balance sheet's 股东资本, 规则库_重要参数.股东资本
-  int cash;               // 记录现金.现金
-  int p1Stock, r1Stock;   // 记录产成品.P1库存, 记录原材料.R1库存
-  QString developed;      // 记录研发.本地市场 and P1
+  int capital;  // 公司信息.股本 and 当前权益, the balance sheet's 股东资本, 规则库_重要参数.股东资本
+  int cash;              // 记录现金.现金
+  int p1Stock, r1Stock;  // 记录产成品.P1库存, 记录原材料.R1库存
+  QString developed;     // 记录研发.本地市场 and P1
 };
 ModeValues OpeningValues(const QString& mode);
 

@@ -12,8 +12,7 @@ bool GameHasStarted(common::Database& db) {
 
 bool ConfirmTemplateRewrite(common::ProgramContext& ctx) {
   if (!GameHasStarted(ctx.db())) return true;
-  return ctx.messages->ask(
-      QStringLiteral("已有企业开始经营，保存将按U1改写所有企业的期初数据，确定要保存吗？"));
+  return ctx.messages->ask(QStringLiteral("已有企业开始经营，保存将按U1改写所有企业的期初数据，确定要保存吗？"));
 }
 
 std::optional<double> TypedNumber(const QString& text) {

@@ -25,11 +25,13 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, T
 }
 
 // A share field with its label in front and "%" behind.
-QLineEdit* ShareField(QWidget* frame, const char* array, int index, const QString& label, const QString& value, int left,
-                      int top, int labelWidth = 900) {
+QLineEdit* ShareField(QWidget* frame, const char* array, int index, const QString& label, const QString& value,
+                      int left, int top, int labelWidth = 900) {
   common::Label(frame, common::ArrayName("Label2", index), label, Twips{left, top + 40, labelWidth, 300});
-  QLineEdit* field = common::TextBox(frame, common::ArrayName(array, index), Twips{left + labelWidth, top, 600, 330}, value);
-  common::Label(frame, common::ArrayName("Label3", index), QStringLiteral("%"), Twips{left + labelWidth + 660, top + 40, 200, 300});
+  QLineEdit* field =
+      common::TextBox(frame, common::ArrayName(array, index), Twips{left + labelWidth, top, 600, 330}, value);
+  common::Label(frame, common::ArrayName("Label3", index), QStringLiteral("%"),
+                Twips{left + labelWidth + 660, top + 40, 200, 300});
   return field;
 }
 
@@ -41,7 +43,8 @@ OrderMake::OrderMake(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
   setFixedSize(platform::TwipsSize(9900, 6700));
   const GeneratorSettings defaults;
 
-  QGroupBox* delivery = Frame(this, QStringLiteral("Frame1"), QStringLiteral("交货时间分布控制"), {200, 150, 4600, 2200});
+  QGroupBox* delivery =
+      Frame(this, QStringLiteral("Frame1"), QStringLiteral("交货时间分布控制"), {200, 150, 4600, 2200});
   const char* deliveryLabels[7] = {"1季度", "2季度", "3季度", "4季度", "1-2季度", "1-3季度", "全年"};
   for (int i = 0; i < 7; ++i) {
     const QString value = i < 6 ? defaults.delivery[size_t(i)] : QStringLiteral("100");
@@ -59,23 +62,28 @@ OrderMake::OrderMake(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
     Text2[i] = ShareField(terms, "Text2", i, QStringLiteral("%1账期").arg(i), defaults.terms[size_t(i)],
                           i < 3 ? 150 : 2400, 350 + (i % 3) * 420);
 
-  QGroupBox* iso = Frame(this, QStringLiteral("Frame3"), QStringLiteral("ISO分布控制（占当年总体百分比）"), {200, 2450, 9450, 2150});
+  QGroupBox* iso =
+      Frame(this, QStringLiteral("Frame3"), QStringLiteral("ISO分布控制（占当年总体百分比）"), {200, 2450, 9450, 2150});
   common::Label(iso, QStringLiteral("Label4"), QStringLiteral("质量认证"), Twips{150, 730, 900, 300});
   common::Label(iso, QStringLiteral("Label5"), QStringLiteral("环境认证"), Twips{150, 1170, 900, 300});
   for (int y = 0; y < 9; ++y) {
     const int left = 1100 + y * 900;
-    common::Label(iso, common::ArrayName("Label7", y), QStringLiteral("%1年").arg(y + 1), Twips{left + 150, 350, 600, 300});
-    Text3[y] = common::TextBox(iso, common::ArrayName("Text3", y), Twips{left, 690, 560, 330}, defaults.iso9000[size_t(y)]);
-    Text4[y] = common::TextBox(iso, common::ArrayName("Text4", y), Twips{left, 1130, 560, 330}, defaults.iso14000[size_t(y)]);
+    common::Label(iso, common::ArrayName("Label7", y), QStringLiteral("%1年").arg(y + 1),
+                  Twips{left + 150, 350, 600, 300});
+    Text3[y] =
+        common::TextBox(iso, common::ArrayName("Text3", y), Twips{left, 690, 560, 330}, defaults.iso9000[size_t(y)]);
+    Text4[y] =
+        common::TextBox(iso, common::ArrayName("Text4", y), Twips{left, 1130, 560, 330}, defaults.iso14000[size_t(y)]);
     common::Label(iso, common::ArrayName("Label8", y), QStringLiteral("%"), Twips{left + 600, 730, 200, 300});
     common::Label(iso, common::ArrayName("Label9", y), QStringLiteral("%"), Twips{left + 600, 1170, 200, 300});
   }
-  Check1 = common::CheckBox(iso, QStringLiteral("Check1"), QStringLiteral("要求满足大于平均单价"), Twips{1100, 1640, 3000, 330});
+  Check1 = common::CheckBox(iso, QStringLiteral("Check1"), QStringLiteral("要求满足大于平均单价"),
+                            Twips{1100, 1640, 3000, 330});
   Check1->setChecked(defaults.aboveMeanOnly);
 
   common::Label(this, QStringLiteral("Label10"), QStringLiteral("量差"), Twips{300, 4800, 600, 300});
-  Combo1 = common::Combo(this, QStringLiteral("Combo1"), Twips{900, 4750, 1100, 360},
-                         {"0.5", "1", "1.5", "2", "2.5", "3"});
+  Combo1 =
+      common::Combo(this, QStringLiteral("Combo1"), Twips{900, 4750, 1100, 360}, {"0.5", "1", "1.5", "2", "2.5", "3"});
   common::Label(this, QStringLiteral("Label11"), QStringLiteral("价差"), Twips{2400, 4800, 600, 300});
   Combo2 = common::Combo(this, QStringLiteral("Combo2"), Twips{3000, 4750, 1100, 360}, {"0.1", "0.2", "0.3"});
   for (QComboBox* combo : {Combo1, Combo2}) combo->setEditable(true);

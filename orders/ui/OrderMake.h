@@ -33,10 +33,10 @@ class OrderMake : public QDialog {
   // Where chance comes from (the clock; tests give a seed).
   std::function<std::unique_ptr<UniformSource>()> makeSource = ClockSource;
 
-  QLineEdit* Text1[7] = {};  // delivery shares: 1季度 .. 4季度, 1-2季度, 1-3季度, 全年 (read-only)
-  QLineEdit* Text2[5] = {};  // term shares: 0账期 .. 4账期
-  QLineEdit* Text3[9] = {};  // ISO9000 thresholds of years 1..9
-  QLineEdit* Text4[9] = {};  // ISO14000 thresholds of years 1..9
+  QLineEdit* Text1[7] = {};     // delivery shares: 1季度 .. 4季度, 1-2季度, 1-3季度, 全年 (read-only)
+  QLineEdit* Text2[5] = {};     // term shares: 0账期 .. 4账期
+  QLineEdit* Text3[9] = {};     // ISO9000 thresholds of years 1..9
+  QLineEdit* Text4[9] = {};     // ISO14000 thresholds of years 1..9
   QCheckBox* Check1 = nullptr;  // 要求满足大于平均单价
   QComboBox* Combo1 = nullptr;  // 量差
   QComboBox* Combo2 = nullptr;  // 价差

@@ -59,14 +59,15 @@ OrderSee::OrderSee(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   setObjectName(QStringLiteral("OrderSee"));
   setWindowTitle(QStringLiteral("企业查阅业务"));
   setFixedSize(platform::TwipsSize(12300, 9300));
-  auto* caption = common::Label(this, QStringLiteral("Caption"), QStringLiteral("订单交货业务"), Twips{300, 150, 3000, 300});
+  auto* caption =
+      common::Label(this, QStringLiteral("Caption"), QStringLiteral("订单交货业务"), Twips{300, 150, 3000, 300});
   caption->setFont(common::SongTi(10));
   Label9 = common::Named(common::Heading(this, QStringLiteral("订单查阅业务"), 300, 450), QStringLiteral("Label9"));
 
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("未交付订单"), Twips{300, 1150, 1500, 420},
                             [this] { Command1_Click(); });
-  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("已交付订单"), Twips{1950, 1150, 1500, 420},
-                            [this] { Command2_Click(); });
+  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("已交付订单"),
+                            Twips{1950, 1150, 1500, 420}, [this] { Command2_Click(); });
   Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("违约订单"), Twips{3600, 1150, 1500, 420},
                             [this] { Command3_Click(); });
   Command4 = common::Button(this, QStringLiteral("Command4"), QStringLiteral("全部订单"), Twips{5250, 1150, 1500, 420},
@@ -81,8 +82,8 @@ OrderSee::OrderSee(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
 
   // The details of the picked order: two rows of locked fields on grey.
   const char* labels[8] = {"订单号", "产品", "数量", "总额", "账期", "交货期", "到期时间", " 认证"};
-  const Twips places[9] = {{1000, 6200, 1300, 330}, {3200, 6200, 800, 330}, {4900, 6200, 800, 330},
-                           {6600, 6200, 900, 330},  {8300, 6200, 700, 330}, {1000, 6650, 1300, 330},
+  const Twips places[9] = {{1000, 6200, 1300, 330}, {3200, 6200, 800, 330},  {4900, 6200, 800, 330},
+                           {6600, 6200, 900, 330},  {8300, 6200, 700, 330},  {1000, 6650, 1300, 330},
                            {3400, 6650, 1900, 330}, {6600, 6650, 1300, 330}, {8000, 6650, 1300, 330}};
   const int labelLeft[8] = {300, 2500, 4200, 5900, 7600, 300, 2500, 5900};
   for (int i = 0; i < 8; ++i)

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::optional<QString> DialogFileChooser::openFile(QWidget* parent, const QString& caption,
-                                                   const QString& startFolder, const QString& filter) {
+std::optional<QString> DialogFileChooser::openFile(QWidget* parent, const QString& caption, const QString& startFolder,
+                                                   const QString& filter) {
   const QString file = QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
   if (file.isEmpty()) return std::nullopt;
   return file;

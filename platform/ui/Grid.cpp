@@ -39,7 +39,8 @@ void Grid::styleCell(int row, int col) {
   if (!it) return;
   const bool fixed = isFixed(row, col);
   const QVariant back = it->data(kBackRole);
-  it->setBackground(QBrush(back.isValid() ? back.value<QColor>() : (fixed ? DefaultFixedBackColor() : DefaultBackColor())));
+  it->setBackground(
+      QBrush(back.isValid() ? back.value<QColor>() : (fixed ? DefaultFixedBackColor() : DefaultBackColor())));
   Qt::ItemFlags flags = Qt::ItemIsEnabled;
   if (!fixed) {
     flags |= Qt::ItemIsSelectable;

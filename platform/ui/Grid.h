@@ -76,7 +76,7 @@ class Grid : public QTableWidget {
   QTableWidgetItem* cell(int row, int col) const;
   bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rowCount() && col < columnCount(); }
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
-  void fillCells();             // creates the missing items
+  void fillCells();                  // creates the missing items
   void styleCell(int row, int col);  // applies fixed/normal look and flags to one item
   void restyleAll();
   template <typename F>

@@ -30,15 +30,15 @@ FactoryRulesFrame::FactoryRulesFrame(QWidget* window)
     Caption(frame, QString::fromUtf8(kFactories[r]), 300, y);
     chk厂房启用[r] = common::CheckBox(frame, FieldName("chk厂房启用", r), QString(), {1400, y, 300, 330});
     const int xs[3] = {1900, 3400, 4900};
-    for (int b = 0; b < 3; ++b) boxes[r][b] = UnitBox(frame, FieldName(name.toUtf8().constData(), b), xs[b], y, 700, QStringLiteral("）W"));
+    for (int b = 0; b < 3; ++b)
+      boxes[r][b] = UnitBox(frame, FieldName(name.toUtf8().constData(), b), xs[b], y, 700, QStringLiteral("）W"));
     boxes[r][3] = common::TextBox(frame, FieldName(name.toUtf8().constData(), 3), {6600, y, 500, 330});
     boxes[r][3]->setAlignment(Qt::AlignCenter);
     Caption(frame, QStringLiteral("条"), 7150, y);
     saleTerms[r] = common::Combo(frame, name + QStringLiteral("处理"), {7800, y, 1100, 330}, SaleTermItems());
     // Only a user's typing couples the boxes: a show puts each stored value in its own box.
     if (r != 1)
-      for (int b : {0, 2})
-        QObject::connect(boxes[r][b], &QLineEdit::textEdited, frame, [this, r, b] { couple(r, b); });
+      for (int b : {0, 2}) QObject::connect(boxes[r][b], &QLineEdit::textEdited, frame, [this, r, b] { couple(r, b); });
   }
 }
 
@@ -80,7 +80,8 @@ FactoryForm FactoryRulesFrame::read() const {
 
 LineRulesFrame::LineRulesFrame(QWidget* window, std::function<void(int)> onColourClick)
     : frame(RuleFrame(window, QStringLiteral("F生产线规则"), QStringLiteral("生产线规则"))) {
-  const char* headers[10] = {"生产线", "启用", "购置费", "安装周期", "生产周期", "转产周期", "转产费", "维修费", "残值", "颜色"};
+  const char* headers[10] = {"生产线",   "启用",   "购置费", "安装周期", "生产周期",
+                             "转产周期", "转产费", "维修费", "残值",     "颜色"};
   const int columns[10] = {300, 1450, 2050, 3050, 4100, 5150, 6250, 7300, 8400, 9400};
   for (int c = 0; c < 10; ++c) Caption(frame, QString::fromUtf8(headers[c]), columns[c], 450);
   for (int i = 1; i <= 5; ++i) {
@@ -93,13 +94,15 @@ LineRulesFrame::LineRulesFrame(QWidget* window, std::function<void(int)> onColou
       const char* name;
       const char* unit;
     };
-    const Box row[7] = {{&tb购置费, "tb购置费", "）W"}, {&tb安装周期, "tb安装周期", "）Q"}, {&tb生产周期, "tb生产周期", "）Q"},
-                        {&tb转产周期, "tb转产周期", "）Q"}, {&tb转产费, "tb转产费", "）W"}, {&tb维修费, "tb维修费", "）W"},
+    const Box row[7] = {{&tb购置费, "tb购置费", "）W"},     {&tb安装周期, "tb安装周期", "）Q"},
+                        {&tb生产周期, "tb生产周期", "）Q"}, {&tb转产周期, "tb转产周期", "）Q"},
+                        {&tb转产费, "tb转产费", "）W"},     {&tb维修费, "tb维修费", "）W"},
                         {&tb残值, "tb残值", "）W"}};
     for (int c = 0; c < 7; ++c)
-      (*row[c].boxes)[i] = UnitBox(frame, FieldName(row[c].name, i), 1900 + c * 1050, y, 430, QString::fromUtf8(row[c].unit));
+      (*row[c].boxes)[i] =
+          UnitBox(frame, FieldName(row[c].name, i), 1900 + c * 1050, y, 430, QString::fromUtf8(row[c].unit));
     tb颜色[i] = common::Picture(frame, FieldName("tb颜色", i), {9400, y, 600, 330}, QPixmap(),
-                              [onColourClick, i] { onColourClick(i); });
+                                [onColourClick, i] { onColourClick(i); });
     tb颜色[i]->setFrameShape(QFrame::Box);
     tb颜色[i]->setCursor(Qt::PointingHandCursor);
   }

@@ -53,18 +53,19 @@ FinanceRulesFrame::FinanceRulesFrame(QWidget* window)
     rates[i] = common::TextBox(frame, prefix + QStringLiteral("年息"), {6800, y, 600, 330});
     rates[i]->setAlignment(Qt::AlignCenter);
     Caption(frame, QStringLiteral("%"), 7450, y);
-    interestTimes[i] = common::Combo(frame, prefix + QStringLiteral("付息时间"), {8200, y, 1000, 330}, i == 0 ? yearly : quarterly);
+    interestTimes[i] =
+        common::Combo(frame, prefix + QStringLiteral("付息时间"), {8200, y, 1000, 330}, i == 0 ? yearly : quarterly);
     interestTimes[i]->setEnabled(false);
   }
   // Between the first two rows, stored with the long-term loan.
   U贷款模式 = common::Combo(frame, QStringLiteral("U贷款模式"), {2750, 1200, 1100, 330},
-                        {QStringLiteral("和模式"), QStringLiteral("分模式")});
+                            {QStringLiteral("和模式"), QStringLiteral("分模式")});
 
   Caption(frame, QStringLiteral("资金贴现"), 300, 2850);
   Caption(frame, QStringLiteral("任何时间"), 1500, 2850);
   Caption(frame, QStringLiteral("应收额度"), 2750, 2850);
   U贴现模式 = common::Combo(frame, QStringLiteral("U贴现模式"), {4000, 2850, 1300, 330},
-                        {QStringLiteral("允许拆分"), QStringLiteral("仅能全部")});
+                            {QStringLiteral("允许拆分"), QStringLiteral("仅能全部")});
   for (int i = 0; i < 4; ++i) {
     const int x = 1500 + i * 2200;
     Caption(frame, QStringLiteral("%1 账期：").arg(i + 1), x, 3300);
@@ -86,7 +87,7 @@ FinanceRulesFrame::FinanceRulesFrame(QWidget* window)
   Caption(frame, QStringLiteral("应付账款"), 300, 4700);
   Caption(frame, QStringLiteral("原料到货"), 1500, 4700);
   U应付模式 = common::Combo(frame, QStringLiteral("U应付模式"), {2750, 4700, 1100, 330},
-                        {QStringLiteral("不使用"), QStringLiteral("使用")});
+                            {QStringLiteral("不使用"), QStringLiteral("使用")});
   auto box = [this](int i, int x, int y) {
     U应付[i] = common::TextBox(frame, FieldName("U应付", i), {x, y, 600, 330});
     U应付[i]->setAlignment(Qt::AlignCenter);

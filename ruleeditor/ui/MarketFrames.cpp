@@ -32,11 +32,13 @@ MarketRulesFrame::MarketRulesFrame(QWidget* window)
     const QString market = QString::fromUtf8(kMarkets[k]);
     Caption(frame, market, 500, y);
     chk市场启用[k] = common::CheckBox(frame, FieldName("chk市场启用", k), QString(), {1500, y, 300, 330});
-    fees[k] = UnitBox(frame, QStringLiteral("U") + market + QStringLiteral("费用"), 2300, y, 800, QStringLiteral("）W/年"));
-    years[k] = UnitBox(frame, QStringLiteral("U") + market + QStringLiteral("时间"), 4400, y, 700, QStringLiteral("）年"));
+    fees[k] =
+        UnitBox(frame, QStringLiteral("U") + market + QStringLiteral("费用"), 2300, y, 800, QStringLiteral("）W/年"));
+    years[k] =
+        UnitBox(frame, QStringLiteral("U") + market + QStringLiteral("时间"), 4400, y, 700, QStringLiteral("）年"));
   }
-  Note(frame, QStringLiteral("开发费用按开发时间在年末平均支付，不允许加速投资。市场开发完成后，领取相应的市场准入证"), 6600, 900,
-       3300, 1600);
+  Note(frame, QStringLiteral("开发费用按开发时间在年末平均支付，不允许加速投资。市场开发完成后，领取相应的市场准入证"),
+       6600, 900, 3300, 1600);
 }
 
 void MarketRulesFrame::show(const MarketForm& form) {

@@ -43,8 +43,8 @@ void DrawBars(QChart* chart, const ChartData& data) {
     auto* set = new QBarSet(data.columnLabels[k]);
     set->setLabelColor(QColor(40, 40, 40));
     for (int r = 0; r < data.rowLabels.size(); ++r) {
-      const double value =
-          labelled ? common::LeadingNumber(common::FormatPattern(data.value(r, k), data.labelPattern)) : data.value(r, k);
+      const double value = labelled ? common::LeadingNumber(common::FormatPattern(data.value(r, k), data.labelPattern))
+                                    : data.value(r, k);
       *set << value;
       low = std::min(low, value);
       high = std::max(high, value);
@@ -62,7 +62,7 @@ void DrawBars(QChart* chart, const ChartData& data) {
   auto* categories = new QBarCategoryAxis(chart);
   // One unnamed category: a blank, as an empty name would be shown as its number.
   categories->append(data.rowLabels.size() == 1 && data.rowLabels[0].isEmpty() ? QStringList{QStringLiteral(" ")}
-                                                                                : data.rowLabels);
+                                                                               : data.rowLabels);
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
   auto* values = new QValueAxis(chart);
@@ -84,8 +84,10 @@ void DrawChart(QChart* chart, const ChartData& data) {
   chart->legend()->setAlignment(data.legendAtLeft ? Qt::AlignLeft : Qt::AlignBottom);
   chart->legend()->setFont(platform::SongTi(10));
   if (data.columnLabels.isEmpty()) return;
-  if (data.kind == ChartData::Kind::Pie) DrawPie(chart, data);
-  else DrawBars(chart, data);
+  if (data.kind == ChartData::Kind::Pie)
+    DrawPie(chart, data);
+  else
+    DrawBars(chart, data);
 }
 
 }  // namespace scoring

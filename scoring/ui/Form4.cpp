@@ -26,7 +26,8 @@ Form4::Form4(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("年度经营成果"));
   setFixedSize(platform::TwipsSize(14400, 10560));
-  Label8 = common::Label(this, QStringLiteral("Label8"), QStringLiteral("经营成果及市场地位分析展示"), {270, 600, 11000, 700});
+  Label8 = common::Label(this, QStringLiteral("Label8"), QStringLiteral("经营成果及市场地位分析展示"),
+                         {270, 600, 11000, 700});
   Label8->setFont(common::SongTi(24, true));
   Label8->setAlignment(Qt::AlignCenter);
   btnExp = common::Button(this, QStringLiteral("btnExp"), QStringLiteral("成绩导出"), {11580, 660, 1065, 465},

@@ -28,8 +28,8 @@ Score::Score(const ScoreSheet& s, QWidget* parent) : QDialog(parent) {
   Grid1->setCellAlignment(0, 0, kScoreRows - 1, 0, Qt::AlignCenter);
   Grid1->setCellForeColor(kFirstDeductionRow, 0, kFirstDeductionRow + 2, 3, QColor(255, 0, 0));
 
-  Label4 = common::Label(this, QStringLiteral("Label4"), QStringLiteral("总分=   当前权益 ×（ 1 +  A     /100  ）-  扣分"),
-                         {300, 9720, 7305, 330});
+  Label4 = common::Label(this, QStringLiteral("Label4"),
+                         QStringLiteral("总分=   当前权益 ×（ 1 +  A     /100  ）-  扣分"), {300, 9720, 7305, 330});
   Label13 = common::Label(this, QStringLiteral("Label13"), s.totalText, {300, 10110, 1200, 360});
   Label5 = common::Label(this, QStringLiteral("Label5"), QStringLiteral("="), {1560, 10110, 300, 360});
   Label6 = common::Label(this, QStringLiteral("Label6"), s.formula, {1920, 10110, 5685, 360});

@@ -18,7 +18,7 @@ class Score : public QDialog {
  public:
   explicit Score(const ScoreSheet& sheet, QWidget* parent = nullptr);
 
-  QLabel* Label2 = nullptr;   // the company code
+  QLabel* Label2 = nullptr;  // the company code
   platform::Grid* Grid1 = nullptr;
   QLabel* Label4 = nullptr;   // the formula's legend
   QLabel* Label13 = nullptr;  // the total

@@ -55,11 +55,16 @@ void analyze2::Combo1_Click() {
   Label1->setText(AnalysisTitle(kind_, kind_ == kCostStructureChange ? SelectedCompany : item_, SelectedYear));
   pages->setCurrentWidget(Chart1);
   common::WithDbErrorShown(ctx_, [this] {
-    if (kind_ == kMarketShare) showChart(MarketShare(ctx_, SelectedYear, item_));
-    else if (kind_ == kAdvertisingReturn) showChart(AdvertisingReturn(ctx_, SelectedYear));
-    else if (kind_ == kFiveForce) showFiveForce();
-    else if (kind_ == kCostStructure) showChart(CostStructure(ctx_, SelectedYear));
-    else if (kind_ == kCostStructureChange) showChart(CostStructureChange(ctx_, SelectedCompany));
+    if (kind_ == kMarketShare)
+      showChart(MarketShare(ctx_, SelectedYear, item_));
+    else if (kind_ == kAdvertisingReturn)
+      showChart(AdvertisingReturn(ctx_, SelectedYear));
+    else if (kind_ == kFiveForce)
+      showFiveForce();
+    else if (kind_ == kCostStructure)
+      showChart(CostStructure(ctx_, SelectedYear));
+    else if (kind_ == kCostStructureChange)
+      showChart(CostStructureChange(ctx_, SelectedCompany));
   });
   if (kind_ == kCostStructureChange) {
     Combo1->hide();

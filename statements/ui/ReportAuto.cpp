@@ -5,10 +5,10 @@
 #include <QTabWidget>
 
 #include "common/Routines.h"
+#include "common/TimeCounter.h"
 #include "common/ui/CaptionBar.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ShowFormCentered.h"
-#include "common/TimeCounter.h"
 #include "platform/ui/Twips.h"
 #include "statements/ui/StatementGrids.h"
 
@@ -104,8 +104,10 @@ void ReportAuto::SSTab1_Click(int /*previousTab*/) {
 // The selection stays in the closing columns 2 and 5.
 void ReportAuto::Grid3_RowColChange(int row, int col) {
   if (row < 0) return;
-  if (col == 0 || col == 1) Grid3->setCurrentCell(row, 2);
-  else if (col == 3 || col == 4) Grid3->setCurrentCell(row, 5);
+  if (col == 0 || col == 1)
+    Grid3->setCurrentCell(row, 2);
+  else if (col == 3 || col == 4)
+    Grid3->setCurrentCell(row, 5);
 }
 
 void ReportAuto::表格重算() {
@@ -136,8 +138,7 @@ void ReportAuto::去除零功能() {
   display(s);
 }
 
-void OpenReportAuto(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& company,
-                    QWidget* parent) {
+void OpenReportAuto(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& company, QWidget* parent) {
   try {
     ctx.ViewCompany = company;
     ctx.ViewTime = common::GetCompanyTime(ctx, company);

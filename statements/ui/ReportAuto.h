@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "common/ProgramContext.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/ui/Grid.h"
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"
 

@@ -37,8 +37,9 @@ bool IsLabelColumn(const StatementTable& cells, int col) { return col == 0 || (c
 
 void LayoutExpenseStatement(platform::Grid& grid) {
   Size(grid, 11, 2, 1, {2500, 3000});
-  SetColumn(grid, 0, {"项目名称", " 管理费", " 广告费", " 维修费", " 租金", " 转产费", " 市场准入开拓", " ISO资格认证",
-                      " 产品研发", " 其他", " 合计"});
+  SetColumn(grid, 0,
+            {"项目名称", " 管理费", " 广告费", " 维修费", " 租金", " 转产费", " 市场准入开拓", " ISO资格认证",
+             " 产品研发", " 其他", " 合计"});
   grid.setTextMatrix(0, 1, QStringLiteral(" 金额"));
   grid.setCellAlignment(0, 0, 0, 1, kCentre);
   grid.setCellAlignment(0, 1, 10, 1, kCentre);
@@ -47,8 +48,9 @@ void LayoutExpenseStatement(platform::Grid& grid) {
 
 void LayoutIncomeStatement(platform::Grid& grid) {
   Size(grid, 13, 3, 1, {2500, 3000, 3000});
-  SetColumn(grid, 0, {"项目名称", " 销售收入", " 直接成本", " 毛利", " 综合费用", " 折旧前利润", " 折旧", " 支付利息前利润",
-                      " 财务支出(+)/收入(-)", " 其他收入(+)/支出(-)", " 税前利润", " 所得税", " 净利润"});
+  SetColumn(grid, 0,
+            {"项目名称", " 销售收入", " 直接成本", " 毛利", " 综合费用", " 折旧前利润", " 折旧", " 支付利息前利润",
+             " 财务支出(+)/收入(-)", " 其他收入(+)/支出(-)", " 税前利润", " 所得税", " 净利润"});
   grid.setTextMatrix(0, 1, QStringLiteral("上年数"));
   grid.setTextMatrix(0, 2, QStringLiteral("本年数"));
   grid.setCellAlignment(0, 0, 0, 2, kCentre);
@@ -59,11 +61,13 @@ void LayoutIncomeStatement(platform::Grid& grid) {
 
 void LayoutBalanceSheet(platform::Grid& grid) {
   Size(grid, 14, 6, 0, {2500, 1300, 1300, 2500, 1300, 1300});
-  SetColumn(grid, 0, {"资产", "流动资产：", "   现金", "   应收款", "   在制品", "   成品", "   原料", "   流动资产合计",
-                      "固定资产：", "  土地和建筑", "  机器与设备", "  在建工程", "  固定资产合计", "资产合计"});
-  SetColumn(grid, 3, {"负债和所有者权益", "负债：", "   长期借款", "   短期借款", "   应付账款", "   应交税费",
-                      "   一年到期长债", "   负债合计", "所有者权益：", "   股东资本", "   利润留存", "   年度净利",
-                      "   所有者权益合计", "负债和权益合计"});
+  SetColumn(grid, 0,
+            {"资产", "流动资产：", "   现金", "   应收款", "   在制品", "   成品", "   原料", "   流动资产合计",
+             "固定资产：", "  土地和建筑", "  机器与设备", "  在建工程", "  固定资产合计", "资产合计"});
+  SetColumn(grid, 3,
+            {"负债和所有者权益", "负债：", "   长期借款", "   短期借款", "   应付账款", "   应交税费",
+             "   一年到期长债", "   负债合计", "所有者权益：", "   股东资本", "   利润留存", "   年度净利",
+             "   所有者权益合计", "负债和权益合计"});
   for (int c : {1, 4}) {
     grid.setTextMatrix(0, c, QStringLiteral("期初数"));
     grid.setTextMatrix(0, c + 1, QStringLiteral("期末数"));

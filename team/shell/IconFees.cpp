@@ -19,10 +19,14 @@ struct Charge {
 Charge ChargeOf(const rules::RuleBook& rules, ChargedIcon icon) {
   const rules::重要参数& k = rules.KeyParameters;
   switch (icon) {
-    case ChargedIcon::Statements: return {&k.T10自动报表收费, QStringLiteral("自动报表收费"), QStringLiteral("自动报表")};
-    case ChargedIcon::Ledger: return {&k.T13流程仿真收费, QStringLiteral("流程仿真收费"), QStringLiteral("流程仿真")};
-    case ChargedIcon::Board: return {&k.T11可视盘面收费, QStringLiteral("可视盘面收费"), QStringLiteral("可视盘面")};
-    case ChargedIcon::Intelligence: break;
+    case ChargedIcon::Statements:
+      return {&k.T10自动报表收费, QStringLiteral("自动报表收费"), QStringLiteral("自动报表")};
+    case ChargedIcon::Ledger:
+      return {&k.T13流程仿真收费, QStringLiteral("流程仿真收费"), QStringLiteral("流程仿真")};
+    case ChargedIcon::Board:
+      return {&k.T11可视盘面收费, QStringLiteral("可视盘面收费"), QStringLiteral("可视盘面")};
+    case ChargedIcon::Intelligence:
+      break;
   }
   return {&k.T9情报中心收费, QString(), QStringLiteral("间谍")};
 }
@@ -30,13 +34,13 @@ Charge ChargeOf(const rules::RuleBook& rules, ChargedIcon icon) {
 // The journal row of a fee: the one place this folder writes 日志.
 void WriteFeeJournal(common::ProgramContext& ctx, double fee, const QString& item) {
   common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("支付管理费及其他"),
-                                .数量 = fee,
-                                .业务代号 = ctx.CurrentCompany,
-                                .收付类型 = QStringLiteral("付"),
-                                .摘要 = item,
-                                .TB = QStringLiteral("C"),
-                                .TC = fee,
-                                .TF = ctx.CurrentStep.left(4)});
+                                 .数量 = fee,
+                                 .业务代号 = ctx.CurrentCompany,
+                                 .收付类型 = QStringLiteral("付"),
+                                 .摘要 = item,
+                                 .TB = QStringLiteral("C"),
+                                 .TC = fee,
+                                 .TF = ctx.CurrentStep.left(4)});
 }
 
 }  // namespace
@@ -48,9 +52,12 @@ NavHover NavHoverText(const QString& icon) {
     const char* explanation;
   };
   static const Row kRows[] = {
-      {"Nav导航报表", "自动化报表（账）", "    通过自动报表，你可以准确了解目前企业的财务状况。它也可以帮助你校对你的手工财务报表。"},
-      {"Nav导航流程", "流程控制仿真（表）", "    通过手工账仿真功能，你能随时对照你所做的业务进程控制表，及时发现错误，尽早纠正错误。"},
-      {"Nav导航盘面", "可视化盘面（盘）", "    通过可视盘面，你可以轻松的了解目前企业的资产状状况。它也可以帮助你校对你的物理盘面。"},
+      {"Nav导航报表", "自动化报表（账）",
+       "    通过自动报表，你可以准确了解目前企业的财务状况。它也可以帮助你校对你的手工财务报表。"},
+      {"Nav导航流程", "流程控制仿真（表）",
+       "    通过手工账仿真功能，你能随时对照你所做的业务进程控制表，及时发现错误，尽早纠正错误。"},
+      {"Nav导航盘面", "可视化盘面（盘）",
+       "    通过可视盘面，你可以轻松的了解目前企业的资产状状况。它也可以帮助你校对你的物理盘面。"},
       {"Nav导航间谍", "市场间谍", "    通过市场间谍功能，你能快速的收集竞争对手的商业情报，始终立于不败之地。"},
       {"Nav导航动推", "动态推盘", "    通过动态推盘功能，你可以感觉像在手工zi上一样进行操作，体验模拟经营的乐趣。"},
       {"NAV导航信息化", "信息化处理",
@@ -58,7 +65,8 @@ NavHover NavHoverText(const QString& icon) {
       {"Nav系统扩展", "系统功能扩展", "    通过系统扩展，你可以配置使用更多的功能。"},
   };
   for (const Row& row : kRows)
-    if (icon == QString::fromUtf8(row.icon)) return {QString::fromUtf8(row.caption), QString::fromUtf8(row.explanation)};
+    if (icon == QString::fromUtf8(row.icon))
+      return {QString::fromUtf8(row.caption), QString::fromUtf8(row.explanation)};
   return {};
 }
 
@@ -83,8 +91,8 @@ QString UseChargedIcon(engine::Engine& e, ChargedIcon icon) {
   common::Database& db = e.db();
   common::Transaction transaction(db);
   if (statements::IsReportDone(ctx, ctx.CurrentCompany))
-    return QStringLiteral("该年度的财务报表已经提交完毕，不能使用") + charge.feature + QStringLiteral("功能\n\r因为教师端设置了") +
-           charge.feature + QStringLiteral("功能为收费项目。");
+    return QStringLiteral("该年度的财务报表已经提交完毕，不能使用") + charge.feature +
+           QStringLiteral("功能\n\r因为教师端设置了") + charge.feature + QStringLiteral("功能为收费项目。");
   if (charge.item.isEmpty()) return {};
   if (statements::GetCash(db, ctx.CurrentCompany) < fee) return kCashShort;
   common::RecordExpense(ctx, QStringLiteral("其他费用"), fee, charge.item);

@@ -15,12 +15,12 @@ namespace team {
 QStringList QuarterTasks(common::Database& db, const QString& step, const QString& time);
 
 struct OfficeView {
-  QString title;        // 公司名, else the code + "公司"
-  QString cashText;     // "现金:" + cash + "W"
-  QString department;   // 业务部门 of the current step ("" when none)
-  int quarter = 0;      // of CurrentTime, for the clock
+  QString title;       // 公司名, else the code + "公司"
+  QString cashText;    // "现金:" + cash + "W"
+  QString department;  // 业务部门 of the current step ("" when none)
+  int quarter = 0;     // of CurrentTime, for the clock
   int year = 0;
-  QStringList tasks;    // the task board
+  QStringList tasks;  // the task board
 };
 
 // The office of the context's company (CurrentCompany, CurrentTime, CurrentStep).

@@ -11,10 +11,12 @@ StepWindow StepDialog(const QString& step) {
     const char* argument;
   };
   static const Row kTable[] = {
-      {"广告业务", "Form7", ""},         {"长期贷款", "LoanLong", ""},       {"短期贷款", "LoanShort", "1"},
-      {"原料订单", "OrderYuancailiao", ""}, {"购买厂房", "ShopBuy", ""},        {"生产管理", "Form5", "1"},
-      {"订单交货", "OrderJiaoHuo", ""},   {"出售厂房", "ShopSell", ""},       {"产品研发", "Kdevelope", ""},
-      {"市场开拓", "Kmarket", ""},        {"相关认证", "Kiso", ""},           {"财务报表", "ReportInsert", ""},
+      {"广告业务", "Form7", ""},        {"长期贷款", "LoanLong", ""},
+      {"短期贷款", "LoanShort", "1"},   {"原料订单", "OrderYuancailiao", ""},
+      {"购买厂房", "ShopBuy", ""},      {"生产管理", "Form5", "1"},
+      {"订单交货", "OrderJiaoHuo", ""}, {"出售厂房", "ShopSell", ""},
+      {"产品研发", "Kdevelope", ""},    {"市场开拓", "Kmarket", ""},
+      {"相关认证", "Kiso", ""},         {"财务报表", "ReportInsert", ""},
   };
   const QString key = step.left(4);
   for (const Row& row : kTable)

@@ -18,10 +18,10 @@ inline const QString kAlreadyLoggedIn =
 inline const QString kDisqualified = QStringLiteral("该公司比赛资格已经取消！");
 
 enum class LoginOutcome {
-  LoggedIn,     // the company is claimed, the shared connection open and the office shown
-  FocusCode,    // refused; the company code box takes the focus
-  Refused,      // refused; the window stays as it is
-  EndProgram,   // the shared connection could not be opened: the program ends
+  LoggedIn,    // the company is claimed, the shared connection open and the office shown
+  FocusCode,   // refused; the company code box takes the focus
+  Refused,     // refused; the window stays as it is
+  EndProgram,  // the shared connection could not be opened: the program ends
 };
 
 // What runs once the shared connection is open: the office window (its loading loads the rule
@@ -33,7 +33,7 @@ using AfterLogin = std::function<void(common::ProgramContext&)>;
 // password, the company's presence elsewhere (claimed here by one conditional update), the
 // disqualification. On success the context holds the company, its time and step, the connection is
 // open, afterLogin has run and the operation record "登录" is written.
-LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code,
-                       const QString& password, const AfterLogin& afterLogin);
+LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code, const QString& password,
+                       const AfterLogin& afterLogin);
 
 }  // namespace team

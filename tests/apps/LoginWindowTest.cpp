@@ -1,20 +1,21 @@
 // The instructor's login window driven offscreen: settings file, login on both backends, restore
 // and removal of the game database.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "apps/coachdesk/Login.h"
 #include "apps/coachdesk/T1login.h"
 #include "common/Backup.h"
 #include "common/GameStore.h"
 #include "common/Password.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/Messages.h"
+#include "platform/ui/FileChooser.h"
 #include "tests/support/GameDb.h"
 
 using namespace common;
@@ -137,8 +138,10 @@ class LoginOnBackend : public testsupport::BackendTest {
     const bool sqlite = GetParam() == Backend::Sqlite;
     server = sqlite ? QStringLiteral(".") : qEnvironmentVariable("MERIDEX_TEST_PG");
     f = std::make_unique<LoginFixture>(QStringLiteral("elsewhere"));
-    if (sqlite) f->ctx.DataFolder = QFileInfo(game().settings().sqliteFile).absolutePath();
-    else WriteIni(f->ctx, "DB", "PASS", game().settings().password);
+    if (sqlite)
+      f->ctx.DataFolder = QFileInfo(game().settings().sqliteFile).absolutePath();
+    else
+      WriteIni(f->ctx, "DB", "PASS", game().settings().password);
     f->ctx.DatabaseName = game().settings().database;
     ASSERT_TRUE(f->window->Form_Load());
     f->combo2()->setEditText(server);  // the settings file still names "elsewhere"
@@ -163,7 +166,9 @@ class LoginOnBackend : public testsupport::BackendTest {
   }
   // A row the standard game database does not have.
   void addMarker() { db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U9"), 7}); }
-  QString markers() { return game().connect()->scalar(QStringLiteral("select count(*) from 记录现金 where 公司 = 'U9'")); }
+  QString markers() {
+    return game().connect()->scalar(QStringLiteral("select count(*) from 记录现金 where 公司 = 'U9'"));
+  }
   QString standardBackup() {
     const QString path = f->ctx.BackupFolder + QStringLiteral("standard-game.db");
     QFile::copy(testsupport::StandardGameDbPath(), path);
@@ -236,10 +241,8 @@ TEST_P(LoginOnBackend, TheFirstLoginWithoutAPasswordAsksForOne) {
     QString message;  // the last text shown
   };
   const Case refused[] = {
-      {{std::nullopt}, "首次登录，请设置新密码"},
-      {{""}, "新密码不能为空"},
-      {{"12345678901"}, "新密码不能超过10个字符"},
-      {{"abc", "abd"}, "新密码两次输入不同，请重新输入"},
+      {{std::nullopt}, "首次登录，请设置新密码"},  {{""}, "新密码不能为空"},
+      {{"12345678901"}, "新密码不能超过10个字符"}, {{"abc", "abd"}, "新密码两次输入不同，请重新输入"},
       {{"abc", std::nullopt}, "重复新密码"},
   };
   for (const Case& c : refused) {
@@ -344,7 +347,8 @@ TEST_P(LoginOnBackend, RestoreOverAnExistingGameKeepsItUntilAGoodFileIsCopied) {
   f->files.answers = {old};
   f->window->Command3_Click();
   EXPECT_EQ(f->messages.texts(),
-            (QStringList{ask, question, "数据库恢复没有成功，原因【软件版本与数据库版本不相符！】，请确认所有学生端都已关闭"}));
+            (QStringList{ask, question,
+                         "数据库恢复没有成功，原因【软件版本与数据库版本不相符！】，请确认所有学生端都已关闭"}));
   EXPECT_EQ(markers(), "1");
 
   // Yes, then the standard game while another program (here the test's connection) has the game
@@ -353,8 +357,8 @@ TEST_P(LoginOnBackend, RestoreOverAnExistingGameKeepsItUntilAGoodFileIsCopied) {
   f->messages.inputs = {"secret"};
   f->files.answers = {standardBackup()};
   f->window->Command3_Click();
-  EXPECT_EQ(f->messages.texts(), (QStringList{ask, question,
-                                              "数据库恢复没有成功，原因【" + kGameInUse + "】，请确认所有学生端都已关闭"}));
+  EXPECT_EQ(f->messages.texts(),
+            (QStringList{ask, question, "数据库恢复没有成功，原因【" + kGameInUse + "】，请确认所有学生端都已关闭"}));
   EXPECT_EQ(markers(), "1");
 
   // Everyone gone: replaced.

@@ -1,5 +1,7 @@
 // Start-up of coachdesk: the operating-system warning, the standard backup, the login window on
 // screen, and two starts of the real program.
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "apps/coachdesk/CoachDesk.h"
 #include "apps/coachdesk/Login.h"
@@ -18,9 +19,9 @@
 #include "common/Backup.h"
 #include "common/Folders.h"
 #include "common/Version.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/OsProductName.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/FileChooser.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/Processes.h"
 
@@ -133,11 +134,13 @@ TEST(Startup, ASecondStartShowsTheMessageAndEndsWhileTheFirstRuns) {
   EXPECT_FALSE(first.process.waitForFinished(1000));
   EXPECT_EQ(first.process.state(), QProcess::Running);
   QString firstLog;
-  WaitUntil([&] {
-    first.process.waitForReadyRead(100);
-    firstLog += QString::fromUtf8(first.process.readAllStandardError());
-    return firstLog.contains("brought to the front");
-  }, 10000);
+  WaitUntil(
+      [&] {
+        first.process.waitForReadyRead(100);
+        firstLog += QString::fromUtf8(first.process.readAllStandardError());
+        return firstLog.contains("brought to the front");
+      },
+      10000);
   EXPECT_TRUE(firstLog.contains("brought to the front")) << firstLog.toStdString();
   // Its start-up went through the warning (unless this machine is a server edition) to the login
   // window; the data folder and the backup folder with the standard game are there.

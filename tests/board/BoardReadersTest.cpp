@@ -40,13 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
     Areas, SlotOfTest,
     ::testing::Values(
         // Long loans count years; at 广告业务 the year's settlement still lies ahead, except in quarter 1.
-        SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 5, 0}, SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 9, 1},
-        SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 9, 0}, SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 5, -1},
-        SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 17, 2}, SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 17, 3},
+        SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 5, 0},
+        SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 9, 1},
+        SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 9, 0},
+        SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 5, -1},
+        SlotCase{MoneyArea::LongLoans, "5", "长期贷款", 0, 17, 2},
+        SlotCase{MoneyArea::LongLoans, "5", "广告业务", 0, 17, 3},
         SlotCase{MoneyArea::LongLoans, "1", "广告业务", 0, 17, 3},
         // Short loans: quarters − 1, nothing beyond slot 3.
-        SlotCase{MoneyArea::ShortLoans, "6", "短期贷款2X", 6, 9, 2}, SlotCase{MoneyArea::ShortLoans, "5", "长期贷款", 4, 5, 0},
-        SlotCase{MoneyArea::ShortLoans, "6", "短期贷款2X", 6, 11, -1}, SlotCase{MoneyArea::ShortLoans, "6", "x", 6, 6, -1},
+        SlotCase{MoneyArea::ShortLoans, "6", "短期贷款2X", 6, 9, 2},
+        SlotCase{MoneyArea::ShortLoans, "5", "长期贷款", 4, 5, 0},
+        SlotCase{MoneyArea::ShortLoans, "6", "短期贷款2X", 6, 11, -1},
+        SlotCase{MoneyArea::ShortLoans, "6", "x", 6, 6, -1},
         // High-interest loans: a base of 0 counts as 1; further out collects in slot 3.
         SlotCase{MoneyArea::HighInterestLoans, "1", "广告业务", 0, 2, 0},
         SlotCase{MoneyArea::HighInterestLoans, "6", "短期贷款2X", 6, 20, 3},
@@ -68,14 +73,15 @@ class BoardReaders : public testsupport::EngineTest {
     db().insertRow("记录应收账款", {"U1", "1", "1", amount, "2", due, "0", amount, QString::fromUtf8(order)});
   }
   void Payable(double amount, int due, const char* term) {
-    db().insertRow("记录应付账款", {"U1", "1", "1", QString::number(amount), QString::fromUtf8(term), QString::number(due)});
+    db().insertRow("记录应付账款",
+                   {"U1", "1", "1", QString::number(amount), QString::fromUtf8(term), QString::number(due)});
   }
   void RawOrder(const char* material, int quantity, int due, const char* done = "0") {
     db().insertRow("原材料业务", {"U1", material, QString::number(quantity), "1", due, done, "现金"});
   }
   void Order(const char* number, const char* product, int quantity, double price, const char* delivered = "") {
     db().insertRow("市场订单", {number, product, quantity, price, quantity * price, "1", "", "本地", "1", "U1",
-                               QString::fromUtf8(delivered), "4", "0", "", ""});
+                                QString::fromUtf8(delivered), "4", "0", "", ""});
   }
   void Expense(int year, const char* type, double amount, const char* item = "") {
     db().insertRow("记录费用", {"U1", year, "1", QString::fromUtf8(type), amount, QString::fromUtf8(item), 0, "x"});
@@ -203,7 +209,7 @@ TEST_P(BoardReaders, MaterialsOnOrderByReceipt) {
   RawOrder("R3", 10, 2);
   RawOrder("R3", 20, 3);
   RawOrder("R3", 40, 4);
-  RawOrder("R4", 5, 5);    // three quarters ahead of 2: not counted
+  RawOrder("R4", 5, 5);       // three quarters ahead of 2: not counted
   RawOrder("R5", 7, 2, "1");  // arrived
   const OrderCase cases[] = {
       {"1", "广告业务", {1, 0, 0, 30, 0, 0, 0, 0}},
@@ -260,7 +266,8 @@ TEST_P(BoardReaders, FactoriesLinesAndPrices) {
   EXPECT_FALSE(board::FactoryPrice(rules, "3:小厂房:租用").has_value());
   EXPECT_FALSE(board::FactoryPrice(rules, "").has_value());
 
-  for (int line = 1; line <= 7; ++line) db().insertRow("生产线记录", {"U1", line, line == 2 ? "318" : "910", line == 2 ? 4 : 0, "Y", 0, "2"});
+  for (int line = 1; line <= 7; ++line)
+    db().insertRow("生产线记录", {"U1", line, line == 2 ? "318" : "910", line == 2 ? 4 : 0, "Y", 0, "2"});
   db().insertRow("生产线记录", {"U1", 1, "910", 0, "Y", 0, "3"});
   const auto big = board::ReadFactoryLines(db(), board, "2:大厂房:购买");
   ASSERT_EQ(big.size(), 6);  // more lines than slots: the first six

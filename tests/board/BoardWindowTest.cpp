@@ -2,18 +2,19 @@
 // centre reaches in each view mode, what the clicks do, the blinking frame tick by tick, the detail
 // list, the factory choosers, a board of another company leaving the program's context alone, and
 // PNG grabs of every layout at the opening position and after a played year.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "board/ui/BoardLayouts.h"
-#include "common/ui/Controls.h"
 #include "board/ui/BoardWindow.h"
 #include "board/ui/ucProductionLine.h"
+#include "common/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "scenario/ScenarioPlayer.h"

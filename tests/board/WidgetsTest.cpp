@@ -1,12 +1,13 @@
 // The production-line widget and the order card: what each property write shows, clicks, the
 // card's stored properties, and PNG grabs of both in their states for a person to look at.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "board/ui/UserControl1.h"
 #include "board/ui/ucProductionLine.h"
@@ -216,16 +217,17 @@ TEST(UserControl1, ShowsItsTextsAndTheRedFrame) {
     float x, y;
   };
   std::vector<Move> moves;
-  QObject::connect(&card, &UserControl1::MouseMove,
-                   [&](int16_t b, int16_t s, float x, float y) { moves.push_back({b, s, x, y}); });
+  QObject::connect(&card, &UserControl1::MouseMove, [&](int16_t b, int16_t s, float x, float y) {
+    moves.push_back({b, s, x, y});
+  });
   click(card, QPoint(40, 60));
   EXPECT_EQ(clicks, 1);
   QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), card.mapToGlobal(QPointF(10, 20)), Qt::NoButton, Qt::NoButton,
                    Qt::ShiftModifier);
   QApplication::sendEvent(&card, &move);
   ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0].shift, 1);               // Shift
-  EXPECT_EQ(moves[0].x, (10 + 10) * 15.f);    // twips from the event surface at -150 twips
+  EXPECT_EQ(moves[0].shift, 1);             // Shift
+  EXPECT_EQ(moves[0].x, (10 + 10) * 15.f);  // twips from the event surface at -150 twips
   EXPECT_EQ(moves[0].y, (20 + 1) * 15.f);
 }
 
@@ -248,8 +250,9 @@ TEST(UserControl1, StoredPropertiesComeBackTheSame) {
   card.WriteProperties(bag);
   UserControl1 loaded(&host);
   loaded.ReadProperties(bag);
-  EXPECT_EQ((QStringList{loaded.订单编号(), loaded.总价(), loaded.数量(), loaded.交货期(), loaded.账期(), loaded.认证ISO()}),
-            (QStringList{"2RP20206", "30W", "2个", "3Q", "1Q", "9K+14K"}));
+  EXPECT_EQ(
+      (QStringList{loaded.订单编号(), loaded.总价(), loaded.数量(), loaded.交货期(), loaded.账期(), loaded.认证ISO()}),
+      (QStringList{"2RP20206", "30W", "2个", "3Q", "1Q", "9K+14K"}));
   EXPECT_EQ(loaded.BorderStyle(), 0);
   EXPECT_EQ(loaded.Caption(), "c");
   EXPECT_EQ(loaded.grab().toImage(), card.grab().toImage());
@@ -332,8 +335,10 @@ TEST(UserControl1, CaptionBoxesKeepClearOfTheirValues) {
       if (l->text() == caption && l->objectName().isEmpty()) return l;
     return nullptr;
   };
-  const struct { const char* box; const char* value; } pairs[] = {
-      {"数量", "sl"}, {"交货", "jhq"}, {"账期", "zq"}, {"ISO", "iso"}};
+  const struct {
+    const char* box;
+    const char* value;
+  } pairs[] = {{"数量", "sl"}, {"交货", "jhq"}, {"账期", "zq"}, {"ISO", "iso"}};
   QVector<const QLabel*> parts;
   for (const auto& p : pairs) parts << boxNamed(QString::fromUtf8(p.box)) << part(card, p.value);
   for (int i = 0; i < parts.size(); ++i)
@@ -347,7 +352,8 @@ TEST(UserControl1, CaptionBoxesKeepClearOfTheirValues) {
     ASSERT_NE(box, nullptr) << p.box;
     const QLabel* value = part(card, p.value);
     EXPECT_LT(box->geometry().right() + 1, value->geometry().left()) << p.box;
-    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 4) << p.box;  // text clear of the border
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 4)
+        << p.box;  // text clear of the border
     EXPECT_LE(value->geometry().right(), card.width()) << p.value;
   }
 }

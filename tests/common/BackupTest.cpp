@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/Backup.h"
 #include "common/GameStore.h"
@@ -150,8 +151,8 @@ TEST_P(BackupTest, BadFilesAreRefusedAndTheGameStays) {
   EXPECT_EQ(CheckBackupFile(testsupport::StandardGameDbPath(), kProgramVersion), "");
 
   db().close();  // so that only the file decides
-  for (const QString& bad : {truncated, foreign, empty, otherSqlite, oldVersion, damaged, undigested,
-                             game().tempPath("missing.db")}) {
+  for (const QString& bad :
+       {truncated, foreign, empty, otherSqlite, oldVersion, damaged, undigested, game().tempPath("missing.db")}) {
     EXPECT_NE(CheckBackupFile(bad, kProgramVersion), "") << bad.toStdString();
     EXPECT_FALSE(RestoreGameDatabase(game().settings(), bad, kProgramVersion, &error)) << bad.toStdString();
     EXPECT_EQ(rowCounts(*game().connect()), before) << bad.toStdString();
@@ -197,7 +198,9 @@ TEST_P(BackupTest, GameFilesAndBackupsAreTheOwnersOnly) {
   game.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 1});
   for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
     ASSERT_TRUE(QFile::exists(restored.sqliteFile + suffix)) << suffix.toStdString();
-    EXPECT_EQ((QFile::permissions(restored.sqliteFile + suffix) & (ownerOnly | others)).toInt(), QFileDevice::Permissions(ownerOnly).toInt()) << suffix.toStdString();
+    EXPECT_EQ((QFile::permissions(restored.sqliteFile + suffix) & (ownerOnly | others)).toInt(),
+              QFileDevice::Permissions(ownerOnly).toInt())
+        << suffix.toStdString();
   }
 }
 

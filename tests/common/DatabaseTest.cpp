@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QRegularExpression>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "common/InstructorPassword.h"
 #include "common/ProgramContext.h"
@@ -21,7 +22,8 @@ TEST_P(DatabaseTest, EveryTableListsItsColumnsInTheDefinedOrder) {
     QStringList expected;
     for (const QString& name : t.columnNames()) expected << name.toLower();  // the server folds case
     QStringList actual;
-    for (const QString& name : db().columnNames(QStringLiteral("select * from %1 limit 0").arg(t.name))) actual << name.toLower();
+    for (const QString& name : db().columnNames(QStringLiteral("select * from %1 limit 0").arg(t.name)))
+      actual << name.toLower();
     EXPECT_EQ(actual, expected) << t.name.toStdString();
   }
   for (const View& v : Schema::game().views())
@@ -97,8 +99,8 @@ TEST_P(DatabaseTest, FailureInsideATransactionLeavesNothing) {
 TEST_P(DatabaseTest, ARefusedCommitEndsTheTransactionInTheGuard) {
   if (db().backend() == Backend::Sqlite) db().execute(QStringLiteral("pragma foreign_keys = on"));
   db().execute(QStringLiteral("create temp table 上级 (编号 integer primary key)"));
-  db().execute(QStringLiteral(
-      "create temp table 下级 (上级编号 integer references 上级 (编号) deferrable initially deferred)"));
+  db().execute(
+      QStringLiteral("create temp table 下级 (上级编号 integer references 上级 (编号) deferrable initially deferred)"));
   {
     Transaction t(db());
     db().execute(QStringLiteral("insert into 下级 values (1)"));
@@ -127,7 +129,8 @@ TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
 
 TEST_P(DatabaseTest, ServerClockIsATimestampText) {
   const QString now = db().scalar(QStringLiteral("select ") + db().dialect().nowText());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(now).hasMatch()) << now.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(now).hasMatch())
+      << now.toStdString();
 }
 
 // What a failure says reaches the user: in Chinese like the rest of the program, and the driver's
@@ -139,7 +142,9 @@ TEST_P(DatabaseTest, FailuresSpeakChineseOnOneLine) {
       [&] { ctx.db(); },
       [&] { closed.execute(QStringLiteral("select 1")); },
       [&] { db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1")}); },
-      [&] { db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), QStringLiteral("五元")}); },
+      [&] {
+        db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), QStringLiteral("五元")});
+      },
       [&] {
         ctx.DbConnection = game().connect();
         RoundByRule(ctx, 1.5, QStringLiteral("利息"));

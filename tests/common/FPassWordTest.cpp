@@ -1,9 +1,10 @@
-#include <QDir>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "common/ui/FPassWord.h"
+#include <QDir>
+#include <QLineEdit>
+
 #include "common/Password.h"
+#include "common/ui/FPassWord.h"
 #include "tests/support/GameDb.h"
 
 using namespace common;
@@ -40,10 +41,10 @@ TEST_P(FPassWordTest, RefusalsComeInOrderAndChangeNothing) {
     const char* message;
     const char* newAfter;  // what the new-password box holds afterwards
   };
-  for (const Case& c : {Case{"wrong", "", "", "旧密码错误，请重新输入", ""},  // before the empty new one
-                        Case{"OLD", "x", "x", "旧密码错误，请重新输入", "x"},   // case counts
-                        Case{"old", "", "", "新密码不能为空", ""},
-                        Case{"old", "abc", "abd", "新密码两次输入不同，请重新输入", ""}}) {
+  for (const Case& c :
+       {Case{"wrong", "", "", "旧密码错误，请重新输入", ""},   // before the empty new one
+        Case{"OLD", "x", "x", "旧密码错误，请重新输入", "x"},  // case counts
+        Case{"old", "", "", "新密码不能为空", ""}, Case{"old", "abc", "abd", "新密码两次输入不同，请重新输入", ""}}) {
     SCOPED_TRACE(c.message);
     messages.clear();
     FPassWord window(ctx);

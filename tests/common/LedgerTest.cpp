@@ -35,8 +35,9 @@ TEST_P(LedgerTest, RowsAreStampedWithCompanyYearQuarterAndStep) {
   RecordOtherInOut(ctx, "U2", "其他支出", 3, "紧急采购");
   EXPECT_EQ(db().query("select 公司, 年度, 季度, 费用类型, 费用数量, 支出项目, 登记时间, 当前业务 from 记录费用"),
             (TextRows{{"U1", "2", "3", "广告费", "12.5", kQuoted, "7", "紧急采购原材料"}}));
-  EXPECT_EQ(db().query("select 公司, 年度, 季度, 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志"),
-            (TextRows{{"U1", "2", "3", "高利贷", "20", "增加", "收", kQuoted, "", "C", "20", "", "", "高利贷"}}));
+  EXPECT_EQ(
+      db().query("select 公司, 年度, 季度, 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志"),
+      (TextRows{{"U1", "2", "3", "高利贷", "20", "增加", "收", kQuoted, "", "C", "20", "", "", "高利贷"}}));
   EXPECT_EQ(db().query("select 公司, 年度, 季度, 收支类型, 收支数量, 收支项目, 登记时间, 当前业务 from 记录其他收支"),
             (TextRows{{"U2", "2", "3", "其他支出", "3", "紧急采购", "7", "紧急采购"}}));
   // The numeric columns compare and sum as numbers.
@@ -89,9 +90,10 @@ TEST_P(LedgerTest, TeamOperationRecordsWhetherTheBalanceSheetBalances) {
   EXPECT_EQ(ctx.ViewCompany, "U1");  // the view keeps the current company afterwards
   totals = {"150", "149"};
   EXPECT_FALSE(RecordTeamOperation(ctx, "推进业务", 0, "从 A 到 B"));
-  EXPECT_EQ(db().query("select 公司, 年度, 季度, 当前业务, 当前窗体, 数量, 摘要, 报表是否平 from 记录操作 order by 序号"),
-            (TextRows{{"U1", "2", "3", "紧急采购原材料", "高利贷", "20", kQuoted, "平"},
-                      {"U1", "2", "3", "紧急采购原材料", "推进业务", "0", "从 A 到 B", "不平"}}));
+  EXPECT_EQ(
+      db().query("select 公司, 年度, 季度, 当前业务, 当前窗体, 数量, 摘要, 报表是否平 from 记录操作 order by 序号"),
+      (TextRows{{"U1", "2", "3", "紧急采购原材料", "高利贷", "20", kQuoted, "平"},
+                {"U1", "2", "3", "紧急采购原材料", "推进业务", "0", "从 A 到 B", "不平"}}));
   EXPECT_EQ(db().scalar("select 时间 from 记录操作 limit 1").size(), 19);  // yyyy-mm-dd hh:mm:ss
 }
 

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "common/MessagePanel.h"
 #include "common/ui/ucMsg.h"
@@ -25,8 +26,9 @@ class MessagePanelTest : public testsupport::ProgramTest {
     if (IsSkipped()) return;
   }
   void store(const QString& sender, const QString& text, const QString& sentAt) {
-    db().execute("insert into 记录消息(用户编号,消息内容,读取标志,目标用户,发送时间,控制标志) values(?,?,'1','U',?,'0')",
-                 {sender, text, sentAt});
+    db().execute(
+        "insert into 记录消息(用户编号,消息内容,读取标志,目标用户,发送时间,控制标志) values(?,?,'1','U',?,'0')",
+        {sender, text, sentAt});
   }
 };
 MERIDEX_ON_BACKENDS(MessagePanelTest);
@@ -53,7 +55,7 @@ TEST_P(MessagePanelTest, OnlyTheNewestMessageIsShownAndOnlyOnce) {
   EXPECT_EQ(poll.poll(db()), std::nullopt);
   store("U2", "old", "2020-01-01 08:00:00");
   EXPECT_EQ(poll.poll(db()), QStringLiteral("用户[U2]:old--08:00"));  // the first poll shows even an old one
-  EXPECT_EQ(poll.poll(db()), std::nullopt);                          // shown once
+  EXPECT_EQ(poll.poll(db()), std::nullopt);                           // shown once
 
   // Two messages between two polls (the same second): only the later one, the earlier never.
   store("U1", "first", "2026-03-01 10:00:05");
@@ -97,8 +99,9 @@ TEST_P(MessagePanelTest, PanelShowsNewMessagesAsPlainTextAndSlidesIntoView) {
   panel.imgH_Click();                   // the players hid the panel meanwhile
   EXPECT_EQ(panel.strHS, QStringLiteral("隐藏"));
   panel.Timer1_Timer();
-  EXPECT_EQ(panel.txtMessage->toPlainText(),
-            "\n" + first + "\n" + MessageLineText("U3", "收到，马上下单", db().scalar("select max(发送时间) from 记录消息")));
+  EXPECT_EQ(
+      panel.txtMessage->toPlainText(),
+      "\n" + first + "\n" + MessageLineText("U3", "收到，马上下单", db().scalar("select max(发送时间) from 记录消息")));
   EXPECT_EQ(panel.strHS, QStringLiteral("显示"));
   EXPECT_TRUE(messages.shown.isEmpty());
 

@@ -8,10 +8,13 @@
 using namespace common;
 
 TEST(Numbers, LeadingNumberReadsThePrefix) {
-  const struct { const char* text; double value; } cases[] = {
-      {"", 0}, {"abc", 0}, {"12", 12}, {" 12 ", 12}, {"12abc", 12}, {"-3.5", -3.5}, {"+7", 7},
-      {".5", 0.5}, {"1 2", 12}, {"1e3", 1000}, {"1e", 1}, {"2.5E-1x", 0.25}, {"-", 0}, {"W10", 0},
-      {"1.5D3", 1500}, {"2d-1", 0.2}, {"3D", 3}, {"105.7", 105.7},
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"", 0},   {"abc", 0},  {"12", 12},      {" 12 ", 12},  {"12abc", 12}, {"-3.5", -3.5},
+      {"+7", 7}, {".5", 0.5}, {"1 2", 12},     {"1e3", 1000}, {"1e", 1},     {"2.5E-1x", 0.25},
+      {"-", 0},  {"W10", 0},  {"1.5D3", 1500}, {"2d-1", 0.2}, {"3D", 3},     {"105.7", 105.7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
@@ -36,9 +39,19 @@ TEST(Numbers, ParseNumberRefusesTrailingText) {
 }
 
 TEST(Numbers, GeneralFormat) {
-  const struct { double value; const char* text; } cases[] = {
-      {0, "0"}, {-0.0, "0"}, {5, "5"}, {5.5, "5.5"}, {-12.25, "-12.25"}, {0.1 + 0.2, "0.3"},
-      {123456789012, "123456789012"}, {1e16, "10000000000000000"}, {0.0001, "0.0001"},
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {5, "5"},
+      {5.5, "5.5"},
+      {-12.25, "-12.25"},
+      {0.1 + 0.2, "0.3"},
+      {123456789012, "123456789012"},
+      {1e16, "10000000000000000"},
+      {0.0001, "0.0001"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), QString::fromUtf8(c.text)) << c.value;
 }
@@ -53,14 +66,34 @@ TEST(Numbers, HalfToEvenAnd16BitRange) {
 }
 
 TEST(Numbers, DisplayPatternsRoundHalfAwayFromZeroOnTheDecimalText) {
-  const struct { double value; const char* pattern; const char* text; } cases[] = {
-      {0.0125, "0.0%", "1.3%"},   {0.2345, "0.00%", "23.45%"}, {0.05, "0.00%", "5.00%"},  {1.5, "0.0%", "150.0%"},
-      {-0.1, "0.0%", "-10.0%"},   {-0.0004, "0.0%", "0.0%"},   {0, "0.0%", "0.0%"},      {0.14, "0.0%", "14.0%"},
-      {0.1 + 0.2, "0.0", "0.3"},  {4.5, "0.0", "4.5"},         {0.28, "0.000", "0.280"}, {2.5, "0.000", "2.500"},
-      {0.9995, "0.000", "1.000"}, {99.95, "0.0", "100.0"},     {115.5, "#", "116"},      {-12.5, "#", "-13"},
-      {0, "#", ""},               {0.4, "#", ""},              {118, "#", "118"},        {2.5, "0", "3"},
+  const struct {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {0.0125, "0.0%", "1.3%"},
+      {0.2345, "0.00%", "23.45%"},
+      {0.05, "0.00%", "5.00%"},
+      {1.5, "0.0%", "150.0%"},
+      {-0.1, "0.0%", "-10.0%"},
+      {-0.0004, "0.0%", "0.0%"},
+      {0, "0.0%", "0.0%"},
+      {0.14, "0.0%", "14.0%"},
+      {0.1 + 0.2, "0.0", "0.3"},
+      {4.5, "0.0", "4.5"},
+      {0.28, "0.000", "0.280"},
+      {2.5, "0.000", "2.500"},
+      {0.9995, "0.000", "1.000"},
+      {99.95, "0.0", "100.0"},
+      {115.5, "#", "116"},
+      {-12.5, "#", "-13"},
+      {0, "#", ""},
+      {0.4, "#", ""},
+      {118, "#", "118"},
+      {2.5, "0", "3"},
       {7, "G", "7"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatPattern(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.value << " " << c.pattern;
+    EXPECT_EQ(FormatPattern(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        << c.value << " " << c.pattern;
 }

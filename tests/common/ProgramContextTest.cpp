@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/GameStore.h"
 #include "common/ProgramContext.h"
@@ -41,9 +42,8 @@ TEST(ProgramContext, ServerTextNamesHostAndPort) {
     int port;
   };
   for (const Case& c : {Case{"db.school", "db.school", 5432}, Case{"db.school:6000", "db.school", 6000},
-                        Case{"::1", "::1", 5432}, Case{"fe80::2a:1", "fe80::2a:1", 5432},
-                        Case{"[::1]", "::1", 5432}, Case{"[fd00::5]:5433", "fd00::5", 5433},
-                        Case{"10.0.0.5:0", "10.0.0.5:0", 5432}}) {
+                        Case{"::1", "::1", 5432}, Case{"fe80::2a:1", "fe80::2a:1", 5432}, Case{"[::1]", "::1", 5432},
+                        Case{"[fd00::5]:5433", "fd00::5", 5433}, Case{"10.0.0.5:0", "10.0.0.5:0", 5432}}) {
     const DbSettings s = DbSettings::fromServer(c.text, "", "/data");
     EXPECT_EQ(s.backend, Backend::Postgres) << c.text;
     EXPECT_EQ(s.host, c.host) << c.text;

@@ -2,8 +2,8 @@
 
 #include "common/RoundByRule.h"
 #include "common/Routines.h"
-#include "common/ui/ShowFormCentered.h"
 #include "common/TimeCounter.h"
+#include "common/ui/ShowFormCentered.h"
 #include "tests/support/GameDb.h"
 
 using namespace common;
@@ -33,9 +33,9 @@ TEST(RoundWithRule, EveryRuleAtHalvesAndWholes) {
     double expected;
   };
   const Case cases[] = {
-      {2.5, "四舍五入", 3}, {2.5, "向下", 2},     {2.5, "向上", 3},      {2.5, "其他", 2},   {2.5, "", 2},
-      {3.5, "", 4},         {-1.5, "四舍五入", -1}, {-1.5, "向下", -2},    {-1.5, "向上", -1}, {-1.5, "", -2},
-      {2.7, "向下", 2},     {2.1, "向上", 3},      {2.49, "四舍五入", 2}, {3.0, "四舍五入", 3}, {3.0, "向下", 3},
+      {2.5, "四舍五入", 3}, {2.5, "向下", 2},       {2.5, "向上", 3},      {2.5, "其他", 2},     {2.5, "", 2},
+      {3.5, "", 4},         {-1.5, "四舍五入", -1}, {-1.5, "向下", -2},    {-1.5, "向上", -1},   {-1.5, "", -2},
+      {2.7, "向下", 2},     {2.1, "向上", 3},       {2.49, "四舍五入", 2}, {3.0, "四舍五入", 3}, {3.0, "向下", 3},
       {3.0, "向上", 3},     {3.0, "", 3},
   };
   for (const Case& c : cases) {
@@ -72,7 +72,7 @@ TEST_P(RoutinesTest, RoundByRuleReadsTheNamedColumn) {
   EXPECT_EQ(RoundByRule(ctx, 32767, "违约罚款"), 32767);
   EXPECT_EQ(RoundByRule(ctx, -32768.4, "应交税费"), -32768);
   EXPECT_THROW(RoundByRule(ctx, -32768.4, "违约罚款"), DbError);  // down to -32769: no 16-bit value
-  EXPECT_THROW(RoundByRule(ctx, 32767.5, "库存拍卖"), DbError);  // 32768 is no 16-bit value
+  EXPECT_THROW(RoundByRule(ctx, 32767.5, "库存拍卖"), DbError);   // 32768 is no 16-bit value
   EXPECT_THROW(RoundByRule(ctx, 2.5, "现金"), DbError);           // not a rounding rule
   EXPECT_THROW(RoundByRule(ctx, 2.5, "1 from 公司信息; --"), DbError);
 }
@@ -91,8 +91,10 @@ TEST_P(RoutinesTest, RoundByRuleWithoutItsRowIsAnError) {
 
 TEST_P(RoutinesTest, AddLoanRecordStoresTheSevenValuesInOrder) {
   AddLoanRecord(ctx, "长期贷款", "20", "17", "U1", "0", "1", "0");
-  EXPECT_EQ(db().query("select 贷款类型, 数量, 到期时间, 公司, 开始时间, 放出标志, 偿还标志 from 贷款融资 where 到期时间 = 17"),
-            (TextRows{{"长期贷款", "20", "17", "U1", "0", "1", "0"}}));
+  EXPECT_EQ(
+      db().query(
+          "select 贷款类型, 数量, 到期时间, 公司, 开始时间, 放出标志, 偿还标志 from 贷款融资 where 到期时间 = 17"),
+      (TextRows{{"长期贷款", "20", "17", "U1", "0", "1", "0"}}));
 }
 
 TEST_P(RoutinesTest, ImportantParamSelectionStopAndCompanyPosition) {

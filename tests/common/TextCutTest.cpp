@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 #include "common/TextCut.h"
 #include "common/ui/CharacterLimit.h"
@@ -12,7 +13,7 @@ namespace {
 // Limits count what a person sees: an emoji (two UTF-16 units, or several joined) is one character
 // and is kept whole or left out, never halved.
 TEST(TextCut, CutsWholeCharacters) {
-  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");                  // one emoji, two units
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");                               // one emoji, two units
   const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");  // joined emoji
   const QString nineteen = QString(19, QChar(u'公'));
   struct Case {

@@ -18,7 +18,8 @@ class LineViewsTest : public BackendTest {
     d.execute(QStringLiteral("delete from 规则库_生产线"));
     d.execute(QStringLiteral("delete from 生产线样本"));
     d.execute(QStringLiteral("delete from 生产线规则"));
-    d.insertRow(QStringLiteral("规则库_生产线"), {1, QStringLiteral("手工"), 1, 5, 0, 3, 0, 1, 255, "", "", 0, QStringLiteral("1")});
+    d.insertRow(QStringLiteral("规则库_生产线"),
+                {1, QStringLiteral("手工"), 1, 5, 0, 3, 0, 1, 255, "", "", 0, QStringLiteral("1")});
     const QVariantList states[] = {
         {"910", "空置", "无", "无", "0", "空置.bmp", "无", "变卖生产线"},
         {"118", "手工", "无", "无", "1", "x.bmp", "无", "在建"},
@@ -64,8 +65,8 @@ TEST_P(LineViewsTest, LineTypesLeaveEmptySlotsAndLinesUnderConstructionOut) {
 }
 
 TEST_P(LineViewsTest, SaleTransitionEndsInTheEmptySlotWithTheResidualValue) {
-  const TextRows rows = db().query(QStringLiteral(
-      "select 前接, 后继, 类型, 残值, 原值, 资产编号, 解释 from 搜索后继生产线 order by 序号"));
+  const TextRows rows = db().query(
+      QStringLiteral("select 前接, 后继, 类型, 残值, 原值, 资产编号, 解释 from 搜索后继生产线 order by 序号"));
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[2], (TextRow{"111", "910", "空置", "1", "5", "1", "变卖生产线"}));
   EXPECT_EQ(rows[0], (TextRow{"910", "118", "手工", "1", "5", "1", "在建"}));

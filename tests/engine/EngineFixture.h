@@ -3,6 +3,7 @@
 // loads them, a context for one company, and a bare company (no factories, loans or stock) that a
 // test dresses with the rows it needs.
 #include <gtest/gtest.h>
+
 #include <memory>
 
 #include "common/ProgramContext.h"
@@ -31,10 +32,10 @@ class EngineTest : public ProgramTest {
   // A company at the start of year 1 with this much cash and nothing else.
   void AddCompany(const QString& code, double cash) {
     common::Database& d = db();
-    d.insertRow(QStringLiteral("公司信息"), {code, code, QString(), QStringLiteral("50"), QStringLiteral("1"),
-                                             QStringLiteral("广告业务"), QString(), QString(), QString(), QString(),
-                                             QString(), QString(), QString(), QString(), QString(), QString(),
-                                             QStringLiteral("50"), QStringLiteral("0")});
+    d.insertRow(QStringLiteral("公司信息"),
+                {code, code, QString(), QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("广告业务"),
+                 QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                 QString(), QStringLiteral("50"), QStringLiteral("0")});
     d.insertRow(QStringLiteral("记录现金"), {code, cash});
     d.insertRow(QStringLiteral("公司业务标志信息"), {code, "0", "0", 1, "0"});
     d.insertRow(QStringLiteral("记录取消比赛资格"), {code, "0"});

@@ -32,24 +32,29 @@ class OpsAdvertisingTest : public testsupport::EngineTest {
   QString Place(const QString& argument) { return engine::PlaceAdvertising(engine, argument); }
   // P1..P5 of a company's row of a market.
   TextRow Ads(const QString& company, const QString& market) {
-    return db().query("select P1, P2, P3, P4, P5 from 广告费 where 公司 = ? and 市场 = ? and 年度 = '1'", {company, market})
+    return db()
+        .query("select P1, P2, P3, P4, P5 from 广告费 where 公司 = ? and 市场 = ? and 年度 = '1'", {company, market})
         .value(0);
   }
   // 广告标志, 广告投递时间 and the company's 广告投放次序 values.
   TextRow Order(const QString& company) {
-    TextRow row = db().query("select 广告标志, 广告投递时间 from 公司业务标志信息 where 公司名称 = ?", {company}).value(0);
+    TextRow row =
+        db().query("select 广告标志, 广告投递时间 from 公司业务标志信息 where 公司名称 = ?", {company}).value(0);
     row << db().scalar("select min(广告投放次序) from 广告_投放时间 where 公司 = ?", {company})
         << db().scalar("select max(广告投放次序) from 广告_投放时间 where 公司 = ?", {company});
     return row;
   }
   TextRows Journal() {
-    return db().query("select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 order by 序号");
+    return db().query(
+        "select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 order by 序号");
   }
   TextRows Expenses() { return db().query("select 公司, 费用类型, 费用数量, 支出项目 from 记录费用 order by 序号"); }
   void AddOrder(const QString& number, const QString& company = QString()) {
     db().insertRow("市场订单", {number, "P1", 2, 5, 10, "0", "", "本地", "1", company, "", "", "", "", ""});
   }
-  QString Holder(const QString& number) { return db().scalar("select 选择公司 from 市场订单 where 订单号 = ?", {number}); }
+  QString Holder(const QString& number) {
+    return db().scalar("select 选择公司 from 市场订单 where 订单号 = ?", {number});
+  }
 };
 MERIDEX_ON_BACKENDS(OpsAdvertisingTest);
 
@@ -60,7 +65,8 @@ TEST_P(OpsAdvertisingTest, ASubmissionPaysTheTotalAndStoresTheAmountsPerMarket) 
   EXPECT_EQ(Ads("U1", "国内"), (TextRow{"0", "0", "6", "0", "0"}));
   EXPECT_EQ(Ads("U1", "区域"), (TextRow{"0", "0", "0", "0", "0"}));
   EXPECT_EQ(Expenses(), (TextRows{{"U1", "广告费", "10", ""}}));
-  EXPECT_EQ(Journal(), (TextRows{{"支付广告费", "10", "P3", "付", "支付P3广告费10", "", "C", "10", "", "", "广告业务"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"支付广告费", "10", "P3", "付", "支付P3广告费10", "", "C", "10", "", "", "广告业务"}}));
   EXPECT_EQ(Order("U1"), (TextRow{"1", "2", "1", "1"}));
   EXPECT_EQ(db().scalar("select 停止指令 from 市场竞单辅助"), "0");
 }
@@ -205,11 +211,12 @@ TEST_P(OpsAdvertisingTest, SubmissionsAtTheSameMomentTakeDifferentPlaces) {
     SCOPED_TRACE(round);
     db().execute("update 公司业务标志信息 set 广告投递时间 = 1");
     std::string failure[2];
-    AtOnce(game(), rules, messages,
-           [](int, engine::Engine& program) {
-             EXPECT_EQ(engine::PlaceAdvertising(program, "1,0,0,0,0:0,0,0,0,0:0,0,0,0,0:0,0,0,0,0:0,0,0,0,0"), "");
-           },
-           failure);
+    AtOnce(
+        game(), rules, messages,
+        [](int, engine::Engine& program) {
+          EXPECT_EQ(engine::PlaceAdvertising(program, "1,0,0,0,0:0,0,0,0,0:0,0,0,0,0:0,0,0,0,0:0,0,0,0,0"), "");
+        },
+        failure);
     EXPECT_EQ(failure[0], "");
     EXPECT_EQ(failure[1], "");
     QStringList places{Order("U1")[1], Order("U2")[1]};
@@ -228,12 +235,13 @@ TEST_P(OpsAdvertisingTest, OfTwoProgramsTakingTheSameOrderAtOnceExactlyOneGetsIt
     std::atomic<int> winners{0};
     bool won[2] = {false, false};
     std::string failure[2];
-    AtOnce(game(), rules, messages,
-           [&](int i, engine::Engine& program) {
-             won[i] = engine::PickMarketOrder(program, order);
-             if (won[i]) ++winners;
-           },
-           failure);
+    AtOnce(
+        game(), rules, messages,
+        [&](int i, engine::Engine& program) {
+          won[i] = engine::PickMarketOrder(program, order);
+          if (won[i]) ++winners;
+        },
+        failure);
     SCOPED_TRACE(order.toStdString());
     EXPECT_EQ(failure[0], "");
     EXPECT_EQ(failure[1], "");

@@ -29,9 +29,10 @@ class OpsBookingsTest : public EngineTest {
 
   // The company's journal rows from 业务类型 to TF, in booking order.
   common::TextRows Journal(const QString& company = QStringLiteral("U1")) {
-    return db().query(QStringLiteral("select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 "
-                                     "where 公司 = ? order by 序号"),
-                      {company});
+    return db().query(
+        QStringLiteral("select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 "
+                       "where 公司 = ? order by 序号"),
+        {company});
   }
   // The company's expense rows: 年度, 季度, 费用类型, 费用数量, 支出项目, 登记时间.
   common::TextRows Expenses(const QString& company = QStringLiteral("U1")) {

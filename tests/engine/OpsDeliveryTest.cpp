@@ -40,11 +40,13 @@ class OpsDeliveryTest : public testsupport::EngineTest {
   }
   QString Deliver(const QString& argument) { return engine::DeliverOrder(engine, argument); }
   TextRows Journal() {
-    return db().query("select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 order by 序号");
+    return db().query(
+        "select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 order by 序号");
   }
   TextRows Receivables() {
-    return db().query("select 公司, 年度, 季度, 应收账款数量, 应收账款期数, 到期日, 贴现完毕, 原始金额, 来自订单 "
-                      "from 记录应收账款 order by 序号");
+    return db().query(
+        "select 公司, 年度, 季度, 应收账款数量, 应收账款期数, 到期日, 贴现完毕, 原始金额, 来自订单 "
+        "from 记录应收账款 order by 序号");
   }
   void SetPenaltyRule(const QString& rounding, double rate) {
     db().execute("update 规则库_取整 set 违约罚款 = ?", {rounding});
@@ -80,8 +82,8 @@ TEST_P(OpsDeliveryTest, ReceivablesAreCollectedInTheQuarterTheyFallDue) {
   EXPECT_EQ(OrderState("2RP20206"), (TextRow{"U1", "7", ""}));
   EXPECT_EQ(Receivables(), (TextRows{{"U1", "2", "3", "15", "2", "9", "0", "15", "2RP20206"},
                                      {"U1", "2", "3", "8", "1", "8", "0", "8", "2RP20306"}}));
-  EXPECT_EQ(Journal().front(), (TextRow{"订单交货", "15", "P2", "", "订单：2RP20206交货，转为15W的2账期应收款", "2", "Y",
-                                        "15", "2RP20206", "2", "订单交货"}));
+  EXPECT_EQ(Journal().front(), (TextRow{"订单交货", "15", "P2", "", "订单：2RP20206交货，转为15W的2账期应收款", "2",
+                                        "Y", "15", "2RP20206", "2", "订单交货"}));
 
   // Leaving the production step of each quarter collects what falls due in it.
   db().execute("delete from 日志");
@@ -91,14 +93,15 @@ TEST_P(OpsDeliveryTest, ReceivablesAreCollectedInTheQuarterTheyFallDue) {
     const char* cash;
     const char* paidOrders;
   };
-  for (const Quarter& q : {Quarter{"7", "50", ""}, Quarter{"8", "58", "2RP20306"}, Quarter{"9", "73", "2RP20206,2RP20306"},
-                           Quarter{"10", "73", "2RP20206,2RP20306"}}) {
+  for (const Quarter& q : {Quarter{"7", "50", ""}, Quarter{"8", "58", "2RP20306"},
+                           Quarter{"9", "73", "2RP20206,2RP20306"}, Quarter{"10", "73", "2RP20206,2RP20306"}}) {
     SCOPED_TRACE(q.time);
     UseCompany("U1", q.time, "生产管理");
     engine::CollectDueReceivables(engine);
     EXPECT_EQ(Cash(), q.cash);
     QStringList paid;
-    for (const TextRow& row : db().query("select 订单号 from 市场订单 where 完毕标志 = '1' order by 订单号")) paid << row[0];
+    for (const TextRow& row : db().query("select 订单号 from 市场订单 where 完毕标志 = '1' order by 订单号"))
+      paid << row[0];
     EXPECT_EQ(paid.join(","), q.paidOrders);
   }
   EXPECT_EQ(db().query("select 应收账款数量 from 记录应收账款 order by 序号"), (TextRows{{"0"}, {"0"}}));
@@ -119,7 +122,8 @@ TEST_P(OpsDeliveryTest, ADiscountedReceivableIsCollectedForWhatRemains) {
   UseCompany("U1", "6", "生产管理2X");
   engine::CollectDueReceivables(engine);
   EXPECT_EQ(Cash(), "57");
-  EXPECT_EQ(Receivables(), (TextRows{{"U1", "2", "1", "0", "1", "6", "0", "20", ""}, {"U1", "2", "1", "0", "1", "6", "0", "12", ""}}));
+  EXPECT_EQ(Receivables(),
+            (TextRows{{"U1", "2", "1", "0", "1", "6", "0", "20", ""}, {"U1", "2", "1", "0", "1", "6", "0", "12", ""}}));
   EXPECT_EQ(Journal().size(), 1);
 }
 
@@ -174,7 +178,7 @@ TEST_P(OpsDeliveryTest, TheDeliveryWindowDecidesTheQuartersAnOrderMayBeDelivered
     bool accepted;
   };
   const Case cases[] = {
-      {"1Q", 1, true},   {"1Q", 2, false},  {"2Q", 2, true},   {"3Q", 2, false},  {"4Q", 4, true},
+      {"1Q", 1, true},   {"1Q", 2, false},  {"2Q", 2, true},    {"3Q", 2, false},  {"4Q", 4, true},
       {"4Q", 3, false},  {"1-2Q", 2, true}, {"1-2Q", 3, false}, {"1-3Q", 3, true}, {"1-3Q", 4, false},
       {"1-4Q", 4, true}, {"1-4Q", 1, true}, {"xQ", 3, true},
   };
@@ -185,8 +189,7 @@ TEST_P(OpsDeliveryTest, TheDeliveryWindowDecidesTheQuartersAnOrderMayBeDelivered
     const QString number = QStringLiteral("1LP1%1").arg(++n, 2, 10, QLatin1Char('0'));
     AddOrder(number, "P1", 1, 5, "0", "");
     At(QString::number(c.quarter));
-    EXPECT_EQ(Deliver(number + ":P1:1:5:0:" + c.window),
-              c.accepted ? "" : "当前季度不符合该订单的交货期，不能交货！");
+    EXPECT_EQ(Deliver(number + ":P1:1:5:0:" + c.window), c.accepted ? "" : "当前季度不符合该订单的交货期，不能交货！");
     EXPECT_EQ(OrderState(number)[1], c.accepted ? QString::number(c.quarter) : QString());
   }
 }
@@ -195,8 +198,8 @@ TEST_P(OpsDeliveryTest, UndeliveredOrdersDefaultWhenTheirWindowCloses) {
   AddCompany("U2", 50);
   const QStringList windows{"1", "2", "3", "4", "1-2", "1-3", ""};
   for (int i = 0; i < windows.size(); ++i) AddOrder(QStringLiteral("1LP1%1").arg(i), "P1", 1, 10, "0", windows[i]);
-  AddOrder("2LP10001", "P1", 1, 10, "0", "1", "2");         // next year's
-  AddOrder("1LP10002", "P1", 1, 10, "0", "1", "1", "U2");   // another company's
+  AddOrder("2LP10001", "P1", 1, 10, "0", "1", "2");             // next year's
+  AddOrder("1LP10002", "P1", 1, 10, "0", "1", "1", "U2");       // another company's
   AddOrder("1LP10003", "P1", 1, 10, "0", "1", "1", "U1", "1");  // delivered
   const QStringList expected[] = {{"1LP10"}, {"1LP11", "1LP14"}, {"1LP12", "1LP15"}, {"1LP13", "1LP16"}};
   for (int q = 1; q <= 4; ++q) {
@@ -223,8 +226,9 @@ TEST_P(OpsDeliveryTest, ADefaultReleasesTheOrderAndPaysItsPenaltyAsOtherExpense)
   EXPECT_EQ(OrderState("1LP10106"), (TextRow{"", "", ""}));
   EXPECT_EQ(db().query("select 公司, 市场, 年度, 订单号, 总额, 罚款金额 from 违约情况 order by 订单号"),
             (TextRows{{"U1", "本地", "1", "1LP10106", "10", "3"}, {"U1", "", "1", "1XP10106", "10", "3"}}));
-  EXPECT_EQ(db().query("select 公司, 收支类型, 收支数量, 收支项目, 当前业务 from 记录其他收支 order by 序号"),
-            (TextRows{{"U1", "其他支出", "3", "违约罚款", "订单交货"}, {"U1", "其他支出", "3", "违约罚款", "订单交货"}}));
+  EXPECT_EQ(
+      db().query("select 公司, 收支类型, 收支数量, 收支项目, 当前业务 from 记录其他收支 order by 序号"),
+      (TextRows{{"U1", "其他支出", "3", "违约罚款", "订单交货"}, {"U1", "其他支出", "3", "违约罚款", "订单交货"}}));
   EXPECT_EQ(Journal().front(), (TextRow{"其他支出", "3", "违约罚款", "付", "支付3W违约罚款，违约订单号1LP10106", "本地",
                                         "C", "3", "1LP10106", "10", "订单交货"}));
   EXPECT_EQ(Journal()[1][5], "");
@@ -239,10 +243,9 @@ TEST_P(OpsDeliveryTest, EachPenaltyIsRoundedByItselfWithTheRateDividedFirst) {
     const char* cash;
   };
   for (const Case& c : {
-           Case{"向下", 5, {15, 15}, "0", "50"},  // 0.75 each
-           Case{"向上", 7, {100}, "8", "42"},     // 100 × 0.07 = 7.000000000000001
-           Case{"四舍五入", 25, {10}, "3", "47"},
-           Case{"", 25, {10}, "2", "48"},  // to the even neighbour
+           Case{"向下", 5, {15, 15}, "0", "50"},                                  // 0.75 each
+           Case{"向上", 7, {100}, "8", "42"},                                     // 100 × 0.07 = 7.000000000000001
+           Case{"四舍五入", 25, {10}, "3", "47"}, Case{"", 25, {10}, "2", "48"},  // to the even neighbour
        }) {
     SCOPED_TRACE(c.rounding);
     db().execute("delete from 市场订单");

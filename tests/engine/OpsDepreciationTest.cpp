@@ -19,7 +19,8 @@ class OpsDepreciationTest : public testsupport::LinesTest {
   }
   QStringList Values() {
     QStringList values;
-    for (const TextRow& row : db().query("select 净值 from 生产线记录 where 公司 = 'U1' order by 生产线编号")) values << row[0];
+    for (const TextRow& row : db().query("select 净值 from 生产线记录 where 公司 = 'U1' order by 生产线编号"))
+      values << row[0];
     return values;
   }
 };
@@ -39,16 +40,16 @@ TEST_P(OpsDepreciationTest, EveryBuiltLinePaysItsTypesMaintenanceWhateverItDoes)
   EXPECT_EQ(engine::PayLineMaintenance(engine, true), 3);
   EXPECT_EQ(Cash(), "47");
   EXPECT_EQ(Expenses(), (TextRows{{"维护费", "3", "维护费", "相关认证"}}));
-  EXPECT_EQ(Journal(), (TextRows{{"支付维护费", "3", "", "付", "支付生产线维护费用，共计3W", "", "C", "3", "", "",
-                                  "产品研发"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"支付维护费", "3", "", "付", "支付生产线维护费用，共计3W", "", "C", "3", "", "", "产品研发"}}));
 }
 
 TEST_P(OpsDepreciationTest, ACompanyWithoutLinesStillBooksAMaintenanceOfNothing) {
   EXPECT_EQ(engine::PayLineMaintenance(engine, true), 0);
   EXPECT_EQ(Cash(), "50");
   EXPECT_EQ(Expenses(), (TextRows{{"维护费", "0", "维护费", "相关认证"}}));
-  EXPECT_EQ(Journal(), (TextRows{{"支付维护费", "0", "", "付", "支付生产线维护费用，共计0W", "", "C", "0", "", "",
-                                  "产品研发"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"支付维护费", "0", "", "付", "支付生产线维护费用，共计0W", "", "C", "0", "", "", "产品研发"}}));
 }
 
 TEST_P(OpsDepreciationTest, LinesBuiltInAnEarlierYearLoseTheirTypesDepreciationWhileAboveTheResidualValue) {
@@ -63,10 +64,11 @@ TEST_P(OpsDepreciationTest, LinesBuiltInAnEarlierYearLoseTheirTypesDepreciationW
   EXPECT_EQ(Values(), (QStringList{"16", "2", "2", "12", "18", "0"}));
   EXPECT_EQ(Cash(), "50");
   EXPECT_EQ(Expenses(), (TextRows{{"计提折旧", "3", "折旧", "相关认证"}, {"计提折旧", "6", "折旧", "相关认证"}}));
-  EXPECT_EQ(Journal(), (TextRows{{"计提折旧", "3", "全自动", "", "1厂房，第2号生产线，计提折旧3W", "2", "1", "3", "5",
-                                  "3", "产品研发"},
-                                 {"计提折旧", "6", "柔性", "", "1厂房，第5号生产线，计提折旧6W", "5", "1", "6", "24", "4",
-                                  "产品研发"}}));
+  EXPECT_EQ(
+      Journal(),
+      (TextRows{
+          {"计提折旧", "3", "全自动", "", "1厂房，第2号生产线，计提折旧3W", "2", "1", "3", "5", "3", "产品研发"},
+          {"计提折旧", "6", "柔性", "", "1厂房，第5号生产线，计提折旧6W", "5", "1", "6", "24", "4", "产品研发"}}));
 
   UseCompany("U1", "12", "相关认证");  // end of year 3
   engine::DepreciateLines(engine);

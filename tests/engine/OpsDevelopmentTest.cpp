@@ -14,7 +14,8 @@ namespace {
 class OpsDevelopmentTest : public testsupport::OpsBookingsTest {
  protected:
   TextRows Projects() {
-    return db().query(QStringLiteral("select 公司, 开发类型, 项目名称, 开发时间, 投资时间, 备用标志 from 项目开发 order by 序号"));
+    return db().query(
+        QStringLiteral("select 公司, 开发类型, 项目名称, 开发时间, 投资时间, 备用标志 from 项目开发 order by 序号"));
   }
   // 本地市场 .. 国际市场, P1 .. P5, ISO9000, ISO14000 of U1.
   QString Flags() {
@@ -55,14 +56,17 @@ TEST_P(OpsDevelopmentTest, EachKindBooksItsRowsAndTheCashMustCoverAllChosenItems
     }
     EXPECT_EQ(Cash(), "0");
     if (products) {
-      EXPECT_EQ(Projects(), (TextRows{{"U1", "产品研发", "P1", "1", "1", "0"}, {"U1", "产品研发", "P3", "1", "1", "0"}}));
+      EXPECT_EQ(Projects(),
+                (TextRows{{"U1", "产品研发", "P1", "1", "1", "0"}, {"U1", "产品研发", "P3", "1", "1", "0"}}));
       EXPECT_EQ(Expenses(), (TextRows{{"1", "1", "产品研发", "1", "P1", "1"}, {"1", "1", "产品研发", "2", "P3", "1"}}));
-      EXPECT_EQ(Journal(), (TextRows{{"产品研发投资", "1", "P1", "付", "P1产品研发投入1W", "", "C", "1", "", "", "产品研发"},
-                                     {"产品研发投资", "2", "P3", "付", "P3产品研发投入2W", "", "C", "2", "", "", "产品研发"}}));
+      EXPECT_EQ(Journal(),
+                (TextRows{{"产品研发投资", "1", "P1", "付", "P1产品研发投入1W", "", "C", "1", "", "", "产品研发"},
+                          {"产品研发投资", "2", "P3", "付", "P3产品研发投入2W", "", "C", "2", "", "", "产品研发"}}));
     } else {
       EXPECT_EQ(Projects().size(), 3);
       EXPECT_EQ(Expenses().front(), (TextRow{"1", "1", "市场研发", "1", "区域", "1"}));
-      EXPECT_EQ(Journal().back(), (TextRow{"市场研发投资", "1", "亚洲", "付", "投入1W开发亚洲", "", "C", "1", "", "", "市场开拓"}));
+      EXPECT_EQ(Journal().back(),
+                (TextRow{"市场研发投资", "1", "亚洲", "付", "投入1W开发亚洲", "", "C", "1", "", "", "市场开拓"}));
     }
   }
 }
@@ -71,7 +75,8 @@ TEST_P(OpsDevelopmentTest, CertificatesBookTheirOwnRows) {
   UseCompany("U1", "4", "相关认证");
   EXPECT_EQ(InvestIsoCert(engine, "1:1"), "");
   EXPECT_EQ(Cash(), "48");
-  EXPECT_EQ(Expenses(), (TextRows{{"1", "4", "认证研发", "1", "ISO9000", "4"}, {"1", "4", "认证研发", "1", "ISO14000", "4"}}));
+  EXPECT_EQ(Expenses(),
+            (TextRows{{"1", "4", "认证研发", "1", "ISO9000", "4"}, {"1", "4", "认证研发", "1", "ISO14000", "4"}}));
   EXPECT_EQ(Journal().front(),
             (TextRow{"认证研发投资", "1", "ISO9000", "付", "投入1W开发ISO9000", "", "C", "1", "", "", "相关认证"}));
   EXPECT_EQ(Projects().back(), (TextRow{"U1", "ISO认证", "ISO14000", "4", "4", "0"}));
@@ -98,10 +103,18 @@ TEST_P(OpsDevelopmentTest, AnItemIsDevelopedAtTheCheckThatFindsEnoughInvestments
   rules.ProductRules.P5开发周期 = 0;
   const char* expected[] = {
       // markets, P1..P5, ISO
-      "-----" "----1" "--",  // t 1: P5 needs none
-      "-----" "1---1" "--",  // t 2: P1 has its second investment
-      "-----" "1---1" "--",  // t 3: P2 at 3 of 4
-      "1----" "11--1" "--",  // t 4: P2 at 4; 本地 at its one, 国内 and ISO9000 at their first
+      "-----"
+      "----1"
+      "--",  // t 1: P5 needs none
+      "-----"
+      "1---1"
+      "--",  // t 2: P1 has its second investment
+      "-----"
+      "1---1"
+      "--",  // t 3: P2 at 3 of 4
+      "1----"
+      "11--1"
+      "--",  // t 4: P2 at 4; 本地 at its one, 国内 and ISO9000 at their first
   };
   db().execute(QStringLiteral("update 记录研发 set P1 = '', 本地市场 = '' where 公司 = 'U1'"));
   SetCash(100);

@@ -13,12 +13,14 @@ namespace {
 class OpsFactoriesTest : public testsupport::OpsBookingsTest {
  protected:
   TextRows Factories() {
-    return db().query(QStringLiteral("select 公司, 厂房编号, 厂房类型, 厂房状态, 厂房方式 from 记录厂房 order by 序号"));
+    return db().query(
+        QStringLiteral("select 公司, 厂房编号, 厂房类型, 厂房状态, 厂房方式 from 记录厂房 order by 序号"));
   }
   TextRows Slots(int factory) {
-    return db().query(QStringLiteral("select 公司, 生产线编号, 生产线状态, 净值, 标识, 建成时间, 厂房编号 from 生产线记录 "
-                                     "where 厂房编号 = ? order by 序号"),
-                      {QString::number(factory)});
+    return db().query(
+        QStringLiteral("select 公司, 生产线编号, 生产线状态, 净值, 标识, 建成时间, 厂房编号 from 生产线记录 "
+                       "where 厂房编号 = ? order by 序号"),
+        {QString::number(factory)});
   }
   TextRows Rents() {
     return db().query(QStringLiteral("select 公司, 厂房, 租金, 季度, 年度, 登记时间 from 记录租金 order by 序号"));
@@ -40,7 +42,8 @@ TEST_P(OpsFactoriesTest, RentingAFactoryWritesItsEmptySlotsAndMovesNoCash) {
                                 {"U1", "3", "910", "0", "Y", "0", "1"},
                                 {"U1", "4", "910", "0", "Y", "0", "1"}}));
   EXPECT_EQ(Cash(), "50");
-  EXPECT_EQ(Journal(), (TextRows{{"租用厂房", "1", "小厂房", "付", "租用小厂房", "", "C", "0", "在用", "租用", "租用厂房"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"租用厂房", "1", "小厂房", "付", "租用小厂房", "", "C", "0", "在用", "租用", "租用厂房"}}));
   EXPECT_EQ(bubbleMessages.bubbles, (QStringList{"财务|花费0W租用小厂房"}));
   EXPECT_EQ(Count("记录费用"), "0");
   EXPECT_EQ(Count("记录租金"), "0");  // the rent falls due at the next rent booking
@@ -53,7 +56,8 @@ TEST_P(OpsFactoriesTest, BuyingNeedsTheCashAndTheLimitCountsEveryFactory) {
   EXPECT_EQ(AcquireFactory(engine, "大厂房", "购买", 1), "");
   EXPECT_EQ(Cash(), "0");
   EXPECT_EQ(Slots(1).size(), 6);
-  EXPECT_EQ(Journal(), (TextRows{{"购买厂房", "1", "大厂房", "付", "购买大厂房", "", "C", "40", "在用", "购买", "购买厂房"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"购买厂房", "1", "大厂房", "付", "购买大厂房", "", "C", "40", "在用", "购买", "购买厂房"}}));
   EXPECT_TRUE(bubbleMessages.bubbles.isEmpty());  // quiet
 
   ctx.FactoryLimit = "3";
@@ -71,7 +75,8 @@ TEST_P(OpsFactoriesTest, ANewFactoryTakesTheNumberAboveTheLargest) {
   EXPECT_EQ(AcquireFactory(engine, "小厂房", "租用", 1), "");
   EXPECT_EQ(FactoryDeal(engine, "小厂房", "退租", 2), "");
   EXPECT_EQ(Slots(2).size(), 0);
-  EXPECT_EQ(Journal().back(), (TextRow{"厂房退租", "2", "小厂房", "", "小厂房退租", "", "Y", "0", "0", "", "退租厂房"}));
+  EXPECT_EQ(Journal().back(),
+            (TextRow{"厂房退租", "2", "小厂房", "", "小厂房退租", "", "Y", "0", "0", "", "退租厂房"}));
   EXPECT_EQ(AcquireFactory(engine, "大厂房", "租用", 1), "");
   EXPECT_EQ(Factories(), (TextRows{{"U1", "1", "小厂房", "在用", "租用"}, {"U1", "2", "大厂房", "在用", "租用"}}));
   EXPECT_EQ(Slots(2).size(), 6);
@@ -101,8 +106,8 @@ TEST_P(OpsFactoriesTest, ALeaseTurnsIntoAPurchaseWithoutACashCheck) {
   EXPECT_EQ(FactoryDeal(engine, "大厂房", "租转买", 1), "");
   EXPECT_EQ(Cash(), "10");
   EXPECT_EQ(Factories(), (TextRows{{"U1", "1", "大厂房", "在用", "购买"}}));
-  EXPECT_EQ(Journal().back(),
-            (TextRow{"租转买厂房", "1", "大厂房", "付", "租转买大厂房", "", "C", "40", "在用", "租转买", "租转买厂房"}));
+  EXPECT_EQ(Journal().back(), (TextRow{"租转买厂房", "1", "大厂房", "付", "租转买大厂房", "", "C", "40", "在用",
+                                       "租转买", "租转买厂房"}));
   EXPECT_EQ(bubbleMessages.bubbles, (QStringList{"财务|花费40W租转买大厂房"}));
   EXPECT_EQ(FactoryDeal(engine, "大厂房", "租转买", 1), "没有可以租转买的1号大厂房");
   EXPECT_EQ(AcquireFactory(engine, "小厂房", "租用", 1), "");
@@ -146,8 +151,8 @@ TEST_P(OpsFactoriesTest, RentIsBookedOnceAGameYear) {
   EXPECT_EQ(Rents(), (TextRows{{"U1", "2小厂房", "3", "1", "1", "1"}}));
   EXPECT_EQ(Cash(), "57");
   EXPECT_EQ(Expenses(), (TextRows{{"1", "1", "租金", "3", "2小厂房", "1"}}));
-  EXPECT_EQ(Journal().back(), (TextRow{"厂房租金", "3", key, "付", "支付2小厂房租金3W", "", "C", "3", "2小厂房", "",
-                                       "出售厂房"}));
+  EXPECT_EQ(Journal().back(),
+            (TextRow{"厂房租金", "3", key, "付", "支付2小厂房租金3W", "", "C", "3", "2小厂房", "", "出售厂房"}));
   for (int t = 2; t <= 4; ++t) LeaveFactorySaleStep(t);
   EXPECT_EQ(Count("记录租金"), "0");
   EXPECT_EQ(Cash(), "57");

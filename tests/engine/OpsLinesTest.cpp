@@ -18,8 +18,8 @@ TEST_P(OpsLinesTest, ConstructionPaysOneInstalmentAPeriodAndCompletesLeavingTheL
   EXPECT_EQ(Cash(), "46");
   EXPECT_EQ(SlotOf(1), (TextRow{"318", "4", "N", "0"}));
   EXPECT_EQ(Journal(),
-            (TextRows{{"生产线推进", "0", "1", "", "1号厂房1号线从状态910(变卖生产线)变化到状态318(全自动建设第1期)", "1",
-                       "910", "318", "0", "0", "生产管理"},
+            (TextRows{{"生产线推进", "0", "1", "", "1号厂房1号线从状态910(变卖生产线)变化到状态318(全自动建设第1期)",
+                       "1", "910", "318", "0", "0", "生产管理"},
                       {"生产线建设", "4", "1", "付", "1号厂房1号全自动线建设完毕，投入4W", "全自动", "0期-910", "4",
                        "全自动", "0", "生产管理"}}));
   EXPECT_TRUE(Expenses().isEmpty());  // money spent on an asset, no expense
@@ -94,7 +94,8 @@ TEST_P(OpsLinesTest, BatchesConsumeTheRecipePayTheFeeAndPutTheProductIntoStock) 
   EXPECT_EQ(Cash(), "48");
   EXPECT_EQ(Stocks(), (TextRow{"3", "4", "0", "0", "0", "1", "0", "0", "0", "0"}));
   journal = Journal();
-  EXPECT_EQ(JournalTypes(), (QStringList{"生产线推进", "产成品入库", "原材料消耗", "原材料消耗", "下批生产", "直接人工"}));
+  EXPECT_EQ(JournalTypes(),
+            (QStringList{"生产线推进", "产成品入库", "原材料消耗", "原材料消耗", "下批生产", "直接人工"}));
   EXPECT_EQ(journal[1], (TextRow{"产成品入库", "1", "P1", "", "1号厂房1号线产品P1入库1个", "1", "手工", "2", "1", "1",
                                  "生产管理"}));
   EXPECT_EQ(journal[3][2], "R2");
@@ -178,8 +179,8 @@ TEST_P(OpsLinesTest, WhatTheOperationAppliesAndWhatItRefuses) {
 
 TEST_P(OpsLinesTest, ADatabaseFailureUndoesEveryPartOfTheOperation) {
   // A move to a state code the journal cannot hold as a number fails when its row is written.
-  db().insertRow("生产线规则", {999, "911", "9X1", "Y", "手工", "0", "", "0", "0", "0", "0", "0", "无", "0", "0", "0",
-                                "0", "0", ""});
+  db().insertRow("生产线规则",
+                 {999, "911", "9X1", "Y", "手工", "0", "", "0", "0", "0", "0", "0", "无", "0", "0", "0", "0", "0", ""});
   Slot(1, "910");
   Slot(2, "911", 5, 1);
   EXPECT_THROW(Advance("1,1,118:1,2,9X1"), common::DbError);

@@ -29,11 +29,11 @@ TEST_P(OpsLoanSettlementsTest, ShortAndHighLoansRepayPrincipalAndInterestByEachR
     const char* total;
   };
   const Case cases[] = {
-      {"短期贷款", "20", 5, "向上", "1", "21"},      {"短期贷款", "20", 6, "向上", "2", "22"},
-      {"短期贷款", "20", 6, "向下", "1", "21"},      {"短期贷款", "20", 6, "四舍五入", "1", "21"},
-      {"短期贷款", "30", 5, "四舍五入", "2", "32"},  {"短期贷款", "30", 5, "其他", "2", "32"},
-      {"短期贷款", "50", 5, "其他", "2", "52"},      {"高利贷", "20", 20, "向上", "4", "24"},
-      {"高利贷", "30", 15, "向下", "4", "34"},       {"高利贷", "30", 15, "四舍五入", "5", "35"},
+      {"短期贷款", "20", 5, "向上", "1", "21"},     {"短期贷款", "20", 6, "向上", "2", "22"},
+      {"短期贷款", "20", 6, "向下", "1", "21"},     {"短期贷款", "20", 6, "四舍五入", "1", "21"},
+      {"短期贷款", "30", 5, "四舍五入", "2", "32"}, {"短期贷款", "30", 5, "其他", "2", "32"},
+      {"短期贷款", "50", 5, "其他", "2", "52"},     {"高利贷", "20", 20, "向上", "4", "24"},
+      {"高利贷", "30", 15, "向下", "4", "34"},      {"高利贷", "30", 15, "四舍五入", "5", "35"},
   };
   for (const Case& c : cases) {
     const bool shortLoan = QString::fromUtf8(c.type) == QStringLiteral("短期贷款");
@@ -44,7 +44,7 @@ TEST_P(OpsLoanSettlementsTest, ShortAndHighLoansRepayPrincipalAndInterestByEachR
     rules.FinanceRules.T63高贷息率 = shortLoan ? 5 : c.rate;
     SetRounding(shortLoan ? QStringLiteral("短贷利息") : QStringLiteral("高贷利息"), QString::fromUtf8(c.rule));
     AddLoan(c.type, c.amount, 5);
-    AddLoan(c.type, "40", 6);                            // due a quarter later
+    AddLoan(c.type, "40", 6);                             // due a quarter later
     AddLoan(shortLoan ? "高利贷" : "短期贷款", "40", 5);  // the other kind
     UseCompany("U1", "5", "长期贷款");
     RepayDueShortLoans(engine, 5);
@@ -53,7 +53,8 @@ TEST_P(OpsLoanSettlementsTest, ShortAndHighLoansRepayPrincipalAndInterestByEachR
     const QString total = QString::fromUtf8(c.total);
     EXPECT_EQ(Cash(), QString::number(100 - total.toInt() - 42));
     const QString loanType = shortLoan ? QStringLiteral("短贷还本付息") : QStringLiteral("高利贷还本付息");
-    const QString summary = QStringLiteral("支付") + total + (shortLoan ? QStringLiteral("W短贷本息") : QStringLiteral("W高利贷本息"));
+    const QString summary =
+        QStringLiteral("支付") + total + (shortLoan ? QStringLiteral("W短贷本息") : QStringLiteral("W高利贷本息"));
     const TextRows journal = Journal();
     ASSERT_EQ(journal.size(), 2);
     EXPECT_EQ(journal[shortLoan ? 0 : 1],
@@ -81,11 +82,12 @@ TEST_P(OpsLoanSettlementsTest, AdvertisingStepPaysTaxInterestOfEveryLongLoanAndT
   const QString first = db().scalar("select min(序号) from 贷款融资");
   const QString second = QString::number(first.toInt() + 1);
   EXPECT_EQ(Cash(), "147");  // 200 − 3 − 4 − 6 − 40
-  EXPECT_EQ(Journal(), (TextRows{{"支付应付税", "3", "", "付", "支付3W应付税", "", "C", "3", "", "", "广告业务"},
-                                 {"支付长贷利息", "4", first, "付", "支付4W长贷付息", "", "C", "4", "", "", "广告业务"},
-                                 {"支付长贷利息", "6", second, "付", "支付6W长贷付息", "", "C", "6", "", "", "广告业务"},
-                                 {"支付到期长贷", "40", first, "付", "支付40W到期长贷贷款本金", "", "C", "40", "", "",
-                                  "广告业务"}}));
+  EXPECT_EQ(
+      Journal(),
+      (TextRows{{"支付应付税", "3", "", "付", "支付3W应付税", "", "C", "3", "", "", "广告业务"},
+                {"支付长贷利息", "4", first, "付", "支付4W长贷付息", "", "C", "4", "", "", "广告业务"},
+                {"支付长贷利息", "6", second, "付", "支付6W长贷付息", "", "C", "6", "", "", "广告业务"},
+                {"支付到期长贷", "40", first, "付", "支付40W到期长贷贷款本金", "", "C", "40", "", "", "广告业务"}}));
   EXPECT_EQ(Expenses(), (TextRows{{"3", "1", "应付税金", "3", "应付税金", "9"},
                                   {"3", "1", "长贷利息", "4", "长贷利息", "9"},
                                   {"3", "1", "长贷利息", "6", "长贷利息", "9"}}));
@@ -97,7 +99,8 @@ TEST_P(OpsLoanSettlementsTest, InterestIsRoundedPerLoanByTheLongLoanRule) {
   rules.FinanceRules.T61长贷息率 = 5;
   AddLoan("长期贷款", "10", 17);
   AddLoan("长期贷款", "30", 21);
-  const std::pair<const char*, const char*> cases[] = {{"向上", "47"}, {"向下", "49"}, {"四舍五入", "47"}, {"其他", "48"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"向上", "47"}, {"向下", "49"}, {"四舍五入", "47"}, {"其他", "48"}};
   for (const auto& [rule, cash] : cases) {
     SCOPED_TRACE(rule);
     SetCash(50);
@@ -137,7 +140,8 @@ TEST_P(OpsLoanSettlementsTest, ManagementFeeNamesTheQuarter) {
             (TextRows{{"支付管理费及其他", "1", "", "付", "支付第2年3季度管理费用1W", "", "C", "1", "", "", "产品研发"},
                       {"支付管理费及其他", "1.5", "", "付", "支付第2年4季度管理费用1.5W", "", "C", "1.5", "", "",
                        "产品研发"}}));
-  EXPECT_EQ(Expenses(), (TextRows{{"2", "3", "管理费用", "1", "管理费用", "7"}, {"2", "4", "管理费用", "1.5", "管理费用", "8"}}));
+  EXPECT_EQ(Expenses(),
+            (TextRows{{"2", "3", "管理费用", "1", "管理费用", "7"}, {"2", "4", "管理费用", "1.5", "管理费用", "8"}}));
 }
 
 }  // namespace

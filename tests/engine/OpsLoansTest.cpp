@@ -18,8 +18,9 @@ class OpsLoansTest : public testsupport::OpsBookingsTest {
   }
   void SetMode(const char* mode) { rules.FinanceRules.T31长贷模式 = rules::MaybeValue::Text(QString::fromUtf8(mode)); }
   TextRows Loans() {
-    return db().query(QStringLiteral("select 贷款类型, 数量, 到期时间, 公司, 开始时间, 放出标志, 偿还标志 from 贷款融资 "
-                                     "order by 序号"));
+    return db().query(
+        QStringLiteral("select 贷款类型, 数量, 到期时间, 公司, 开始时间, 放出标志, 偿还标志 from 贷款融资 "
+                       "order by 序号"));
   }
 };
 MERIDEX_ON_BACKENDS(OpsLoansTest);
@@ -36,9 +37,11 @@ TEST_P(OpsLoansTest, TheLineIsUsedUpExactlyAndTheNextLoanIsRefusedWithWhatRemain
   EXPECT_FALSE(TakeShortLoan(engine, "10"));
 
   EXPECT_EQ(Cash(), "80");
-  EXPECT_EQ(Loans(), (TextRows{{"短期贷款", "20", "5", "U1", "1", "1", "0"}, {"长期贷款", "10", "9", "U1", "1", "1", "0"}}));
-  EXPECT_EQ(Journal(), (TextRows{{"短期贷款收现", "20", "", "收", "从银行借入20W短期贷款 ", "", "C", "20", "", "", "短期贷款"},
-                                 {"长期贷款收现", "10", "", "收", "从银行借入10W长期贷款", "", "C", "10", "", "", "长期贷款"}}));
+  EXPECT_EQ(Loans(),
+            (TextRows{{"短期贷款", "20", "5", "U1", "1", "1", "0"}, {"长期贷款", "10", "9", "U1", "1", "1", "0"}}));
+  EXPECT_EQ(Journal(),
+            (TextRows{{"短期贷款收现", "20", "", "收", "从银行借入20W短期贷款 ", "", "C", "20", "", "", "短期贷款"},
+                      {"长期贷款收现", "10", "", "收", "从银行借入10W长期贷款", "", "C", "10", "", "", "长期贷款"}}));
   EXPECT_EQ(Count("记录费用"), "0");
 }
 
@@ -110,8 +113,9 @@ TEST_P(OpsLoansTest, EquityIsLastYearsBalanceSheet) {
 TEST_P(OpsLoansTest, RefusedRequestsWriteNothing) {
   SetEquity("100");
   // Years outside the dialog's 2 to 5, fractions, exponent forms beyond any range, trailing text.
-  for (const char* request : {"00:10", "02:0", "02:", "02", "", "abc:10", "02:-10", "01:10", "06:10", "2.5:10",
-                              "1e300:10", "-1e300:10", "1e18:10", "02:10.5", "02:1e300", "02:inf", "02:nan", "02:10x"}) {
+  for (const char* request :
+       {"00:10", "02:0", "02:", "02", "", "abc:10", "02:-10", "01:10", "06:10", "2.5:10", "1e300:10", "-1e300:10",
+        "1e18:10", "02:10.5", "02:1e300", "02:inf", "02:nan", "02:10x"}) {
     SCOPED_TRACE(request);
     EXPECT_FALSE(TakeLongLoan(engine, QString::fromUtf8(request)));
   }

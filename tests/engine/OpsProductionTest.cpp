@@ -28,7 +28,13 @@ TEST_P(OpsProductionTest, AMoveIsRefusedForMaterialsPartsOrCashBeforeItWritesAny
            Case{"R2 before R3", "911", "131", {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, 50, "R2原材料不足,停工待料,无法生产！"},
            // P5: one R3, two R5 and one P1 as a semi-product.
            Case{"semi-product", "911", "151", {0, 0, 1, 0, 2}, {0, 0, 0, 0, 0}, 50, "P1半成品不足,停工待料,无法生产！"},
-           Case{"raw before semi", "911", "151", {0, 0, 0, 0, 2}, {0, 0, 0, 0, 0}, 50, "R3原材料不足,停工待料,无法生产！"},
+           Case{"raw before semi",
+                "911",
+                "151",
+                {0, 0, 0, 0, 2},
+                {0, 0, 0, 0, 0},
+                50,
+                "R3原材料不足,停工待料,无法生产！"},
            Case{"cash below the fee", "911", "111", {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0.5, "现金不足,无法生产！"},
            Case{"cash equal to the fee", "911", "111", {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 1, ""},
            // A move that costs nothing still needs cash that is not negative.
@@ -60,7 +66,8 @@ TEST_P(OpsProductionTest, ASemiProductIsTakenFromTheFinishedGoods) {
   ASSERT_EQ(Advance("1,1,151"), "");
   EXPECT_EQ(Stocks(), (TextRow{"0", "0", "0", "0", "0", "2", "0", "0", "0", "0"}));
   const TextRows journal = Journal();
-  EXPECT_EQ(JournalTypes(), (QStringList{"生产线推进", "原材料消耗", "原材料消耗", "原材料消耗", "下批生产", "直接人工"}));
+  EXPECT_EQ(JournalTypes(),
+            (QStringList{"生产线推进", "原材料消耗", "原材料消耗", "原材料消耗", "下批生产", "直接人工"}));
   EXPECT_EQ(journal[2], (TextRow{"原材料消耗", "2", "R5", "", "1号厂房1号线生产用2个原材料R5", "1", "R5", "2", "", "",
                                  "生产管理"}));
   EXPECT_EQ(journal[3][4], "1号厂房1号线生产用1个原材料P1");

@@ -13,20 +13,24 @@ namespace {
 class OpsRawMaterialsTest : public testsupport::OpsBookingsTest {
  protected:
   TextRows Orders() {
-    return db().query(QStringLiteral("select 公司, 材料名称, 数量, 下单时间, 到期时间, 完毕标志, 付款方式 from 原材料业务 "
-                                     "order by 序号"));
+    return db().query(
+        QStringLiteral("select 公司, 材料名称, 数量, 下单时间, 到期时间, 完毕标志, 付款方式 from 原材料业务 "
+                       "order by 序号"));
   }
   TextRows Payables() {
     return db().query(QStringLiteral("select 公司, 年度, 季度, 数量, 账期, 到期日 from 记录应付账款 order by 序号"));
   }
   TextRow Stock(const char* table = "记录原材料") {
-    const QString prefix = QString::fromUtf8(table) == QStringLiteral("记录原材料") ? QStringLiteral("R") : QStringLiteral("P");
-    return db().query(QStringLiteral("select %1库存, %2库存, %3库存, %4库存, %5库存 from %6 where 公司 = 'U1'")
-                          .arg(prefix + "1", prefix + "2", prefix + "3", prefix + "4", prefix + "5",
-                               QString::fromUtf8(table)))
+    const QString prefix =
+        QString::fromUtf8(table) == QStringLiteral("记录原材料") ? QStringLiteral("R") : QStringLiteral("P");
+    return db()
+        .query(QStringLiteral("select %1库存, %2库存, %3库存, %4库存, %5库存 from %6 where 公司 = 'U1'")
+                   .arg(prefix + "1", prefix + "2", prefix + "3", prefix + "4", prefix + "5", QString::fromUtf8(table)))
         .value(0);
   }
-  void SetPayablesMode(const char* mode) { rules.FinanceRules.Y6应付模式 = rules::MaybeValue::Text(QString::fromUtf8(mode)); }
+  void SetPayablesMode(const char* mode) {
+    rules.FinanceRules.Y6应付模式 = rules::MaybeValue::Text(QString::fromUtf8(mode));
+  }
   // What the step walk books on leaving a 短期贷款 step.
   void ReceiveRawMaterials() {
     PayDuePayables(engine);
@@ -47,14 +51,17 @@ TEST_P(OpsRawMaterialsTest, OrdersArriveAfterEachMaterialsLeadTime) {
                                 {"U1", "R2", "1", "5", "6", "0", "现金"},
                                 {"U1", "R3", "1", "5", "7", "0", "现金"},
                                 {"U1", "R5", "4", "5", "7", "0", "现金"}}));
-  EXPECT_EQ(Journal().front(), (TextRow{"原材料下单", "3", "R1", "", "订购3个R1原材料", "", "R1", "3", "", "", "原料订单"}));
-  EXPECT_EQ(Journal().back(), (TextRow{"原材料下单", "4", "R5", "", "订购4个R5原材料", "", "R5", "4", "", "", "原料订单"}));
+  EXPECT_EQ(Journal().front(),
+            (TextRow{"原材料下单", "3", "R1", "", "订购3个R1原材料", "", "R1", "3", "", "", "原料订单"}));
+  EXPECT_EQ(Journal().back(),
+            (TextRow{"原材料下单", "4", "R5", "", "订购4个R5原材料", "", "R5", "4", "", "", "原料订单"}));
   EXPECT_EQ(Cash(), "50");
   EXPECT_EQ(Count("记录费用"), "0");
 }
 
 TEST_P(OpsRawMaterialsTest, AnOrderWithoutQuantitiesOrWithAnUnreadableOneIsRefusedWhole) {
-  for (const char* argument : {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1", "40000::::", "1e300::::", "inf::::"}) {
+  for (const char* argument :
+       {"", "   ", "3:abc:::", "3:-1:::", "2.5::::", "1:1:1:1:1:1", "40000::::", "1e300::::", "inf::::"}) {
     SCOPED_TRACE(argument);
     EXPECT_FALSE(OrderRawMaterials(engine, QString::fromUtf8(argument)));
   }
@@ -78,8 +85,10 @@ TEST_P(OpsRawMaterialsTest, OrdersOfOneQuarterArriveTogetherAndArePaidInCash) {
   EXPECT_EQ(Stock(), (TextRow{"3", "2", "0", "0", "0"}));
   const TextRows journal = Journal();
   ASSERT_EQ(journal.size(), 6);
-  EXPECT_EQ(journal[4], (TextRow{"购买原材料", "3", "", "付", "支付购买R1原材料款", "", "R1", "3", "", "", "短期贷款"}));
-  EXPECT_EQ(journal[5], (TextRow{"购买原材料", "2", "", "付", "支付购买R2原材料款", "", "R2", "2", "", "", "短期贷款"}));
+  EXPECT_EQ(journal[4],
+            (TextRow{"购买原材料", "3", "", "付", "支付购买R1原材料款", "", "R1", "3", "", "", "短期贷款"}));
+  EXPECT_EQ(journal[5],
+            (TextRow{"购买原材料", "2", "", "付", "支付购买R2原材料款", "", "R2", "2", "", "", "短期贷款"}));
   EXPECT_EQ(bubbleMessages.bubbles,
             (QStringList{"财务|购买原材料花费5W", "采购|3个原材料R1入库\r\n2个原材料R2入库\r\n"}));
   EXPECT_EQ(db().query("select 材料名称, 完毕标志 from 原材料业务 order by 序号"),
@@ -117,8 +126,8 @@ TEST_P(OpsRawMaterialsTest, PayablesModeSplitsArrivalsIntoCashAndPayablesByQuant
       const QString due = QString::number(6 + QString::fromUtf8(c.term).toInt());
       EXPECT_EQ(Payables(), (TextRows{{"U1", "2", "2", amount, c.term, due}}));
       const QString id = db().scalar("select 序号 from 记录应付账款");
-      EXPECT_EQ(Journal(), (TextRows{{"登记应付账款", QString::number(c.quantity), id, "", "登记" + amount + "W应付账款",
-                                      "", "R2", amount, c.term, "", "原料订单"}}));
+      EXPECT_EQ(Journal(), (TextRows{{"登记应付账款", QString::number(c.quantity), id, "",
+                                      "登记" + amount + "W应付账款", "", "R2", amount, c.term, "", "原料订单"}}));
     } else {
       EXPECT_EQ(Count("记录应付账款"), "0");
       EXPECT_EQ(Journal().size(), c.quantity > 0 ? 1 : 0);
@@ -142,7 +151,8 @@ TEST_P(OpsRawMaterialsTest, APayableArrivesWithItsOrderAndIsPaidWhenDue) {
   EXPECT_EQ(Cash(), "37");
   EXPECT_EQ(Payables(), (TextRows{{"U1", "2", "2", "0", "1", "7"}}));
   const QString id = db().scalar("select 序号 from 记录应付账款");
-  EXPECT_EQ(Journal().back(), (TextRow{"支付应付账款", "8", id, "付", "支付8W应付账款", "", "C", "8", "", "", "短期贷款"}));
+  EXPECT_EQ(Journal().back(),
+            (TextRow{"支付应付账款", "8", id, "付", "支付8W应付账款", "", "C", "8", "", "", "短期贷款"}));
   EXPECT_EQ(PayDuePayables(engine), 0);  // paid once
   EXPECT_EQ(Cash(), "37");
 
@@ -170,8 +180,9 @@ TEST_P(OpsRawMaterialsTest, UserChoiceAndUnknownModesPayOnArrivalAsWithoutPayabl
     BookRawMaterialArrival(engine, 3, 0, 0, 0, 7);
     EXPECT_EQ(Cash(), "33");
     EXPECT_EQ(Count("记录应付账款"), "0");
-    EXPECT_EQ(Journal(), (TextRows{{"购买原材料", "3", "", "付", "支付购买R1原材料款", "", "R1", "3", "", "", "短期贷款"},
-                                   {"购买原材料", "7", "", "付", "支付购买R5原材料款", "", "R5", "14", "", "", "短期贷款"}}));
+    EXPECT_EQ(Journal(),
+              (TextRows{{"购买原材料", "3", "", "付", "支付购买R1原材料款", "", "R1", "3", "", "", "短期贷款"},
+                        {"购买原材料", "7", "", "付", "支付购买R5原材料款", "", "R5", "14", "", "", "短期贷款"}}));
     EXPECT_EQ(Stock(), (TextRow{"3", "0", "0", "0", "7"}));
     EXPECT_EQ(bubbleMessages.bubbles,
               (QStringList{"财务|购买原材料花费17W", "采购|3个原材料R1入库\r\n7个原材料R5入库\r\n"}));

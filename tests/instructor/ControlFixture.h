@@ -29,9 +29,10 @@ class ControlTest : public InstructorTest {
     db().insertRow(QStringLiteral("记录罚分"), {company, year, item, points, 1});
   }
   void addExpense(const QString& company, int year, const QString& type, double amount, const QString& item) {
-    db().execute(QStringLiteral("insert into 记录费用(公司, 年度, 季度, 费用类型, 费用数量, 支出项目, 登记时间, 当前业务) "
-                                "values(?, ?, '1', ?, ?, ?, 0, '')"),
-                 {company, year, type, amount, item});
+    db().execute(
+        QStringLiteral("insert into 记录费用(公司, 年度, 季度, 费用类型, 费用数量, 支出项目, 登记时间, 当前业务) "
+                       "values(?, ?, '1', ?, ?, ?, 0, '')"),
+        {company, year, type, amount, item});
   }
 };
 

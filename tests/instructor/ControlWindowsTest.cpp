@@ -1,11 +1,13 @@
 // The instructor's control windows offscreen: the main window with its icons, year, timer and year
 // advance; the monitor; the countdown panel and its settings; the feedback window. Each window is
 // saved as a picture into the test run's artefact folder.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,14 +15,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "common/Backup.h"
 #include "common/ui/ucMsg.h"
 #include "instructor/control/Feedback.h"
 #include "instructor/control/ui/Back.h"
-#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/BotCompaniesWindow.h"
+#include "instructor/control/ui/ControlWindows.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form19.h"
 #include "instructor/control/ui/Form7.h"
@@ -61,7 +62,8 @@ TEST_P(ControlWindowsTest, MainWindowOpensItsWindowsThroughTheDeskAndFollowsTheS
   EXPECT_EQ(window.v年度标签->text(), "第2年");
   EXPECT_EQ(ctx.CurrentYear, "2");
   for (int i : {0, 1, 3, 4, 5, 6, 7, 8}) window.Image1_Click(i);
-  EXPECT_EQ(desk.opened, (QStringList{"sysini0_主界面", "companyinfor", "Form4", "analyze1", "Back", "FPassWord", "Form7", "NetPai"}));
+  EXPECT_EQ(desk.opened, (QStringList{"sysini0_主界面", "companyinfor", "Form4", "analyze1", "Back", "FPassWord",
+                                      "Form7", "NetPai"}));
 
   // Icon 2 asks, then opens the window of the selection mode.
   desk.opened.clear();
@@ -425,7 +427,8 @@ TEST(Feedback, OneRowIntoTheFeedbackDatabase) {
   const QString text = "  ' 十个字以上的建议，带引号";
   EXPECT_EQ(instructor::SendFeedback(remote.settings(), {"Meridex教师端", "V6.71", "一中", text}),
             instructor::FeedbackResult::Sent);
-  const common::TextRows rows = remote.db().query("select 软件版本, 版本号, 提交学校, 提交内容, 提交日期 from 反馈建议");
+  const common::TextRows rows =
+      remote.db().query("select 软件版本, 版本号, 提交学校, 提交内容, 提交日期 from 反馈建议");
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].mid(0, 4), (QStringList{"Meridex教师端", "V6.71", "一中", text}));
   EXPECT_FALSE(rows[0].value(4).isEmpty());

@@ -123,7 +123,10 @@ TEST_P(DeadlineCountdownTest, MinutesSettings) {
   }
   setMinutes({"1", "2", "1500", "3"});
   EXPECT_EQ(rows("select 序号, 业务名称, 时间间隔 from 扣分时间设置 order by 序号"),
-            (common::TextRows{{"1", "广告提交时间", "1"}, {"2", "自动提交广告", "2"}, {"3", "报表提交时间", "1500"}, {"4", "退出比赛", "3"}}));
+            (common::TextRows{{"1", "广告提交时间", "1"},
+                              {"2", "自动提交广告", "2"},
+                              {"3", "报表提交时间", "1500"},
+                              {"4", "退出比赛", "3"}}));
   // A remaining time is a time of day: 1500 minutes run as one hour.
   db().execute("update 系统参数 set 业务停止点 = '财务报表'");
   countdown->start();

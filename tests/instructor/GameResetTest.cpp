@@ -1,8 +1,9 @@
 // The game reset and the opening position: what every table holds after a reset for each venue,
 // what the reset keeps, the order-file question, refusals and a failure half-way.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "common/Numbers.h"
 #include "instructor/init/BusinessChain.h"
@@ -22,8 +23,8 @@ class GameResetTest : public testsupport::InstructorTest {
   // Leftovers of a previous class in tables the reset must empty or keep.
   void playSomething() {
     db().execute(QStringLiteral("update 公司信息 set 密码 = 'hash-of-S1', 公司名 = '讲师' where 公司 = 'S1'"));
-    db().insertRow(QStringLiteral("公司信息"), {"U7", "U7", "", "50", "9", "生产管理2X", "pw", "", "", "", "", "", "", "",
-                                                 "", "", "61", "1"});
+    db().insertRow(QStringLiteral("公司信息"),
+                   {"U7", "U7", "", "50", "9", "生产管理2X", "pw", "", "", "", "", "", "", "", "", "", "61", "1"});
     db().insertRow(QStringLiteral("记录应付账款"), {"U2", "1", "3", "12", "2", "5"});
     db().insertRow(QStringLiteral("记录企业交易"), {"原料", "R1", "U1", "U2", "1", "3", "6", ""});
     db().insertRow(QStringLiteral("日志"), QVariantList(db().columnNames("select * from 日志").size() - 1, ""));
@@ -37,9 +38,12 @@ class GameResetTest : public testsupport::InstructorTest {
   // Orders and forecasts of the last class (one order taken, one of a product that 规则2
   // disables, a forecast of a market that 规则3 disables), and a selection mode of its own.
   void lastClassOrders() {
-    for (const char* table : {"市场订单", "市场预测"}) db().execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
-    db().insertRow(QStringLiteral("市场订单"), {"1LP10106", "P1", 2, 5, 10, "2", "", "本地", "1", "U3", "3", "7", "", "", ""});
-    db().insertRow(QStringLiteral("市场订单"), {"1LP40106", "P4", 2, 8, 16, "2", "", "本地", "1", "", "", "", "", "", ""});
+    for (const char* table : {"市场订单", "市场预测"})
+      db().execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
+    db().insertRow(QStringLiteral("市场订单"),
+                   {"1LP10106", "P1", 2, 5, 10, "2", "", "本地", "1", "U3", "3", "7", "", "", ""});
+    db().insertRow(QStringLiteral("市场订单"),
+                   {"1LP40106", "P4", 2, 8, 16, "2", "", "本地", "1", "", "", "", "", "", ""});
     db().insertRow(QStringLiteral("市场预测"), {"1", "C", "P1", "10", "5"});
     db().insertRow(QStringLiteral("市场预测"), {"1", "L", "P1", "10", "5"});
     db().execute(QStringLiteral("update 规则库_重要参数 set 选单模式 = '大屏幕竞单'"));
@@ -88,19 +92,41 @@ TEST_P(GameResetTest, EveryVenueGivesItsOpeningPosition) {
       const char* table;
       int rows;
     };
-    const Count counts[] = {
-        {"公司信息", n + 1},          {"公司业务标志信息", n},     {"广告费", n * v.years * 5},
-        {"生产线完工情况", n},        {"记录产成品", n},           {"记录原材料", n},
-        {"记录分数", n},              {"记录现金", n},             {"记录研发", n},
-        {"广告_市场老大", 5 * n},     {"广告_投放时间", 5 * n},    {"广告_选单次数", 5 * n},
-        {"广告_销售排名", 5 * n},     {"公司员工表", 5 * n},       {"记录取消比赛资格", n},
-        {"人机标志", n},              {"贷款融资", teaching ? 2 * n : 0}, {"记录应收账款", teaching ? n : 0},
-        {"原材料业务", teaching ? n : 0}, {"记录厂房", teaching ? 2 * n : 0}, {"生产线记录", teaching ? 10 * n : 0},
-        {"T综合费用明细表", teaching ? n : 0}, {"T利润表", teaching ? n : 0}, {"T资产负债表", n},
-        {"业务链", 33},               {"记录应付账款", 0},         {"记录企业交易", 0},
-        {"日志", 0},                  {"记录罚分", 0},             {"扣分执行时间", 0},
-        {"记录操作", 0},              {"记录其他收支", 0},         {"记录费用", 0},
-        {"记录破产", 0},              {"项目开发", 0}};
+    const Count counts[] = {{"公司信息", n + 1},
+                            {"公司业务标志信息", n},
+                            {"广告费", n * v.years * 5},
+                            {"生产线完工情况", n},
+                            {"记录产成品", n},
+                            {"记录原材料", n},
+                            {"记录分数", n},
+                            {"记录现金", n},
+                            {"记录研发", n},
+                            {"广告_市场老大", 5 * n},
+                            {"广告_投放时间", 5 * n},
+                            {"广告_选单次数", 5 * n},
+                            {"广告_销售排名", 5 * n},
+                            {"公司员工表", 5 * n},
+                            {"记录取消比赛资格", n},
+                            {"人机标志", n},
+                            {"贷款融资", teaching ? 2 * n : 0},
+                            {"记录应收账款", teaching ? n : 0},
+                            {"原材料业务", teaching ? n : 0},
+                            {"记录厂房", teaching ? 2 * n : 0},
+                            {"生产线记录", teaching ? 10 * n : 0},
+                            {"T综合费用明细表", teaching ? n : 0},
+                            {"T利润表", teaching ? n : 0},
+                            {"T资产负债表", n},
+                            {"业务链", 33},
+                            {"记录应付账款", 0},
+                            {"记录企业交易", 0},
+                            {"日志", 0},
+                            {"记录罚分", 0},
+                            {"扣分执行时间", 0},
+                            {"记录操作", 0},
+                            {"记录其他收支", 0},
+                            {"记录费用", 0},
+                            {"记录破产", 0},
+                            {"项目开发", 0}};
     for (const Count& c : counts) EXPECT_EQ(count(QString::fromUtf8(c.table)), c.rows) << c.table;
 
     // What the reset keeps: the instructor's row, the switches, the messages.
@@ -111,9 +137,10 @@ TEST_P(GameResetTest, EveryVenueGivesItsOpeningPosition) {
     // Stop point, venue settings, rule level.
     EXPECT_EQ(rows(QStringLiteral("select 年度业务点, 业务停止点 from 系统参数")),
               (TextRows{{"1", teaching ? "广告业务" : "财务报表"}}));
-    EXPECT_EQ(rows(QStringLiteral("select 企业数量, 经营年度, 教学模式, 教学规则, 股东资本, 选单模式 from 规则库_重要参数")),
-              (TextRows{{QString::number(n), QString::number(v.years), mode, QString::fromUtf8(v.level),
-                         teaching ? "50" : "65", n > 8 ? "网络竞单" : "大屏幕竞单"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("select 企业数量, 经营年度, 教学模式, 教学规则, 股东资本, 选单模式 from 规则库_重要参数")),
+        (TextRows{{QString::number(n), QString::number(v.years), mode, QString::fromUtf8(v.level),
+                   teaching ? "50" : "65", n > 8 ? "网络竞单" : "大屏幕竞单"}}));
     const RuleLevel& level = *FindRuleLevel(QString::fromUtf8(v.level));
     EXPECT_EQ(value(QStringLiteral("select 厂房上限 from 规则库_重要参数")), level.factoryLimit);
     auto sorted = [](QStringList l) {
@@ -145,9 +172,11 @@ TEST_P(GameResetTest, EveryVenueGivesItsOpeningPosition) {
     for (int c = 1; c <= n; ++c) {
       const QString u = CompanyCode(c);
       SCOPED_TRACE(u.toStdString());
-      EXPECT_EQ(rows(QStringLiteral("select 当前时间, 当前业务, 股本, 当前权益, 回退能力 from 公司信息 where 公司 = ?"), {u}),
-                (TextRows{{"1", "广告业务", QString::number(opening.capital), QString::number(opening.capital), "0"}}));
-      const TextRows sheet = rows(QStringLiteral("select * from T资产负债表 where 公司名称 = ? and 经营年度 = '0'"), {u});
+      EXPECT_EQ(
+          rows(QStringLiteral("select 当前时间, 当前业务, 股本, 当前权益, 回退能力 from 公司信息 where 公司 = ?"), {u}),
+          (TextRows{{"1", "广告业务", QString::number(opening.capital), QString::number(opening.capital), "0"}}));
+      const TextRows sheet =
+          rows(QStringLiteral("select * from T资产负债表 where 公司名称 = ? and 经营年度 = '0'"), {u});
       ASSERT_EQ(sheet.size(), 1);
       double assets = 0, claims = 0;
       for (int i = 2; i <= 9; ++i) assets += common::LeadingNumber(sheet[0][i]);
@@ -162,7 +191,8 @@ TEST_P(GameResetTest, EveryVenueGivesItsOpeningPosition) {
     }
 
     // Orders of the last class are free again; those the level disables are gone.
-    EXPECT_EQ(value(QStringLiteral("select 选择公司 || '/' || 开始时间 || '/' || 到期时间 from 市场订单 where 订单号 = '1LP10106'")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "select 选择公司 || '/' || 开始时间 || '/' || 到期时间 from 市场订单 where 订单号 = '1LP10106'")),
               "//");
     EXPECT_EQ(count(QStringLiteral("市场订单"), QStringLiteral("产品 = 'P4'")), level.products.contains("P4") ? 1 : 0);
     EXPECT_EQ(count(QStringLiteral("市场预测"), QStringLiteral("市场 = 'C'")), level.markets.contains("国际") ? 1 : 0);
@@ -173,17 +203,25 @@ TEST_P(GameResetTest, EveryVenueGivesItsOpeningPosition) {
 TEST_P(GameResetTest, TeachingRowsOfOneCompany) {
   reset(6, 2, "教学", "规则3");
   const QString u3 = QStringLiteral("U3");
-  EXPECT_EQ(rows(QStringLiteral("select 贷款类型, 数量, 到期时间, 开始时间, 放出标志, 偿还标志 from 贷款融资 where 公司 = ? order by 序号"), {u3}),
+  EXPECT_EQ(rows(QStringLiteral("select 贷款类型, 数量, 到期时间, 开始时间, 放出标志, 偿还标志 from 贷款融资 where "
+                                "公司 = ? order by 序号"),
+                 {u3}),
             (TextRows{{"长期贷款", "20", "17", "0", "1", "0"}, {"长期贷款", "20", "21", "0", "1", "0"}}));
-  EXPECT_EQ(rows(QStringLiteral("select 应收账款数量, 应收账款期数, 到期日, 原始金额, 来自订单 from 记录应收账款 where 公司 = ?"), {u3}),
+  EXPECT_EQ(rows(QStringLiteral(
+                     "select 应收账款数量, 应收账款期数, 到期日, 原始金额, 来自订单 from 记录应收账款 where 公司 = ?"),
+                 {u3}),
             (TextRows{{"15", "3", "3", "15", "无"}}));
-  EXPECT_EQ(rows(QStringLiteral("select 材料名称, 数量, 下单时间, 到期时间, 完毕标志 from 原材料业务 where 公司 = ?"), {u3}),
-            (TextRows{{"R1", "2", "0", "1", "0"}}));
-  EXPECT_EQ(rows(QStringLiteral("select 厂房编号, 厂房类型, 厂房状态, 厂房方式 from 记录厂房 where 公司 = ? order by 序号"), {u3}),
-            (TextRows{{"1", "大厂房", "在用", "购买"}, {"2", "小厂房", "在用", "租用"}}));
-  const TextRows lines = rows(QStringLiteral("select 厂房编号, 生产线编号, 生产线状态, 净值, 标识, 建成时间 from 生产线记录 "
-                                             "where 公司 = ? order by 序号"),
-                              {u3});
+  EXPECT_EQ(
+      rows(QStringLiteral("select 材料名称, 数量, 下单时间, 到期时间, 完毕标志 from 原材料业务 where 公司 = ?"), {u3}),
+      (TextRows{{"R1", "2", "0", "1", "0"}}));
+  EXPECT_EQ(
+      rows(QStringLiteral("select 厂房编号, 厂房类型, 厂房状态, 厂房方式 from 记录厂房 where 公司 = ? order by 序号"),
+           {u3}),
+      (TextRows{{"1", "大厂房", "在用", "购买"}, {"2", "小厂房", "在用", "租用"}}));
+  const TextRows lines =
+      rows(QStringLiteral("select 厂房编号, 生产线编号, 生产线状态, 净值, 标识, 建成时间 from 生产线记录 "
+                          "where 公司 = ? order by 序号"),
+           {u3});
   ASSERT_EQ(lines.size(), 10);  // 6 slots in the big factory, 4 in the small one
   EXPECT_EQ(lines[0], (QStringList{"1", "1", "111", "3", "Y", "-1"}));
   EXPECT_EQ(lines[3], (QStringList{"1", "4", "311", "4", "Y", "-1"}));  // 全自动 under 规则3
@@ -191,7 +229,9 @@ TEST_P(GameResetTest, TeachingRowsOfOneCompany) {
   EXPECT_EQ(lines[6], (QStringList{"2", "1", "910", "0", "Y", "0"}));
   EXPECT_EQ(rows(QStringLiteral("select 本地市场, 区域市场, P1, P2, ISO9000 from 记录研发 where 公司 = ?"), {u3}),
             (TextRows{{"1", "", "1", "", ""}}));
-  EXPECT_EQ(rows(QStringLiteral("select 广告投放次序, 市场 from 广告_投放时间 where 公司 = ? order by 市场"), {u3}).size(), 5);
+  EXPECT_EQ(
+      rows(QStringLiteral("select 广告投放次序, 市场 from 广告_投放时间 where 公司 = ? order by 市场"), {u3}).size(),
+      5);
   EXPECT_EQ(rows(QStringLiteral("select 序号, 标志 from 人机标志 where 公司 = ?"), {u3}), (TextRows{{"3", "0"}}));
   EXPECT_EQ(rows(QStringLiteral("select 职务 from 公司员工表 where 公司 = ?"), {u3}),
             (TextRows{{"总经理"}, {"财务主管"}, {"销售主管"}, {"生产主管"}, {"采购主管"}}));
@@ -238,9 +278,10 @@ TEST_P(GameResetTest, RefusalsAndNoChangeNothing) {
     VenueSettings venue;
     const char* message;
   };
-  const Case cases[] = {{{"6", "", "教学", "规则1"}, "请设定经营时间"},  {{"6", "10", "教学", "规则1"}, "请设定经营时间"},
-                        {{"", "3", "教学", "规则1"}, "请设定企业数量"},  {{"25", "3", "教学", "规则1"}, "请设定企业数量"},
-                        {{"6", "3", "", "规则1"}, "请设定教学模式"},     {{"6", "3", "教学", ""}, "请设定教学规则"}};
+  const Case cases[] = {
+      {{"6", "", "教学", "规则1"}, "请设定经营时间"}, {{"6", "10", "教学", "规则1"}, "请设定经营时间"},
+      {{"", "3", "教学", "规则1"}, "请设定企业数量"}, {{"25", "3", "教学", "规则1"}, "请设定企业数量"},
+      {{"6", "3", "", "规则1"}, "请设定教学模式"},    {{"6", "3", "教学", ""}, "请设定教学规则"}};
   for (const Case& c : cases) {
     messages.clear();
     EXPECT_FALSE(ResetGame(ctx, book, c.venue));
@@ -277,9 +318,10 @@ TEST_P(GameResetTest, OrderFileQuestion) {
   messages.answers = {true, true};
   ASSERT_TRUE(ResetGame(ctx, book, {"7", "2", "教学", "规则2"}));
   const QString path = QDir(folder.path()).filePath(QStringLiteral("orders/9年_7组_市场订单.csv"));
-  EXPECT_EQ(messages.texts(), (QStringList{kResetQuestion, QStringLiteral("导入7组市场预测及订单吗？"),
-                                           kImportFailed + QStringLiteral("：没有找到订单文件 ") + QDir::toNativeSeparators(path),
-                                           kResetDone}));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{kResetQuestion, QStringLiteral("导入7组市场预测及订单吗？"),
+                         kImportFailed + QStringLiteral("：没有找到订单文件 ") + QDir::toNativeSeparators(path),
+                         kResetDone}));
   EXPECT_EQ(count(QStringLiteral("记录现金")), 7);
 
   QDir().mkpath(QFileInfo(path).path());
@@ -289,8 +331,10 @@ TEST_P(GameResetTest, OrderFileQuestion) {
   QStringList calls;
   const OrderFileImporter importer = [&](common::ProgramContext& c, const QString& p, bool withForecast) {
     calls << p << c.OperatingYears << QString::number(withForecast);
-    c.db().insertRow(QStringLiteral("市场订单"), {"1IP30107", "P3", 1, 5, 5, "1", "", "亚洲", "1", "", "", "", "", "", ""});
-    c.db().insertRow(QStringLiteral("市场订单"), {"1CP10107", "P1", 1, 5, 5, "1", "", "国际", "1", "", "", "", "", "", ""});
+    c.db().insertRow(QStringLiteral("市场订单"),
+                     {"1IP30107", "P3", 1, 5, 5, "1", "", "亚洲", "1", "", "", "", "", "", ""});
+    c.db().insertRow(QStringLiteral("市场订单"),
+                     {"1CP10107", "P1", 1, 5, 5, "1", "", "国际", "1", "", "", "", "", "", ""});
     c.db().insertRow(QStringLiteral("竞拍订单"), {"1LP40107", "本地", "P4", 1, "", "", "", "", 0, "", 1, "1", ""});
   };
   messages.clear();
@@ -343,8 +387,8 @@ TEST_P(GameResetTest, SelectionModeSwitchesBotPlanAndOpeningIncome) {
     const TextRows income = rows(QStringLiteral("select * from T利润表 order by 公司名称"));
     ASSERT_EQ(income.size(), c.companies);
     for (int n = 1; n <= c.companies; ++n)
-      EXPECT_EQ(income[n - 1], (QStringList{QStringLiteral("U%1").arg(n), "0", "34", "12", "22", "9", "13", "5", "8", "4",
-                                            "0", "4", "1", "3"}));
+      EXPECT_EQ(income[n - 1], (QStringList{QStringLiteral("U%1").arg(n), "0", "34", "12", "22", "9", "13", "5", "8",
+                                            "4", "0", "4", "1", "3"}));
   }
 }
 

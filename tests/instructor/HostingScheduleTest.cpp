@@ -43,9 +43,9 @@ TEST_P(HostingScheduleTest, TimetableOfBothModes) {
   EXPECT_EQ(scheduled(yearEnd, 2), (QStringList{"参加订货会 09:05:00", "财务报表 10:00:00"}));
 
   const HostingForm full = plan(false);
-  EXPECT_EQ(scheduled(full, 1), (QStringList{"参加订货会 08:10:00", "广告业务 08:13:00", "产品研发1X 08:23:00",
-                                             "产品研发2X 08:33:00", "产品研发3X 08:43:00", "产品研发4X 08:53:00",
-                                             "财务报表 09:00:00"}));
+  EXPECT_EQ(scheduled(full, 1),
+            (QStringList{"参加订货会 08:10:00", "广告业务 08:13:00", "产品研发1X 08:23:00", "产品研发2X 08:33:00",
+                         "产品研发3X 08:43:00", "产品研发4X 08:53:00", "财务报表 09:00:00"}));
   EXPECT_EQ(scheduled(full, 2).first(), "参加订货会 09:10:00");
 }
 
@@ -72,7 +72,8 @@ TEST_P(HostingScheduleTest, HostingOffSavesAnEmptyPlanAndNoTimetable) {
   off.hosting = false;
   ASSERT_EQ(SaveHosting(ctx, off), "");
   EXPECT_EQ(count("业务控制"), 0);
-  EXPECT_EQ(rows("select 序号, 业务名称, 时间间隔 from 业务执行时间 where 序号 = 1"), (common::TextRows{{"1", "", ""}}));
+  EXPECT_EQ(rows("select 序号, 业务名称, 时间间隔 from 业务执行时间 where 序号 = 1"),
+            (common::TextRows{{"1", "", ""}}));
   EXPECT_EQ(value("select 托管设置 from 规则库_重要参数"), "无");
   EXPECT_EQ(ctx.HostingSetting, "无");
   EXPECT_FALSE(LoadHosting(ctx).hosting);

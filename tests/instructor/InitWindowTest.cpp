@@ -1,10 +1,11 @@
 // The initialisation window offscreen: its pages, the venue lists and the rule-level description,
 // the feature switches, the icons that open the set-up and order windows, and the reset button.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "instructor/init/FeatureSwitches.h"
 #include "instructor/init/ui/sysini0_Main.h"
@@ -22,7 +23,8 @@ class InitWindowTest : public testsupport::InstructorTest {
   void SetUp() override {
     InstructorTest::SetUp();
     if (IsSkipped()) return;
-    db().execute(QStringLiteral("update 规则库_重要参数 set 企业数量 = '8', 经营年度 = '5', 教学模式 = '创业', 教学规则 = '规则2'"));
+    db().execute(QStringLiteral(
+        "update 规则库_重要参数 set 企业数量 = '8', 经营年度 = '5', 教学模式 = '创业', 教学规则 = '规则2'"));
     window = std::make_unique<sysini0_主界面>(ctx, book, desk);
     window->showModal = [this](QDialog* w) { opened << w->objectName(); };
   }
@@ -43,7 +45,7 @@ class InitWindowTest : public testsupport::InstructorTest {
     window->Grid4_DblClick();
   }
 
-  testsupport::RecordingDesk desk;     // the windows of other folders
+  testsupport::RecordingDesk desk;    // the windows of other folders
   QStringList& opened = desk.opened;  // and the set-up windows, in one list
   std::unique_ptr<sysini0_主界面> window;
 };
@@ -58,7 +60,8 @@ TEST_P(InitWindowTest, OpensOnTheVenueWithTheStoredValues) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(!window->Picture1[i]->isHidden(), i == 0);
   EXPECT_EQ(window->lblMem->text(), sysini0_主界面::RuleLevelDescription("规则2").remove('\r'));
   EXPECT_EQ(window->CurrentFeatureArea, kGuideArea);
-  EXPECT_EQ(column(0), (QStringList{"名称", "可视盘面", "自动报表", "流程仿真", "市场间谍", "动态推盘", "信息化仿真", "即时权益"}));
+  EXPECT_EQ(column(0), (QStringList{"名称", "可视盘面", "自动报表", "流程仿真", "市场间谍", "动态推盘", "信息化仿真",
+                                    "即时权益"}));
   EXPECT_EQ(column(1), (QStringList{"可用", "★", "★", "★", "★", "★", "", "★"}));
 
   // Choosing another rule level only describes it.
@@ -77,10 +80,11 @@ TEST_P(InitWindowTest, OpensOnTheVenueWithTheStoredValues) {
 }
 
 TEST_P(InitWindowTest, RuleLevelDescriptionLines) {
-  EXPECT_EQ(sysini0_主界面::RuleLevelDescription("规则1"),
-            "\r\n　企业背景\r\n\r\n　市场环境：供过于求\r\n　材料种类：R1、R2、R3、R4\r\n　产品种类：P1、P2、P3、P4\r\n\r\n"
-            "　生产线种类：手工线、半自动线、全自动线、柔性线\r\n　厂房种类：大厂房、小厂房 (购/租厂房上限4个)\r\n"
-            "　市场种类：本地、区域、国内、亚洲、国际\r\n");
+  EXPECT_EQ(
+      sysini0_主界面::RuleLevelDescription("规则1"),
+      "\r\n　企业背景\r\n\r\n　市场环境：供过于求\r\n　材料种类：R1、R2、R3、R4\r\n　产品种类：P1、P2、P3、P4\r\n\r\n"
+      "　生产线种类：手工线、半自动线、全自动线、柔性线\r\n　厂房种类：大厂房、小厂房 (购/租厂房上限4个)\r\n"
+      "　市场种类：本地、区域、国内、亚洲、国际\r\n");
 }
 
 TEST_P(InitWindowTest, FeatureSwitchesToggleByColumnName) {
@@ -136,7 +140,8 @@ TEST_P(InitWindowTest, ConfirmRunsTheResetWithTheVenueLists) {
   messages.answers = {true, false};
   window->Command1_Click();
   EXPECT_EQ(messages.texts(), (QStringList{kResetQuestion, "导入9组市场预测及订单吗？", kResetDone}));
-  EXPECT_EQ(rows("select 企业数量, 经营年度, 教学模式, 教学规则 from 规则库_重要参数"), (TextRows{{"9", "2", "教学", "规则3"}}));
+  EXPECT_EQ(rows("select 企业数量, 经营年度, 教学模式, 教学规则 from 规则库_重要参数"),
+            (TextRows{{"9", "2", "教学", "规则3"}}));
   EXPECT_EQ(count("记录现金"), 9);
   EXPECT_TRUE(window->Command1->isEnabled());
 

@@ -1,9 +1,10 @@
 #pragma once
 // A fresh game database with an instructor's context on it: scripted messages, a program folder of
 // its own, the rule objects loaded, and the automatic statements installed.
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <ostream>
-#include <gtest/gtest.h>
 
 #include "common/ProgramContext.h"
 #include "instructor/init/GameReset.h"
@@ -31,14 +32,15 @@ class InstructorTest : public ProgramTest {
   // A reset answered Yes, and No to the order file.
   void reset(int companies, int years, const char* mode, const char* level) {
     messages.answers = {true, false};
-    ASSERT_TRUE(instructor::ResetGame(ctx, book,
-                                      {QString::number(companies), QString::number(years), QString::fromUtf8(mode),
-                                       QString::fromUtf8(level)}));
+    ASSERT_TRUE(instructor::ResetGame(
+        ctx, book,
+        {QString::number(companies), QString::number(years), QString::fromUtf8(mode), QString::fromUtf8(level)}));
     messages.clear();
   }
 
   int count(const QString& table, const QString& where = QString()) {
-    return db().scalar(QStringLiteral("select count(*) from ") + table + (where.isEmpty() ? QString() : " where " + where))
+    return db()
+        .scalar(QStringLiteral("select count(*) from ") + table + (where.isEmpty() ? QString() : " where " + where))
         .toInt();
   }
   QString value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }

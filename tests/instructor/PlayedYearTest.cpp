@@ -1,7 +1,8 @@
 // The instructor's control on a year played through the real operations: the monitor's figures,
 // then the year advance, after which the companies play the next year.
-#include <QDir>
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include "instructor/control/SubmissionMonitor.h"
 #include "instructor/control/YearAdvance.h"
@@ -24,7 +25,8 @@ TEST_P(PlayedYearTest, MonitorAndYearAdvanceBetweenTwoPlayedYears) {
     QVector<scenario::CompanyPlayer*> playerList;
     for (int n = 1; n <= kCompanies; ++n) {
       const QString company = QStringLiteral("U%1").arg(n);
-      seats.push_back(std::make_unique<scenario::TeamSeat>(game().connect(), company, game().tempPath("backup-" + company)));
+      seats.push_back(
+          std::make_unique<scenario::TeamSeat>(game().connect(), company, game().tempPath("backup-" + company)));
       players.push_back(std::make_unique<scenario::CompanyPlayer>(*seats.back()));
       seatList << seats.back().get();
       playerList << players.back().get();
@@ -44,7 +46,8 @@ TEST_P(PlayedYearTest, MonitorAndYearAdvanceBetweenTwoPlayedYears) {
     ASSERT_TRUE(QDir().mkpath(game().tempPath("coach-backup")));
     coach.ctx.BackupFolder = game().tempPath("coach-backup");
     coach.messages.answers = {true};
-    ASSERT_EQ(instructor::AdvanceYear(coach.ctx, QDateTime::currentDateTime()), instructor::YearAdvanceResult::Advanced);
+    ASSERT_EQ(instructor::AdvanceYear(coach.ctx, QDateTime::currentDateTime()),
+              instructor::YearAdvanceResult::Advanced);
     EXPECT_EQ(db().scalar("select count(*) from 公司业务标志信息 where 广告标志 = '0'"), "6");
 
     // The companies play year 2 on the opened year.

@@ -1,5 +1,7 @@
 // Company registration: the window offscreen on a game just reset, as a team program holds it
 // (its own company current) and as the instructor's program holds it (no company current).
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "instructor/init/CompanyRegistration.h"
 #include "instructor/init/ui/Regcompany.h"
@@ -82,7 +83,8 @@ TEST_P(RegcompanyTest, SavesNameStaffAndPhotoOfTheOwnCompany) {
   EXPECT_TRUE(messages.texts().isEmpty());
   EXPECT_EQ(value("select 公司名 from 公司信息 where 公司 = 'U2'"), "星海'制造");
   EXPECT_EQ(ctx.CompanyDisplayName, "星海'制造");
-  EXPECT_EQ(rows("select 姓名, 描述 from 公司员工表 where 公司 = 'U2' and 职务 = '财务主管'"), (TextRows{{"李明", "管资金"}}));
+  EXPECT_EQ(rows("select 姓名, 描述 from 公司员工表 where 公司 = 'U2' and 职务 = '财务主管'"),
+            (TextRows{{"李明", "管资金"}}));
   EXPECT_EQ(storedPhoto("U2", "财务主管"), bytes);
   EXPECT_EQ(rows("select 公司, 当前窗体, 数量, 摘要, 报表是否平 from 记录操作"),
             (TextRows{{"U2", "公司信息", "0", "公司信息保存成功", "平"}}));

@@ -1,26 +1,27 @@
 // The set-up windows of the opening position, driven offscreen: each shows the template company U1,
 // copies what it shows to every company, survives a reopen unchanged, refuses typed text that is
 // no number, and asks before rewriting companies that have started.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 #include "board/ui/ucProductionLine.h"
 #include "common/Routines.h"
 #include "common/Schema.h"
-#include "instructor/init/ui/sysini2_C_Factory.h"
 #include "instructor/init/FinanceSetup.h"
-#include "instructor/init/ui/sysini1_Finance.h"
 #include "instructor/init/LogisticsSetup.h"
-#include "instructor/init/ui/sysini3_Logistics.h"
 #include "instructor/init/MarketingSetup.h"
-#include "instructor/init/ui/sysini4_Marketing.h"
+#include "instructor/init/ui/sysini1_Finance.h"
 #include "instructor/init/ui/sysini2_A_Production.h"
 #include "instructor/init/ui/sysini2_B_Line.h"
+#include "instructor/init/ui/sysini2_C_Factory.h"
+#include "instructor/init/ui/sysini3_Logistics.h"
+#include "instructor/init/ui/sysini4_Marketing.h"
 #include "platform/ui/Grid.h"
 #include "tests/instructor/InstructorFixture.h"
 #include "tests/support/RecordingDesk.h"
@@ -62,7 +63,9 @@ class SetupWindowsTest : public testsupport::InstructorTest {
     window.adjustSize();
     EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath(QString::fromUtf8(name) + ".png")));
   }
-  void companyHasMoved() { db().execute(QStringLiteral("update 公司信息 set 当前业务 = '长期贷款' where 公司 = 'U4'")); }
+  void companyHasMoved() {
+    db().execute(QStringLiteral("update 公司信息 set 当前业务 = '长期贷款' where 公司 = 'U4'"));
+  }
 };
 MERIDEX_ON_BACKENDS(SetupWindowsTest);
 
@@ -78,8 +81,9 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
 
   sysini1_财务 window(ctx, desk);
   EXPECT_EQ(window.Text1->text(), "20");
-  EXPECT_EQ((QStringList{window.Grid1->TextMatrix(1, 1), window.Grid1->TextMatrix(1, 4), window.Grid1->TextMatrix(1, 5)}),
-            (QStringList{"", "20", "20"}));  // due 17 and 21: FY4 and FY5
+  EXPECT_EQ(
+      (QStringList{window.Grid1->TextMatrix(1, 1), window.Grid1->TextMatrix(1, 4), window.Grid1->TextMatrix(1, 5)}),
+      (QStringList{"", "20", "20"}));  // due 17 and 21: FY4 and FY5
   EXPECT_EQ(window.Grid3->TextMatrix(1, 2), "30");
   EXPECT_EQ(window.Grid4->TextMatrix(3, 1), "15");
   EXPECT_EQ(window.Grid5->TextMatrix(4, 1), "");
@@ -94,14 +98,16 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
   EXPECT_EQ(messages.texts(), QStringList{kFinanceSaved});
 
   EXPECT_EQ(same("select 现金 from 记录现金 where 公司 = ?"), (TextRows{{"30"}}));
-  EXPECT_EQ(same("select 贷款类型, 数量, 到期时间, 开始时间, 放出标志, 偿还标志 from 贷款融资 where 公司 = ? order by 贷款类型, 到期时间"),
+  EXPECT_EQ(same("select 贷款类型, 数量, 到期时间, 开始时间, 放出标志, 偿还标志 from 贷款融资 where 公司 = ? order by "
+                 "贷款类型, 到期时间"),
             (TextRows{{"短期贷款", "10", "2", "0", "1", "0"},
                       {"长期贷款", "20", "9", "0", "1", "0"},
                       {"长期贷款", "20", "17", "0", "1", "0"},
                       {"长期贷款", "20", "21", "0", "1", "0"},
                       {"高利贷", "30", "2", "0", "1", "0"}}));
-  EXPECT_EQ(same("select 应收账款数量, 应收账款期数, 到期日, 原始金额 from 记录应收账款 where 公司 = ? order by 到期日"),
-            (TextRows{{"5", "1", "1", "5"}, {"15", "3", "3", "15"}}));
+  EXPECT_EQ(
+      same("select 应收账款数量, 应收账款期数, 到期日, 原始金额 from 记录应收账款 where 公司 = ? order by 到期日"),
+      (TextRows{{"5", "1", "1", "5"}, {"15", "3", "3", "15"}}));
   EXPECT_EQ(same("select 数量, 账期, 到期日 from 记录应付账款 where 公司 = ?"), (TextRows{{"7", "2", "2"}}));
 
   // Reopened it shows what was saved, and saving it again changes nothing.
@@ -161,8 +167,9 @@ TEST_P(SetupWindowsTest, LogisticsKeepsEachOrderInItsQuarter) {
   window.Command1_Click();
   EXPECT_EQ(messages.texts(), QStringList{kLogisticsSaved});
   EXPECT_EQ(same("select R1库存, R2库存, R3库存 from 记录原材料 where 公司 = ?"), (TextRows{{"3", "5", "0"}}));
-  EXPECT_EQ(same("select 材料名称, 数量, 下单时间, 到期时间, 完毕标志 from 原材料业务 where 公司 = ? order by 到期时间"),
-            (TextRows{{"R3", "1", "0", "1", "0"}, {"R1", "4", "0", "2", "0"}}));
+  EXPECT_EQ(
+      same("select 材料名称, 数量, 下单时间, 到期时间, 完毕标志 from 原材料业务 where 公司 = ? order by 到期时间"),
+      (TextRows{{"R3", "1", "0", "1", "0"}, {"R1", "4", "0", "2", "0"}}));
 
   // The R1 order due in quarter 2 shows in the quarter-2 row again and stays there.
   const TextRows saved = dump({"记录原材料", "记录产成品", "原材料业务"});
@@ -242,11 +249,13 @@ TEST_P(SetupWindowsTest, LinePageShowsAndWritesTheTemplateSlots) {
   EXPECT_EQ(messages.texts(), QStringList{"第2条生产线的净值必须是数字"});
   page.Text2[1]->setText("5");
   page.Command3_Click();
-  EXPECT_EQ(same("select 生产线编号, 净值 from 生产线记录 where 公司 = ? and 厂房编号 = '1' and 生产线编号 <= 3 order by 序号"),
+  EXPECT_EQ(same("select 生产线编号, 净值 from 生产线记录 where 公司 = ? and 厂房编号 = '1' and 生产线编号 <= 3 order "
+                 "by 序号"),
             (TextRows{{"1", "3"}, {"2", "5"}, {"3", "3"}}));
 
   // Emptying factory 2 leaves factory 1 as it is, and asks nothing.
-  db().execute(QStringLiteral("update 生产线记录 set 生产线状态 = '111', 净值 = 3, 建成时间 = -1 where 厂房编号 = '2' and 生产线编号 = 1"));
+  db().execute(QStringLiteral(
+      "update 生产线记录 set 生产线状态 = '111', 净值 = 3, 建成时间 = -1 where 厂房编号 = '2' and 生产线编号 = 1"));
   const TextRows factoryOne = rows("select * from 生产线记录 where 厂房编号 = '1' order by 序号");
   page.Combo1->setCurrentIndex(1);
   page.Combo1_Click();
@@ -254,7 +263,8 @@ TEST_P(SetupWindowsTest, LinePageShowsAndWritesTheTemplateSlots) {
   messages.clear();
   page.btnClearAll_Click();
   EXPECT_TRUE(messages.texts().isEmpty());
-  EXPECT_EQ(count("生产线记录", "厂房编号 = '2' and (生产线状态 <> '910' or 净值 <> 0 or 建成时间 <> 0 or 标识 <> 'Y')"), 0);
+  EXPECT_EQ(
+      count("生产线记录", "厂房编号 = '2' and (生产线状态 <> '910' or 净值 <> 0 or 建成时间 <> 0 or 标识 <> 'Y')"), 0);
   EXPECT_EQ(rows("select * from 生产线记录 where 厂房编号 = '1' order by 序号"), factoryOne);
   EXPECT_EQ(page.ucProductionLine1[0]->类型(), "待建");
   EXPECT_TRUE(opened.isEmpty());
@@ -277,7 +287,8 @@ TEST_P(SetupWindowsTest, LineEditorWalksASlotThroughItsBuild) {
     }
     ADD_FAILURE() << "no card " << state;
   };
-  const QString slot5 = QStringLiteral("select 生产线状态, 净值, 建成时间 from 生产线记录 where 公司 = ? and 厂房编号 = '1' and 生产线编号 = 5");
+  const QString slot5 = QStringLiteral(
+      "select 生产线状态, 净值, 建成时间 from 生产线记录 where 公司 = ? and 厂房编号 = '1' and 生产线编号 = 5");
 
   editSlot5([&](sysini2_生产B& editor) {
     EXPECT_EQ(editor.currentState(), "910");
@@ -353,8 +364,10 @@ TEST_P(SetupWindowsTest, FactoryPageAddsChangesAndDeletesForEveryCompany) {
   page.Combo1->setCurrentText("大厂房");
   page.Combo2->setCurrentText("购买");
   page.btnOk_Click();
-  EXPECT_EQ(same("select 厂房类型, 厂房方式 from 记录厂房 where 公司 = ? and 厂房编号 = 2"), (TextRows{{"大厂房", "购买"}}));
-  EXPECT_EQ(same("select 生产线编号, 生产线状态 from 生产线记录 where 公司 = ? and 厂房编号 = '2' order by 序号").size(), 6);
+  EXPECT_EQ(same("select 厂房类型, 厂房方式 from 记录厂房 where 公司 = ? and 厂房编号 = 2"),
+            (TextRows{{"大厂房", "购买"}}));
+  EXPECT_EQ(
+      same("select 生产线编号, 生产线状态 from 生产线记录 where 公司 = ? and 厂房编号 = '2' order by 序号").size(), 6);
   EXPECT_EQ(count("生产线记录", "厂房编号 = '2' and 生产线状态 <> '910'"), 0);
 
   // Deletion: guarded by its question.

@@ -29,7 +29,8 @@ TEST_P(SubmissionMonitorTest, FiguresOfTheYear) {
   addPenalty("U3", "2", "报表错误", 5);
   addPenalty("U3", "2", "广告超时", 4);
   addPenalty("U3", "1", "报表超时", 100);  // last year
-  db().execute("update 公司信息 set 状态 = '2026-12-12 10:00:00', 当前时间 = '7', 当前业务 = '财务报表' where 公司名称 = 'U1'");
+  db().execute(
+      "update 公司信息 set 状态 = '2026-12-12 10:00:00', 当前时间 = '7', 当前业务 = '财务报表' where 公司名称 = 'U1'");
 
   const QVector<MonitorRow> monitor = ReadSubmissionMonitor(ctx);
   ASSERT_EQ(monitor.size(), 10);
@@ -58,10 +59,12 @@ TEST_P(SubmissionMonitorTest, ManualPenalties) {
   struct Case {
     const char *company, *item, *minutes, *answer;
   };
-  for (const Case& c : {Case{"", "广告业务", "3", "请选择要扣分的公司"}, Case{"U4", "", "3", "请选择业务"},
-                        Case{"U4", "广告业务", "0", "添写超时分钟数不合法"}, Case{"U4", "广告业务", "-2", "添写超时分钟数不合法"},
-                        Case{"U4", "财务报表", "abc", "添写超时分钟数不合法"}})
-    EXPECT_EQ(BookManualPenalty(ctx, book.ScoreRules, c.company, c.item, c.minutes), QString::fromUtf8(c.answer)) << c.minutes;
+  for (const Case& c :
+       {Case{"", "广告业务", "3", "请选择要扣分的公司"}, Case{"U4", "", "3", "请选择业务"},
+        Case{"U4", "广告业务", "0", "添写超时分钟数不合法"}, Case{"U4", "广告业务", "-2", "添写超时分钟数不合法"},
+        Case{"U4", "财务报表", "abc", "添写超时分钟数不合法"}})
+    EXPECT_EQ(BookManualPenalty(ctx, book.ScoreRules, c.company, c.item, c.minutes), QString::fromUtf8(c.answer))
+        << c.minutes;
   EXPECT_EQ(count("记录罚分"), 0);
 
   EXPECT_EQ(ManualPenaltyPoints(book.ScoreRules, "财务报表", "2.5"), 5);

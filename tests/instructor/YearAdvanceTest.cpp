@@ -1,8 +1,9 @@
 // The year advance (backup first, then the next year opened for every company) and the presence
 // sweep of the instructor's main window.
+#include <gtest/gtest.h>
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "common/Backup.h"
 #include "instructor/control/PresenceSweep.h"
@@ -27,7 +28,8 @@ class YearAdvanceTest : public testsupport::ControlTest {
     setFlag("放单标志", "1");
     db().execute(QStringLiteral("update 公司业务标志信息 set 广告投递时间 = 7"));
     db().execute(QStringLiteral("update 系统参数 set 业务停止点 = '财务报表'"));
-    db().insertRow(QStringLiteral("市场竞单池"), {1, "U1", "", "", "", "", 1, 10, "选中", "1", "P1", "本地", 0, "", "", ""});
+    db().insertRow(QStringLiteral("市场竞单池"),
+                   {1, "U1", "", "", "", "", 1, 10, "选中", "1", "P1", "本地", 0, "", "", ""});
   }
   QString backupPath(int year) const { return QDir(ctx.BackupFolder).filePath(YearEndBackupName(year, kAt)); }
 };
@@ -37,7 +39,8 @@ TEST_P(YearAdvanceTest, QuestionNamesTheCompaniesWithoutStatementsInNumberOrder)
   EXPECT_EQ(YearAdvanceQuestion(CompaniesWithoutStatements(db())), "真的要启动下一年业务吗？");
   setFlag("财务标志", "0", "U10");
   setFlag("财务标志", "0", "U2");
-  EXPECT_EQ(YearAdvanceQuestion(CompaniesWithoutStatements(db())), "[U2,U10]组还没有提交本年度报表！真的要启动下一年业务吗？");
+  EXPECT_EQ(YearAdvanceQuestion(CompaniesWithoutStatements(db())),
+            "[U2,U10]组还没有提交本年度报表！真的要启动下一年业务吗？");
 }
 
 TEST_P(YearAdvanceTest, BacksUpThenOpensTheNextYearForEveryCompany) {
@@ -57,9 +60,11 @@ TEST_P(YearAdvanceTest, BacksUpThenOpensTheNextYearForEveryCompany) {
   // The backup holds the game as it was before the advance.
   testsupport::GameDb restored(common::Backend::Sqlite);
   QString error;
-  ASSERT_TRUE(common::RestoreGameDatabase(restored.settings(), backupPath(1), ctx.ProgramVersion, &error)) << error.toStdString();
+  ASSERT_TRUE(common::RestoreGameDatabase(restored.settings(), backupPath(1), ctx.ProgramVersion, &error))
+      << error.toStdString();
   EXPECT_EQ(restored.db().scalar("select 年度业务点 from 系统参数"), "1");
-  EXPECT_EQ(restored.db().scalar("select count(*) from 公司业务标志信息 where 财务标志 = '1' and 放单标志 = '1'"), "10");
+  EXPECT_EQ(restored.db().scalar("select count(*) from 公司业务标志信息 where 财务标志 = '1' and 放单标志 = '1'"),
+            "10");
   EXPECT_EQ(restored.db().scalar("select count(*) from 市场竞单池"), "1");
 }
 

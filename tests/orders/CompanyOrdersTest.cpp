@@ -1,10 +1,11 @@
 // The company order view: the four modes with a defaulted order, the cells of a row, the window with
 // its totals, details and help text.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <gtest/gtest.h>
 
 #include "orders/CompanyOrders.h"
 #include "orders/ui/OrderSee.h"
@@ -20,10 +21,10 @@ class CompanyOrdersTest : public testsupport::OrdersTest {
   void SetUp() override {
     OrdersTest::SetUp();
     if (IsSkipped()) return;
-    order("2LP10106", "P1", 2, 5.0, 10, "1", "", "本地", "2", "U3");                      // held, not delivered
-    order("2RP10106", "P1", 3, 5.5, 17, "2", "", "区域", "2", "U3", "6");                 // delivered, receivable open
+    order("2LP10106", "P1", 2, 5.0, 10, "1", "", "本地", "2", "U3");                       // held, not delivered
+    order("2RP10106", "P1", 3, 5.5, 17, "2", "", "区域", "2", "U3", "6");                  // delivered, receivable open
     order("2LP20106", "P2", 1, 7.2, 7, "0", "1-2", "本地", "2", "U3", "5", "1", "1", "");  // delivered for cash
-    order("2DP10106", "P1", 4, 4.9, 20, "3", "4", "国内", "2");                           // given back by a default
+    order("2DP10106", "P1", 4, 4.9, 20, "3", "4", "国内", "2");                            // given back by a default
     defaulted("U3", "国内", "2", "2DP10106");
     order("1LP10106", "P1", 2, 5.0, 10, "1", "", "本地", "1", "U3");  // another year
     order("2LP10206", "P1", 2, 5.0, 10, "1", "", "本地", "2", "U4");  // another company

@@ -15,8 +15,8 @@ TEST(OrderNumberTest, RoundTripAndRefusals) {
   EXPECT_EQ(n.toText(), "3DP20408");
   EXPECT_EQ(OrderNumber::parse("3DP20408"), n);
   EXPECT_EQ(OrderNumber::parse("9CP51224")->toText(), "9CP51224");
-  for (const char* bad : {"2LP1-3", "0LP10106", "1XP10106", "1LP60106", "1LP10006", "1LP1010", "1LP101066", "1LQ10106",
-                          "1LP1010a", ""})
+  for (const char* bad :
+       {"2LP1-3", "0LP10106", "1XP10106", "1LP60106", "1LP10006", "1LP1010", "1LP101066", "1LQ10106", "1LP1010a", ""})
     EXPECT_FALSE(OrderNumber::parse(QString::fromUtf8(bad))) << bad;
 }
 

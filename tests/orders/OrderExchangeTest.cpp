@@ -1,6 +1,7 @@
 // The editors' import and export buttons after the file dialog: cancel, success and failure messages.
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "orders/OrderExchange.h"
 #include "orders/OrderFile.h"

@@ -1,8 +1,9 @@
 // The order file: the exact bytes, the round trip, the year cut, the forecast switch, and lines that
 // are refused without changing anything.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QStringConverter>
-#include <gtest/gtest.h>
 
 #include "common/Database.h"
 #include "orders/OrderFile.h"
@@ -63,7 +64,7 @@ TEST_P(OrderFileTest, ExactBytes) {
   const QByteArray bytes = read();
   EXPECT_EQ(bytes, Gbk(expected)) << QString(QStringDecoder("GBK").decode(bytes)).toStdString();
   EXPECT_TRUE(bytes.startsWith(QByteArray("*09*08***\xca\xd0\xb3\xa1\xb6\xa9\xb5\xa5*****\r\n")));  // 市场订单 in GBK
-  EXPECT_TRUE(bytes.contains("'\xb1\xbe\xb5\xd8'"));                                            // '本地'
+  EXPECT_TRUE(bytes.contains("'\xb1\xbe\xb5\xd8'"));                                                // '本地'
   // Without the forecast, its section line still ends the file.
   EXPECT_TRUE(OrderFileBytes(db(), 24, false).endsWith("*****\xca\xd0\xb3\xa1\xd4\xa4\xb2\xe2*****\r\n"));
   EXPECT_TRUE(OrderFileBytes(db(), 24, false).startsWith("*09*24***"));
@@ -75,7 +76,8 @@ TEST_P(OrderFileTest, RoundTripByteForByte) {
   db().execute(QStringLiteral("update 市场订单 set 到期时间 = 'a,b' where 订单号 = '3LP10106'"));  // a comma stays
   const QByteArray first = OrderFileBytes(db(), 6, true);
   write(first);
-  for (const char* table : {"市场订单", "竞拍订单", "市场预测"}) db().execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
+  for (const char* table : {"市场订单", "竞拍订单", "市场预测"})
+    db().execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
   ImportOrderFile(db(), path(), 9, true);
   EXPECT_EQ(OrderFileBytes(db(), 6, true), first);
   EXPECT_EQ(db().scalar(QStringLiteral("select 到期时间 from 市场订单 where 订单号 = '3LP10106'")), "a,b");
@@ -130,21 +132,24 @@ TEST_P(OrderFileTest, BadLineChangesNothing) {
   const QByteArray good = OrderFileBytes(db(), 6, true);
   const QList<QByteArray> lines = good.split('\n');  // each but the last ends with "\r"
   struct Case {
-    int at;              // the bad line goes before this line (1-based)
+    int at;  // the bad line goes before this line (1-based)
     QString line;
-    QString message;     // expected part of the description
+    QString message;  // expected part of the description
   };
   const QString order15 = QStringLiteral("'1LP10306','P1','1','5.0','5','1','','本地','1','','','','','',''");
   const QVector<Case> cases{
       {2, QStringLiteral("'1LP10306','P1','1'"), QStringLiteral("第2行：市场订单的行应有15个数值，这一行有3个")},
       {4, QStringLiteral("1LP10306,P1"), QStringLiteral("第4行：不是以逗号分隔")},
-      {4, QStringLiteral("'1LP10306','P1','x','5.0','5','1','','本地','1','','','','','',''"), QStringLiteral("第4行：")},
+      {4, QStringLiteral("'1LP10306','P1','x','5.0','5','1','','本地','1','','','','','',''"),
+       QStringLiteral("第4行：")},
       {8, order15, QStringLiteral("第8行：竞拍订单的行应有13个数值，这一行有15个")},
       {11, QStringLiteral("'1','L','P1','8'"), QStringLiteral("第11行：市场预测的行应有5个数值")},
       {6, QString(), QStringLiteral("第6行：空行")},
       {1, order15, QStringLiteral("第1行：数据行之前没有段落行")},
-      {3, QStringLiteral("'1LP10306','P1','1','5.0','5','1','','本地','1','','','','',''x'"), QStringLiteral("第3行：")},
-      {13, QStringLiteral("'7','L','P1','8','5.0','1'"), QStringLiteral("第13行：")},  // a year past the cut is checked too
+      {3, QStringLiteral("'1LP10306','P1','1','5.0','5','1','','本地','1','','','','',''x'"),
+       QStringLiteral("第3行：")},
+      {13, QStringLiteral("'7','L','P1','8','5.0','1'"),
+       QStringLiteral("第13行：")},  // a year past the cut is checked too
   };
   const common::TextRows before = market();
   for (const Case& c : cases) {

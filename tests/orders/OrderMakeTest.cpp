@@ -1,7 +1,8 @@
 // The random order generator with scripted and seeded chance.
+#include <gtest/gtest.h>
+
 #include <QQueue>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "common/Database.h"
 #include "orders/OrderMake.h"
@@ -81,7 +82,8 @@ TEST(OrderMakeRowTest, EvenShareAndAmountsRoundHalfToEven) {
                         Case{"5", 1, "4.3", 5, 22}, Case{"7", 1, "1.5", 7, 10}}) {
     ScriptedSource source;
     QString refusal;
-    const QVector<GeneratedOrder> orders = OrdersOfRow({1, "L", "P1", c.quantity, c.price}, c.companies, noSpread, source, &refusal);
+    const QVector<GeneratedOrder> orders =
+        OrdersOfRow({1, "L", "P1", c.quantity, c.price}, c.companies, noSpread, source, &refusal);
     ASSERT_EQ(orders.size(), c.companies) << c.quantity;
     EXPECT_EQ(orders[0].quantity, c.each);
     EXPECT_EQ(orders[0].total, c.total) << c.quantity << " × " << c.price;
@@ -105,8 +107,9 @@ TEST(OrderMakeRowTest, DeliveryTermAndCertificateBands) {
     int delivery, term;
     const char *window, *termCode;
   };
-  for (const Case& c : {Case{1, 1, "1", "0"}, Case{10, 10, "1", "0"}, Case{11, 11, "1-2", "1"}, Case{30, 21, "1-2", "2"},
-                        Case{31, 51, "", "3"}, Case{100, 81, "", "4"}, Case{55, 100, "", "4"}}) {
+  for (const Case& c :
+       {Case{1, 1, "1", "0"}, Case{10, 10, "1", "0"}, Case{11, 11, "1-2", "1"}, Case{30, 21, "1-2", "2"},
+        Case{31, 51, "", "3"}, Case{100, 81, "", "4"}, Case{55, 100, "", "4"}}) {
     const GeneratedOrder o = One(year4, s, 0, c.delivery, c.term, 100, 100);
     EXPECT_EQ(o.window, c.window) << c.delivery;
     EXPECT_EQ(o.term, c.termCode) << c.term;
@@ -180,9 +183,10 @@ TEST_P(OrderMakeTest, SeededRun) {
   order("9LP10106", "P1", 1, 5, 5, "1", "", "本地", "9");
   QStringList statuses;
   auto source = SeededSource(42);
-  ASSERT_EQ(GenerateOrders(db(), 8, {}, *source, [&](int index, int count, const QString& status) {
-              statuses << QStringLiteral("%1/%2 %3").arg(index).arg(count).arg(status);
-            }),
+  ASSERT_EQ(GenerateOrders(db(), 8, {}, *source,
+                           [&](int index, int count, const QString& status) {
+                             statuses << QStringLiteral("%1/%2 %3").arg(index).arg(count).arg(status);
+                           }),
             kGenerated);
   EXPECT_EQ(statuses, (QStringList{"1/4 第1年本地市场P1产品", "2/4 第2年区域市场P2产品", "3/4 第3年国内市场P3产品",
                                    "4/4 第5年亚洲市场P4产品"}));
@@ -193,11 +197,14 @@ TEST_P(OrderMakeTest, SeededRun) {
         rows("select 订单号 from 市场订单 where 订单号 like ? order by 订单号", {QString::fromLatin1(prefix) + "%"});
     ASSERT_LE(numbers.size(), 8);
     for (int k = 0; k < numbers.size(); ++k)
-      EXPECT_EQ(numbers[k][0], QStringLiteral("%1%2%3").arg(QString::fromLatin1(prefix)).arg(k + 1, 2, 10, QLatin1Char('0')).arg("08"));
+      EXPECT_EQ(
+          numbers[k][0],
+          QStringLiteral("%1%2%3").arg(QString::fromLatin1(prefix)).arg(k + 1, 2, 10, QLatin1Char('0')).arg("08"));
   }
   EXPECT_EQ(rows("select count(*) from 市场订单 where 年度 < '4' and (条件2 <> '' or 条件3 <> '')")[0][0], "0");
   EXPECT_EQ(rows("select count(*) from 市场订单 where 选择公司 <> '' or 开始时间 <> '' or 完毕标志 <> ''")[0][0], "0");
-  EXPECT_EQ(rows("select count(*) from 市场订单 where 选择公司 is null or 开始时间 is null or 到期时间 is null or 完毕标志 is null "
+  EXPECT_EQ(rows("select count(*) from 市场订单 where 选择公司 is null or 开始时间 is null or 到期时间 is null or "
+                 "完毕标志 is null "
                  "or 条件1 is null or 条件2 is null or 条件3 is null")[0][0],
             "0");
   const common::TextRows first = rows("select * from 市场订单 order by 订单号");

@@ -1,5 +1,7 @@
 // The generator window: its defaults, the 全年 field, refusals, a run with a seeded source and a
 // second click during a run.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "orders/OrderMake.h"
 #include "orders/ui/OrderMake.h"

@@ -1,8 +1,9 @@
 #pragma once
 // A fresh game database for the market-order tests, with helpers to put orders, auction orders and
 // forecast rows on the table and read tables back.
-#include <ostream>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "tests/support/GameDb.h"
 
@@ -20,16 +21,17 @@ class OrdersTest : public ProgramTest {
   }
 
   // A market order of the 15 columns; the price goes in as a number.
-  void order(const QString& number, const QString& product, int quantity, double price, int total,
-             const QString& term, const QString& window, const QString& market, const QString& year,
-             const QString& company = {}, const QString& delivered = {}, const QString& paid = {},
-             const QString& iso9 = {}, const QString& iso14 = {}) {
+  void order(const QString& number, const QString& product, int quantity, double price, int total, const QString& term,
+             const QString& window, const QString& market, const QString& year, const QString& company = {},
+             const QString& delivered = {}, const QString& paid = {}, const QString& iso9 = {},
+             const QString& iso14 = {}) {
     const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };  // never NULL
-    db().insertRow(QStringLiteral("市场订单"), {number, product, quantity, price, total, term, window, market, year,
-                                                text(company), text(delivered), QStringLiteral(""), text(paid),
-                                                text(iso9), text(iso14)});
+    db().insertRow(QStringLiteral("市场订单"),
+                   {number, product, quantity, price, total, term, window, market, year, text(company), text(delivered),
+                    QStringLiteral(""), text(paid), text(iso9), text(iso14)});
   }
-  void auction(const QString& number, const QString& market, const QString& product, int quantity, const QString& year) {
+  void auction(const QString& number, const QString& market, const QString& product, int quantity,
+               const QString& year) {
     db().insertRow(QStringLiteral("竞拍订单"),
                    {number, market, product, quantity, "1", "", "", "", 0, "", 0, year, ""});
   }

@@ -1,8 +1,9 @@
 // The order files shipped for 6 to 24 companies: each is the default market exported, and a game
 // reset imports the one of its class size.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "common/Database.h"
 #include "instructor/init/GameReset.h"
@@ -58,7 +59,8 @@ TEST_P(ShippedOrderFilesTest, ResetImportsTheFileOfItsClassSize) {
     EXPECT_EQ(db().scalar("select max(年度) from 市场订单"), "6");
     EXPECT_EQ(db().scalar("select max(年度) from 市场预测"), "6");
     EXPECT_GT(count("select count(*) from 竞拍订单"), 0);
-    EXPECT_EQ(db().scalar("select min(substr(订单号, 7, 2)) from 市场订单"), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(db().scalar("select min(substr(订单号, 7, 2)) from 市场订单"),
+              QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(count("select count(*) from 市场订单 where 选择公司 <> ''"), 0);
   }
 }

@@ -1,10 +1,11 @@
 // The order-card and forecast workbooks, read back from the .xlsx: the sheet's XML cells.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "common/Database.h"
 #include "orders/Workbooks.h"
@@ -33,7 +34,8 @@ QHash<QString, QString> Cells(const QString& xlsx) {
   const QString sheet = QString::fromUtf8(Unzipped(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
   for (auto m = cell.globalMatch(sheet); m.hasNext();) {
     const auto c = m.next();
-    cells[c.captured(1)] = c.captured(2).contains(QLatin1String("t=\"s\"")) ? shared.value(c.captured(3).toInt()) : c.captured(3);
+    cells[c.captured(1)] =
+        c.captured(2).contains(QLatin1String("t=\"s\"")) ? shared.value(c.captured(3).toInt()) : c.captured(3);
   }
   return cells;
 }
@@ -81,12 +83,12 @@ TEST_P(WorkbooksTest, Forecast) {
   const QString path = game().tempPath("forecast.xlsx");
   WriteForecastWorkbook(db(), path, 9);
   QHash<QString, QString> cells = Cells(path);
-  EXPECT_EQ(cells["L5"], "33");     // 本地, year 1, P1: (4 + 1, 11 + 1)
-  EXPECT_EQ(cells["R5"], "5.0");    // its price: (4 + 1, 17 + 1)
-  EXPECT_EQ(cells["M19"], "8");     // 区域, year 2, P2: (17 + 2, 11 + 2)
-  EXPECT_EQ(cells["S19"], "7.2");   // (17 + 2, 17 + 2)
-  EXPECT_EQ(cells["P65"], "4");     // 国际, year 9, P5: (56 + 9, 11 + 5)
-  EXPECT_EQ(cells["Z61"], "11.5");  // (56 + 5, 17 + 9)
+  EXPECT_EQ(cells["L5"], "33");        // 本地, year 1, P1: (4 + 1, 11 + 1)
+  EXPECT_EQ(cells["R5"], "5.0");       // its price: (4 + 1, 17 + 1)
+  EXPECT_EQ(cells["M19"], "8");        // 区域, year 2, P2: (17 + 2, 11 + 2)
+  EXPECT_EQ(cells["S19"], "7.2");      // (17 + 2, 17 + 2)
+  EXPECT_EQ(cells["P65"], "4");        // 国际, year 9, P5: (56 + 9, 11 + 5)
+  EXPECT_EQ(cells["Z61"], "11.5");     // (56 + 5, 17 + 9)
   EXPECT_FALSE(cells.contains("L6"));  // no row: an empty text
   EXPECT_EQ(cells["A4"], "本地市场");
   // A 6-year game: years 7 to 9 are not written.

@@ -1,5 +1,6 @@
-#include <QHeaderView>
 #include <gtest/gtest.h>
+
+#include <QHeaderView>
 
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
 
@@ -21,7 +22,7 @@ TEST(IniFile, ReadsTrimmedValuesAndEmptyForAnythingMissing) {
   QTemporaryDir dir;
   const QString path = writeFile(dir, "[DB]\r\nIP = . \r\n[Other]\r\nPASS=x\r\n");
   EXPECT_EQ(readProfileString(path, "DB", "IP"), ".");
-  EXPECT_EQ(readProfileString(path, "DB", "PASS"), "");      // key only in another section
+  EXPECT_EQ(readProfileString(path, "DB", "PASS"), "");  // key only in another section
   EXPECT_EQ(readProfileString(path, "NONE", "IP"), "");
   EXPECT_EQ(readProfileString(dir.filePath("missing.ini"), "DB", "IP"), "");
 }
@@ -54,7 +55,11 @@ TEST(IniFile, TextsWithLineBreaksAreRefusedAndTheFileKept) {
   QTemporaryDir dir;
   const QByteArray before = "[DB]\r\nIP=.\r\nPASS=old\r\n";
   const QString path = writeFile(dir, before);
-  const struct { const char* section; const char* key; const char* value; } cases[] = {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
       {"DB", "PASS", "x\nIP=10.0.0.9"}, {"DB", "PASS", "x\r[Evil]"}, {"DB", "PA\nSS", "x"}, {"D\r\nB", "PASS", "x"}};
   for (const auto& c : cases) {
     EXPECT_FALSE(writeProfileString(path, c.section, c.key, c.value, true)) << c.value;

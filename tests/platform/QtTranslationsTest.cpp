@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include "platform/ui/QtTranslations.h"
 

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "platform/SingleInstance.h"
 #include "tests/support/GameDb.h"

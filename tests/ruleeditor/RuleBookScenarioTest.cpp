@@ -30,7 +30,7 @@ TEST_P(RuleBookScenarioTest, AChangedRuleBookPlaysByItsRulesAndTheBooksBalance) 
     ruleeditor::RulesetForms forms = ruleeditor::LoadRulesetForms(coach.ctx.db());
     forms.finance.loans[0].rate = QStringLiteral("15");  // 长期贷款
     ASSERT_TRUE(ruleeditor::SaveRuleGroup(coach.ctx, coach.rules, ruleeditor::kFinanceOption, forms).saved);
-    forms.lines.rows[0].price = QStringLiteral("6");      // 手工: one build period
+    forms.lines.rows[0].price = QStringLiteral("6");  // 手工: one build period
     ASSERT_TRUE(ruleeditor::SaveRuleGroup(coach.ctx, coach.rules, ruleeditor::kLineOption, forms).saved);
     EXPECT_EQ(db().scalar("select 财务支出 from 生产线规则 where 前接 = '910' and 后继 = '118'"), "6");
     scenario::ResetClass(coach, kCompanies);
@@ -51,17 +51,18 @@ TEST_P(RuleBookScenarioTest, AChangedRuleBookPlaysByItsRulesAndTheBooksBalance) 
     }
     EXPECT_EQ(seats.front()->rules.FinanceRules.T61长贷息率.number(), 15);
 
-    scenario::PlayInRounds(coach, seatList, playerList, scenario::kYears,
-                           [&](CompanyPlayer& player, const QString& step, double) {
-                             const QStringList problems = scenario::CheckBooks(coach.ctx, coach.rules, player.company(),
-                                                                               openingCash[player.company()]);
-                             if (!problems.isEmpty())
-                               throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
-                                                               problems.join(QLatin1Char('\n')));
-                           });
+    scenario::PlayInRounds(
+        coach, seatList, playerList, scenario::kYears, [&](CompanyPlayer& player, const QString& step, double) {
+          const QStringList problems =
+              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
+          if (!problems.isEmpty())
+            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
+                                            problems.join(QLatin1Char('\n')));
+        });
     // Every long-loan interest was charged at the new rate: 15 % of 20 (the standard 10 % gives 2).
     EXPECT_EQ(db().query("select distinct 数量 from 贷款融资 where 贷款类型 = '长期贷款'"), (common::TextRows{{"20"}}));
-    EXPECT_EQ(db().query("select distinct 费用数量 from 记录费用 where 费用类型 = '长贷利息'"), (common::TextRows{{"3"}}));
+    EXPECT_EQ(db().query("select distinct 费用数量 from 记录费用 where 费用类型 = '长贷利息'"),
+              (common::TextRows{{"3"}}));
     EXPECT_GE(db().scalar("select count(*) from 记录费用 where 费用类型 = '长贷利息'").toInt(), kCompanies);
     for (auto& player : players) EXPECT_EQ(player->time(), 4 * scenario::kYears + 1);
   } catch (const scenario::ScenarioFailure& failure) {

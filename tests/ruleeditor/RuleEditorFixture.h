@@ -1,9 +1,10 @@
 #pragma once
 // A fresh game database with the instructor's context and rule objects, and the whole rule book
 // (every rule table, the line graph and every company's lines) as rows to compare.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "common/Schema.h"
@@ -33,7 +34,8 @@ class RuleEditorTest : public ProgramTest {
       QStringList columns;
       for (const common::Column& c : t.columns)
         if (c.kind != common::ColumnKind::Id) columns << c.name;
-      for (common::TextRow row : db().query(QStringLiteral("select %1 from %2 order by %1").arg(columns.join(','), t.name))) {
+      for (common::TextRow row :
+           db().query(QStringLiteral("select %1 from %2 order by %1").arg(columns.join(','), t.name))) {
         row.prepend(t.name);
         all << row;
       }
@@ -44,9 +46,7 @@ class RuleEditorTest : public ProgramTest {
   QString value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
   int operationRecords() { return count(QStringLiteral("select count(*) from 记录操作 where 公司 = 'S1'")); }
   // A company's line slot holding a line (not the empty "910").
-  void putLineInUse() {
-    db().insertRow(QStringLiteral("生产线记录"), {"U1", 1, "111", 5, "N", 1, "1"});
-  }
+  void putLineInUse() { db().insertRow(QStringLiteral("生产线记录"), {"U1", 1, "111", 5, "N", 1, "1"}); }
   void grab(QWidget& window, const QString& name) {
     EXPECT_TRUE(window.grab().save(QDir(ArtifactFolder()).filePath(name + QStringLiteral(".png"))));
   }

@@ -51,22 +51,33 @@ TEST_P(RuleSaveTest, AnEditOfEveryGroupComesBackFromTheDatabase) {
       {kFinanceOption, [](RulesetForms& f) { f.finance.loans[0].rate = "12"; },
        "select 息率 from 规则库_融资1 where 贷款类型 = '长期贷款'", "12"},
       // Only the long-term loan takes the mode box; the others keep their own.
-      {kFinanceOption, [](RulesetForms& f) { f.finance.loans[0].mode = "分模式"; f.finance.loans[1].mode = "分模式"; },
+      {kFinanceOption,
+       [](RulesetForms& f) {
+         f.finance.loans[0].mode = "分模式";
+         f.finance.loans[1].mode = "分模式";
+       },
        "select 贷款模式 from 规则库_融资1 where 贷款类型 = '长期贷款'", "分模式"},
-      {kFinanceOption, [](RulesetForms& f) { f.finance.discountRates[3] = "0"; },
-       "select Q4贴现率 from 规则库_融资2", "0"},
+      {kFinanceOption, [](RulesetForms& f) { f.finance.discountRates[3] = "0"; }, "select Q4贴现率 from 规则库_融资2",
+       "0"},
       {kFactoryOption, [](RulesetForms& f) { f.factories.rows[0].price = "41"; },
        "select 买价 || '/' || 售价 from 规则库_厂房 where 厂房类型 = '大厂房'", "41/40"},
       {kFactoryOption, [](RulesetForms& f) { f.factories.factoryLimit = "3abc"; },
        "select 厂房上限 from 规则库_重要参数", "3"},
-      {kMarketOption, [](RulesetForms& f) { f.markets.rows[1].enabled = false; f.markets.rows[1].years = "1.5"; },
+      {kMarketOption,
+       [](RulesetForms& f) {
+         f.markets.rows[1].enabled = false;
+         f.markets.rows[1].years = "1.5";
+       },
        "select 启用 || '/' || 开发时间 from 规则库_市场开拓 where 市场名称 = '区域'", "0/1.5"},
       {kCertificationOption, [](RulesetForms& f) { f.certifications.rows[1].years = "3"; },
        "select 认证时间 from 规则库_资格认证 where 认证类型 = 'ISO14000'", "3"},
       {kScoreOption, [](RulesetForms& f) { f.score.weights[0] = "1.5"; }, "select 手工生产线 from 规则库_分数", "1.5"},
-      {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[4] = "60"; }, "select 选单时间 from 规则库_重要参数", "60"},
-      {kRoundingOption, [](RulesetForms& f) { f.rounding.modes[3] = "向上"; }, "select 长贷利息 from 规则库_取整", "向上"},
-      {kPurchaseOption, [](RulesetForms& f) { f.purchase.productMultiples[4] = "4"; }, "select P5倍数 from 规则库_紧急采购", "4"},
+      {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[4] = "60"; }, "select 选单时间 from 规则库_重要参数",
+       "60"},
+      {kRoundingOption, [](RulesetForms& f) { f.rounding.modes[3] = "向上"; }, "select 长贷利息 from 规则库_取整",
+       "向上"},
+      {kPurchaseOption, [](RulesetForms& f) { f.purchase.productMultiples[4] = "4"; },
+       "select P5倍数 from 规则库_紧急采购", "4"},
   };
   const QString shortLoanMode = value("select 贷款模式 from 规则库_融资1 where 贷款类型 = '短期贷款'");
   for (const Edit& edit : edits) {
@@ -83,10 +94,10 @@ TEST_P(RuleSaveTest, KeyParametersSetTheProgramSettingsAndLeaveHostingAlone) {
   RulesetForms forms = LoadRulesetForms(db());
   const QString hosting = value("select 托管设置 from 规则库_重要参数");
   const QString other = hosting == "有" ? "无" : "有";
-  forms.keys.lists[3] = "Kx";     // 盘面模式
-  forms.keys.lists[5] = other;    // 托管设置
-  forms.keys.lists[6] = "自动";   // 扣分模式
-  forms.keys.lists[1] = "无";     // 市场老大
+  forms.keys.lists[3] = "Kx";    // 盘面模式
+  forms.keys.lists[5] = other;   // 托管设置
+  forms.keys.lists[6] = "自动";  // 扣分模式
+  forms.keys.lists[1] = "无";    // 市场老大
   ASSERT_TRUE(save(kKeyParameterOption, forms).saved);
   EXPECT_EQ(value("select 盘面模式 from 规则库_重要参数"), "Kx");
   EXPECT_EQ(value("select 托管设置 from 规则库_重要参数"), hosting);
@@ -129,29 +140,40 @@ TEST_P(RuleSaveTest, RefusalsShowTheirTextNameTheFieldAndWriteNothing) {
       {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[6] = "0.5"; }, "竞拍时间不能小于1", "U参数(6)"},
       {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[7] = ""; }, "竞拍同拍数必须是数字", "U参数(7)"},
       // The line checks, in row order, disabled rows included.
-      {kLineOption, [](RulesetForms& f) { f.lines.rows[4].enabled = false; f.lines.rows[4].installPeriods = "0"; },
+      {kLineOption,
+       [](RulesetForms& f) {
+         f.lines.rows[4].enabled = false;
+         f.lines.rows[4].installPeriods = "0";
+       },
        "超手工的安装周期必须大于0", "tb安装周期(5)"},
       {kLineOption, [](RulesetForms& f) { f.lines.rows[0].installPeriods = "0.4"; }, "手工的安装周期必须大于0",
        "tb安装周期(1)"},
-      {kLineOption, [](RulesetForms& f) { f.lines.rows[1].price = "10"; f.lines.rows[1].installPeriods = "3"; },
+      {kLineOption,
+       [](RulesetForms& f) {
+         f.lines.rows[1].price = "10";
+         f.lines.rows[1].installPeriods = "3";
+       },
        "半自动中的安装周期不能被购置费整除", "tb购置费(2)"},
-      {kLineOption, [](RulesetForms& f) { f.lines.rows[2].productionPeriods = "4"; }, "全自动生产线中的生产周期不能大于3",
-       "tb生产周期(3)"},
+      {kLineOption, [](RulesetForms& f) { f.lines.rows[2].productionPeriods = "4"; },
+       "全自动生产线中的生产周期不能大于3", "tb生产周期(3)"},
       {kLineOption, [](RulesetForms& f) { f.lines.rows[3].changeoverPeriods = "2"; }, "柔性生产线中的转产周期不能大于1",
        "tb转产周期(4)"},
       {kLineOption, [](RulesetForms& f) { f.lines.rows[0].residual = "1a"; }, "手工线的残值必须是数字", "tb残值(1)"},
       {kDepreciationOption, [](RulesetForms& f) { f.depreciation.rows[0].firstYear = ""; },
        "手工的建成第1年折旧必须是数字", "tb第1年(1)"},
-      {kFinanceOption, [](RulesetForms& f) { f.finance.loans[0].rate = "abc"; }, "长期贷款的年息必须是数字", "U长贷年息"},
+      {kFinanceOption, [](RulesetForms& f) { f.finance.loans[0].rate = "abc"; }, "长期贷款的年息必须是数字",
+       "U长贷年息"},
       {kFinanceOption, [](RulesetForms& f) { f.finance.payables[7] = ""; }, "4 账期应付额必须是数字", "U应付(7)"},
-      {kFactoryOption, [](RulesetForms& f) { f.factories.rows[2].rent = "x"; }, "小厂房的年租金必须是数字", "U小厂房(1)"},
+      {kFactoryOption, [](RulesetForms& f) { f.factories.rows[2].rent = "x"; }, "小厂房的年租金必须是数字",
+       "U小厂房(1)"},
       {kMarketOption, [](RulesetForms& f) { f.markets.rows[4].fee = ""; }, "国际市场的开发费必须是数字", "U国际费用"},
       {kCertificationOption, [](RulesetForms& f) { f.certifications.rows[0].fee = "-"; }, "ISO9000的认证费用必须是数字",
        "U9K费用"},
       {kScoreOption, [](RulesetForms& f) { f.score.weights[20] = "x"; }, "广告延时扣分的分数必须是数字", "U分数(20)"},
       {kPurchaseOption, [](RulesetForms& f) { f.purchase.materialMultiples[2] = ""; }, "R3的购买倍数必须是数字",
        "U紧急原料(2)"},
-      {kProductOption, [](RulesetForms& f) { f.products.rows[1].cells[8] = "two"; }, "P2的耗R3必须是数字", "Grid1", 2, 8},
+      {kProductOption, [](RulesetForms& f) { f.products.rows[1].cells[8] = "two"; }, "P2的耗R3必须是数字", "Grid1", 2,
+       8},
   };
   const common::TextRows before = ruleBook();
   const int records = operationRecords();
@@ -208,7 +230,7 @@ TEST(RuleCostTest, DirectCostsFollowTheRecipesInOnePassFromTheTop) {
 
 TEST_P(RuleSaveTest, ProductsFillEmptyCellsAndPurchaseRecalculatesTheStoredProducts) {
   RulesetForms forms = LoadRulesetForms(db());
-  forms.products.rows[1].cells[8] = "";   // P2's 耗R3
+  forms.products.rows[1].cells[8] = "";    // P2's 耗R3
   forms.products.rows[1].enabled = false;  // the tick, whatever the cell says
   ASSERT_TRUE(save(kProductOption, forms).saved);
   EXPECT_EQ(value("select R3 || '/' || 启用 from 规则库_产品研发 where 产品名称 = 'P2'"), "0/0");

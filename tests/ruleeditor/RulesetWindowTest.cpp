@@ -53,8 +53,9 @@ TEST_P(RulesetWindowTest, EveryFrameShowsTheStoredRulesAndIsGrabbed) {
   EXPECT_EQ(window->productFrame->Grid1->TextMatrix(1, 0), "P1");
   EXPECT_EQ(window->lineFrame->txt生产线[1]->text(), "手工");
 
-  const char* files[kRuleOptions] = {"lines", "depreciation", "finance", "factories", "markets", "certifications",
-                                     "products", "purchase", "score", "key-parameters", "rounding"};
+  const char* files[kRuleOptions] = {"lines",   "depreciation",   "finance",  "factories",
+                                     "markets", "certifications", "products", "purchase",
+                                     "score",   "key-parameters", "rounding"};
   for (int option = 0; option < kRuleOptions; ++option) {
     window->Option1_Click(option);
     int visible = 0;

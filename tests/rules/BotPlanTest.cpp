@@ -11,8 +11,9 @@ namespace {
 class BotPlanTest : public BackendTest {
  protected:
   void addPlanRow(int id, const char* company, const char* year, const char* step, const char* content) {
-    db().insertRow(QStringLiteral("人机规则"), {id, QString::fromUtf8(company), QString::fromUtf8(year),
-                                                 QString::fromUtf8(step), QString::fromUtf8(content), QStringLiteral("0")});
+    db().insertRow(QStringLiteral("人机规则"),
+                   {id, QString::fromUtf8(company), QString::fromUtf8(year), QString::fromUtf8(step),
+                    QString::fromUtf8(content), QStringLiteral("0")});
   }
 };
 MERIDEX_ON_BACKENDS(BotPlanTest);
@@ -21,10 +22,10 @@ TEST_P(BotPlanTest, PlanIsHeldByCompanyYearAndStep) {
   addPlanRow(1, "U1", "1", "广告业务", "本地P1投1");
   addPlanRow(2, "U12", "2", "订货会", "选单");
   addPlanRow(3, "U1", "1", "广告业务", "本地P1投2");  // a later row replaces the earlier one
-  addPlanRow(4, "U2", "7", "长期贷款", "借20");        // beyond the game's years: left out
+  addPlanRow(4, "U2", "7", "长期贷款", "借20");       // beyond the game's years: left out
   addPlanRow(5, "U2", "3", "开会", "x");              // no step of that name: left out
-  addPlanRow(6, "U13", "1", "财务报表", "x");          // beyond the company count: left out
-  addPlanRow(7, "S1", "1", "财务报表", "x");           // no company number: left out
+  addPlanRow(6, "U13", "1", "财务报表", "x");         // beyond the company count: left out
+  addPlanRow(7, "S1", "1", "财务报表", "x");          // no company number: left out
   addPlanRow(8, "U3", "6", "产品研发4X", "");
   RuleBook book;
   LoadBotPlan(db(), book, 12, 6);
@@ -58,7 +59,8 @@ TEST_P(BotPlanTest, FlagsFollowTheRowsInCompanyOrder) {
   EXPECT_EQ(plan.标志(1), "");
   LoadBotPlan(db(), book, 3, 6);
   for (int i : {2, 1, 3})  // written out of order: read in 序号 order
-    db().insertRow(QStringLiteral("人机标志"), {i, QStringLiteral("U%1").arg(i), QString::fromLatin1(i == 2 ? "1" : "0")});
+    db().insertRow(QStringLiteral("人机标志"),
+                   {i, QStringLiteral("U%1").arg(i), QString::fromLatin1(i == 2 ? "1" : "0")});
   plan.初始化标志(db());
   EXPECT_EQ(plan.标志(1), "0");
   EXPECT_EQ(plan.标志(2), "1");

@@ -32,16 +32,17 @@ LineTypeInput Type(int number, const char* name, double price, double k, double 
 // replaced by `fee` when given.
 TextRow Move(int id, const char* from, const char* to, const char* active, const char* type, const TextRow& amounts,
              const char* output, const char* productType, const char* state = "", const char* fee = nullptr) {
-  TextRow row = {QString::number(id), from, to, active, QString::fromUtf8(type),
-                 fee ? QString::fromUtf8(fee) : amounts[0], QString::fromUtf8(output)};
+  TextRow row = {
+      QString::number(id),      from, to, active, QString::fromUtf8(type), fee ? QString::fromUtf8(fee) : amounts[0],
+      QString::fromUtf8(output)};
   row << amounts.mid(1, 5) << QString::fromUtf8(productType) << amounts.mid(6, 5) << QString::fromUtf8(state);
   return row;
 }
 
 TextRow State(const char* code, const char* type, const char* product, const char* target, const char* place,
               const char* picture, const char* inProcess, const char* text) {
-  return {code, QString::fromUtf8(type), QString::fromUtf8(product), QString::fromUtf8(target), place,
-          QString::fromUtf8(picture), QString::fromUtf8(inProcess), QString::fromUtf8(text)};
+  return {code,  QString::fromUtf8(type),    QString::fromUtf8(product),   QString::fromUtf8(target),
+          place, QString::fromUtf8(picture), QString::fromUtf8(inProcess), QString::fromUtf8(text)};
 }
 
 const TextRow kEmptySlot = State("910", "空置", "无", "无", "0", "空置.bmp", "无", "变卖生产线");
@@ -212,7 +213,8 @@ TEST(LineGraphBuildTest, RulesThatWouldBreakTheGraphAreRefused) {
   LineGraph graph;
   EXPECT_NE(BuildLineGraph({Type(1, "手工", 5, 1, 3, 0), Type(1, "半自动", 8, 2, 2, 1)}, recipes, &graph), "");
   EXPECT_NE(BuildLineGraph({Type(1, "手工", 5, 1, 3, 0), Type(2, "手工", 8, 2, 2, 1)}, recipes, &graph), "");
-  EXPECT_TRUE(BuildLineGraph({Type(1, "手工", 5, 1, 3, 0)}, QVector<Recipe>(6, kRecipe1), &graph).contains(QStringLiteral("5个产品")));
+  EXPECT_TRUE(BuildLineGraph({Type(1, "手工", 5, 1, 3, 0)}, QVector<Recipe>(6, kRecipe1), &graph)
+                  .contains(QStringLiteral("5个产品")));
   EXPECT_EQ(BuildLineGraph({Type(1, "手工", 5, 1, 3, 0)}, QVector<Recipe>(5, kRecipe1), &graph), "");
 }
 
@@ -233,7 +235,8 @@ TEST_P(LineGraphTest, RegenerationEmptiesEveryLine) {
   EXPECT_EQ(states(), TextRows{kEmptySlot});
   EXPECT_TRUE(moves().isEmpty());
   const TextRows expectedLines = {{"U1", "1", "910", "0", "Y", "0"}, {"U2", "4", "910", "0", "Y", "0"}};
-  EXPECT_EQ(db().query(QStringLiteral("select 公司, 生产线编号, 生产线状态, 净值, 标识, 建成时间 from 生产线记录 order by 序号")),
+  EXPECT_EQ(db().query(QStringLiteral(
+                "select 公司, 生产线编号, 生产线状态, 净值, 标识, 建成时间 from 生产线记录 order by 序号")),
             expectedLines);
 
   // A second regeneration with the same rules gives the same rows and numbers.
@@ -253,7 +256,10 @@ TEST_P(LineGraphTest, WithoutProductsOnlyBuildingRemains) {
   const TextRows codes = db().query(QStringLiteral("select 代号 from 生产线样本"));
   EXPECT_EQ(codes, (TextRows{{"910"}, {"911"}, {"118"}, {"218"}}));
   const TextRows moveCodes = db().query(QStringLiteral("select 前接, 后继, 能动性 from 生产线规则 order by 序号"));
-  EXPECT_EQ(moveCodes, (TextRows{{"910", "118", "Y"}, {"118", "911", "Y"}, {"911", "910", "Y"}, {"910", "218", "Y"}, {"218", "218", "Y"}}));
+  EXPECT_EQ(
+      moveCodes,
+      (TextRows{
+          {"910", "118", "Y"}, {"118", "911", "Y"}, {"911", "910", "Y"}, {"910", "218", "Y"}, {"218", "218", "Y"}}));
 }
 
 // The writer is one transaction: a failure half-way leaves both tables as they were.
@@ -286,7 +292,8 @@ TEST_P(StandardLineGraphTest, GraphComesFromTheStoredRules) {
   EXPECT_EQ(db().query(QStringLiteral("select * from 生产线样本")), expectedStates);
   EXPECT_EQ(db().query(QStringLiteral("select * from 生产线规则 order by 序号")), expectedMoves);
   for (const char* code : {"910", "111", "112", "113", "211", "311"})  // the opening position's lines
-    EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 生产线样本 where 代号 = ?"), {QString::fromLatin1(code)}), "1")
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("select count(*) from 生产线样本 where 代号 = ?"), {QString::fromLatin1(code)}), "1")
         << code;
 }
 

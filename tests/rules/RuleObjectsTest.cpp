@@ -1,5 +1,6 @@
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "rules/RuleBook.h"
 #include "tests/support/GameDb.h"
@@ -166,23 +167,51 @@ TEST_P(RuleObjectsTest, ReadsByNameAnswerOnlyTheExactNames) {
   };
   const QStringList common = {QString(), QStringLiteral(" "), QStringLiteral("现金")};
   const std::vector<Reader> readers = {
-      {"产品 直接成本", [&](const QString& n) { return book.ProductRules.直接成本(n); }, QStringLiteral("P3"), 4,
-       {QStringLiteral("p3"), QStringLiteral("P3 "), QStringLiteral(" P3"), QStringLiteral("P6"), QStringLiteral("R3")}},
-      {"产品 加工费", [&](const QString& n) { return book.ProductRules.加工费(n); }, QStringLiteral("P3"), 1,
+      {"产品 直接成本",
+       [&](const QString& n) { return book.ProductRules.直接成本(n); },
+       QStringLiteral("P3"),
+       4,
+       {QStringLiteral("p3"), QStringLiteral("P3 "), QStringLiteral(" P3"), QStringLiteral("P6"),
+        QStringLiteral("R3")}},
+      {"产品 加工费",
+       [&](const QString& n) { return book.ProductRules.加工费(n); },
+       QStringLiteral("P3"),
+       1,
        {QStringLiteral("p3"), QStringLiteral("P3 "), QStringLiteral("P0")}},
-      {"厂房买价", [&](const QString& n) { return book.FactoryRules.厂房买价(n); }, QStringLiteral("大厂房"), 40,
+      {"厂房买价",
+       [&](const QString& n) { return book.FactoryRules.厂房买价(n); },
+       QStringLiteral("大厂房"),
+       40,
        {QStringLiteral("大厂房 "), QStringLiteral("厂房"), QStringLiteral("大")}},
-      {"厂房租金", [&](const QString& n) { return book.FactoryRules.厂房租金(n); }, QStringLiteral("大厂房"), 5,
+      {"厂房租金",
+       [&](const QString& n) { return book.FactoryRules.厂房租金(n); },
+       QStringLiteral("大厂房"),
+       5,
        {QStringLiteral("大厂房 ")}},
-      {"厂房售价", [&](const QString& n) { return book.FactoryRules.厂房售价(n); }, QStringLiteral("小厂房"), 30,
+      {"厂房售价",
+       [&](const QString& n) { return book.FactoryRules.厂房售价(n); },
+       QStringLiteral("小厂房"),
+       30,
        {QStringLiteral(" 小厂房")}},
-      {"厂房容量", [&](const QString& n) { return book.FactoryRules.厂房容量(n); }, QStringLiteral("小厂房"), 4,
+      {"厂房容量",
+       [&](const QString& n) { return book.FactoryRules.厂房容量(n); },
+       QStringLiteral("小厂房"),
+       4,
        {QStringLiteral("小厂房\t")}},
-      {"厂房账期", [&](const QString& n) { return book.FactoryRules.厂房账期(n); }, QStringLiteral("大厂房"), 4,
+      {"厂房账期",
+       [&](const QString& n) { return book.FactoryRules.厂房账期(n); },
+       QStringLiteral("大厂房"),
+       4,
        {QStringLiteral("大厂房 ")}},
-      {"原材料 直接成本", [&](const QString& n) { return book.MaterialRules.直接成本(n); }, QStringLiteral("R4"), 1,
+      {"原材料 直接成本",
+       [&](const QString& n) { return book.MaterialRules.直接成本(n); },
+       QStringLiteral("R4"),
+       1,
        {QStringLiteral("r4"), QStringLiteral("R4 "), QStringLiteral("P1"), QStringLiteral("R6")}},
-      {"紧急采购 倍数", [&](const QString& n) { return book.EmergencyRules.倍数(n); }, QStringLiteral("P3"), 3,
+      {"紧急采购 倍数",
+       [&](const QString& n) { return book.EmergencyRules.倍数(n); },
+       QStringLiteral("P3"),
+       3,
        {QStringLiteral("p3"), QStringLiteral("P3 "), QStringLiteral("R0")}},
   };
   for (const Reader& r : readers) {
@@ -200,10 +229,12 @@ TEST_P(RuleObjectsTest, ReadsByNameAnswerOnlyTheExactNames) {
 TEST_P(RuleObjectsTest, MissingRowsLeaveEmptyValues) {
   RuleBook book;
   LoadTeamRules(db(), book);
-  for (const char* sql : {"delete from 规则库_产品研发 where 产品名称 = 'P4'", "delete from 规则库_厂房 where 厂房类型 = '中厂房'",
-                          "delete from 规则库_原材料 where 原料名称 = 'R3'", "delete from 规则库_市场开拓 where 市场名称 = '亚洲'",
-                          "delete from 规则库_资格认证 where 认证类型 = 'ISO14000'", "delete from 规则库_融资1 where 贷款类型 = '短期贷款'",
-                          "delete from 规则库_分数", "delete from 规则库_重要参数", "delete from 规则库_紧急采购"})
+  for (const char* sql :
+       {"delete from 规则库_产品研发 where 产品名称 = 'P4'", "delete from 规则库_厂房 where 厂房类型 = '中厂房'",
+        "delete from 规则库_原材料 where 原料名称 = 'R3'", "delete from 规则库_市场开拓 where 市场名称 = '亚洲'",
+        "delete from 规则库_资格认证 where 认证类型 = 'ISO14000'",
+        "delete from 规则库_融资1 where 贷款类型 = '短期贷款'", "delete from 规则库_分数",
+        "delete from 规则库_重要参数", "delete from 规则库_紧急采购"})
     db().execute(QString::fromUtf8(sql));
   LoadTeamRules(db(), book);
 

@@ -1,5 +1,6 @@
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "common/Backup.h"
 #include "common/Schema.h"
@@ -23,8 +24,8 @@ MERIDEX_ON_BACKENDS(StandardDatabaseTest);
 TEST_P(StandardDatabaseTest, EveryTableIsThereWithItsStandardRows) {
   for (const common::Table& t : common::Schema::game().tables()) EXPECT_NO_THROW(count(t.name)) << t.name.toStdString();
   for (const common::View& v : common::Schema::game().views()) EXPECT_NO_THROW(count(v.name)) << v.name.toStdString();
-  for (const char* table : {"系统参数", "规则库_重要参数", "规则库_功能可视化", "规则库_取整", "规则库_分数", "规则库_融资2",
-                            "规则库_融资3", "规则库_融资4", "规则库_紧急采购", "市场竞单辅助"})
+  for (const char* table : {"系统参数", "规则库_重要参数", "规则库_功能可视化", "规则库_取整", "规则库_分数",
+                            "规则库_融资2", "规则库_融资3", "规则库_融资4", "规则库_紧急采购", "市场竞单辅助"})
     EXPECT_EQ(count(QString::fromUtf8(table)), 1) << table;
   EXPECT_EQ(db().query(QStringLiteral("select 产品名称 from 规则库_产品研发 order by 序号")),
             (TextRows{{"P1"}, {"P2"}, {"P3"}, {"P4"}, {"P5"}}));
@@ -36,11 +37,13 @@ TEST_P(StandardDatabaseTest, EveryTableIsThereWithItsStandardRows) {
   EXPECT_EQ(count(QStringLiteral("规则库_融资1")), 3);
   EXPECT_EQ(count(QStringLiteral("规则库_资格认证")), 2);
   // Every line type has its depreciation row, numbered 1..5 in the order of the table.
-  EXPECT_EQ(db().query(QStringLiteral("select g.资产编号, g.类型 from 规则库_生产线 g join 规则库_折旧 z on z.类型 = g.类型 "
-                                      "order by g.资产编号")),
-            (TextRows{{"1", "手工"}, {"2", "半自动"}, {"3", "全自动"}, {"4", "柔性"}, {"5", "超手工"}}));
+  EXPECT_EQ(
+      db().query(QStringLiteral("select g.资产编号, g.类型 from 规则库_生产线 g join 规则库_折旧 z on z.类型 = g.类型 "
+                                "order by g.资产编号")),
+      (TextRows{{"1", "手工"}, {"2", "半自动"}, {"3", "全自动"}, {"4", "柔性"}, {"5", "超手工"}}));
   // Only the instructor, without a password; no company rows yet.
-  EXPECT_EQ(db().query(QStringLiteral("select 公司, 密码, 当前业务 from 公司信息")), (TextRows{{"S1", "", "广告业务"}}));
+  EXPECT_EQ(db().query(QStringLiteral("select 公司, 密码, 当前业务 from 公司信息")),
+            (TextRows{{"S1", "", "广告业务"}}));
   EXPECT_EQ(value("select 年度业务点 || '/' || 业务停止点 from 系统参数"), "1/广告业务");
   EXPECT_EQ(value("select 数据库版本 from 规则库_重要参数"), common::kProgramVersion);
   EXPECT_EQ(common::CheckBackupFile(testsupport::StandardGameDbPath(), common::kProgramVersion), "");
@@ -70,19 +73,24 @@ TEST_P(StandardDatabaseTest, BusinessChainIsOneCycleOfThirtyThreeSteps) {
 
 // The settings hold values the programs know, the switches and rounding rules theirs.
 TEST_P(StandardDatabaseTest, SettingsAndSwitchesHoldKnownValues) {
-  const QStringList settings = {"计提折旧模式", "市场老大", "选单模式", "盘面模式", "选单同选数", "托管设置", "扣分模式",
-                                "广告重投允许", "广告投放倍数", "贴现方式", "教学模式", "教学规则"};
-  const QList<QStringList> allowed = {{"直线法", "余额递减法"}, {"有", "无"}, {"网络竞单", "大屏幕竞单"}, {"Zv", "Kx", "Xq"},
-                                      {"1", "2", "3", "4", "5"}, {"有", "无"}, {"自动", "手动"}, {"允许", "不允许"},
-                                      {"1", "10", "100"}, {"单笔贴现", "联合贴现"}, {"教学", "创业"}, {"规则1", "规则2", "规则3"}};
+  const QStringList settings = {"计提折旧模式", "市场老大",     "选单模式",     "盘面模式", "选单同选数", "托管设置",
+                                "扣分模式",     "广告重投允许", "广告投放倍数", "贴现方式", "教学模式",   "教学规则"};
+  const QList<QStringList> allowed = {{"直线法", "余额递减法"},   {"有", "无"},
+                                      {"网络竞单", "大屏幕竞单"}, {"Zv", "Kx", "Xq"},
+                                      {"1", "2", "3", "4", "5"},  {"有", "无"},
+                                      {"自动", "手动"},           {"允许", "不允许"},
+                                      {"1", "10", "100"},         {"单笔贴现", "联合贴现"},
+                                      {"教学", "创业"},           {"规则1", "规则2", "规则3"}};
   for (int i = 0; i < settings.size(); ++i) {
     const QString v = db().scalar(QStringLiteral("select %1 from 规则库_重要参数").arg(settings[i]));
     EXPECT_TRUE(allowed[i].contains(v)) << settings[i].toStdString() << " = " << v.toStdString();
   }
   for (const char* seconds : {"选单时间", "选单间隔时间", "竞拍时间", "竞拍同拍数"})
-    EXPECT_LE(db().scalar(QStringLiteral("select %1 from 规则库_重要参数").arg(QString::fromUtf8(seconds))).toDouble(), 60);
+    EXPECT_LE(db().scalar(QStringLiteral("select %1 from 规则库_重要参数").arg(QString::fromUtf8(seconds))).toDouble(),
+              60);
   const TextRows rounding = db().query(QStringLiteral("select * from 规则库_取整"));
-  for (const QString& v : rounding.front()) EXPECT_TRUE(QStringList({"向上", "向下", "四舍五入"}).contains(v)) << v.toStdString();
+  for (const QString& v : rounding.front())
+    EXPECT_TRUE(QStringList({"向上", "向下", "四舍五入"}).contains(v)) << v.toStdString();
   const TextRows switches = db().query(QStringLiteral("select * from 规则库_功能可视化"));
   EXPECT_EQ(switches.front().size(), 25);
   for (const QString& v : switches.front()) EXPECT_TRUE(v == "0" || v == "1") << v.toStdString();
@@ -99,18 +107,25 @@ TEST_P(StandardDatabaseTest, RuleBookIsConsistent) {
 
   const 产品规则& p = book.ProductRules;
   const 原材料规则& m = book.MaterialRules;
-  MaybeValue 产品规则::* const recipe[5][10] = {
-      {&产品规则::P1R1, &产品规则::P1R2, &产品规则::P1R3, &产品规则::P1R4, &产品规则::P1R5, &产品规则::P1P1, &产品规则::P1P2, &产品规则::P1P3, &产品规则::P1P4, &产品规则::P1P5},
-      {&产品规则::P2R1, &产品规则::P2R2, &产品规则::P2R3, &产品规则::P2R4, &产品规则::P2R5, &产品规则::P2P1, &产品规则::P2P2, &产品规则::P2P3, &产品规则::P2P4, &产品规则::P2P5},
-      {&产品规则::P3R1, &产品规则::P3R2, &产品规则::P3R3, &产品规则::P3R4, &产品规则::P3R5, &产品规则::P3P1, &产品规则::P3P2, &产品规则::P3P3, &产品规则::P3P4, &产品规则::P3P5},
-      {&产品规则::P4R1, &产品规则::P4R2, &产品规则::P4R3, &产品规则::P4R4, &产品规则::P4R5, &产品规则::P4P1, &产品规则::P4P2, &产品规则::P4P3, &产品规则::P4P4, &产品规则::P4P5},
-      {&产品规则::P5R1, &产品规则::P5R2, &产品规则::P5R3, &产品规则::P5R4, &产品规则::P5R5, &产品规则::P5P1, &产品规则::P5P2, &产品规则::P5P3, &产品规则::P5P4, &产品规则::P5P5},
+  MaybeValue 产品规则::*const recipe[5][10] = {
+      {&产品规则::P1R1, &产品规则::P1R2, &产品规则::P1R3, &产品规则::P1R4, &产品规则::P1R5, &产品规则::P1P1,
+       &产品规则::P1P2, &产品规则::P1P3, &产品规则::P1P4, &产品规则::P1P5},
+      {&产品规则::P2R1, &产品规则::P2R2, &产品规则::P2R3, &产品规则::P2R4, &产品规则::P2R5, &产品规则::P2P1,
+       &产品规则::P2P2, &产品规则::P2P3, &产品规则::P2P4, &产品规则::P2P5},
+      {&产品规则::P3R1, &产品规则::P3R2, &产品规则::P3R3, &产品规则::P3R4, &产品规则::P3R5, &产品规则::P3P1,
+       &产品规则::P3P2, &产品规则::P3P3, &产品规则::P3P4, &产品规则::P3P5},
+      {&产品规则::P4R1, &产品规则::P4R2, &产品规则::P4R3, &产品规则::P4R4, &产品规则::P4R5, &产品规则::P4P1,
+       &产品规则::P4P2, &产品规则::P4P3, &产品规则::P4P4, &产品规则::P4P5},
+      {&产品规则::P5R1, &产品规则::P5R2, &产品规则::P5R3, &产品规则::P5R4, &产品规则::P5R5, &产品规则::P5P1,
+       &产品规则::P5P2, &产品规则::P5P3, &产品规则::P5P4, &产品规则::P5P5},
   };
   for (int n = 1; n <= 5; ++n) {
     const QString product = QStringLiteral("P%1").arg(n);
     double cost = p.加工费(product).number();
-    for (int r = 1; r <= 5; ++r) cost += (p.*recipe[n - 1][r - 1]).number() * m.直接成本(QStringLiteral("R%1").arg(r)).number();
-    for (int q = 1; q <= 4; ++q) cost += (p.*recipe[n - 1][4 + q]).number() * p.直接成本(QStringLiteral("P%1").arg(q)).number();
+    for (int r = 1; r <= 5; ++r)
+      cost += (p.*recipe[n - 1][r - 1]).number() * m.直接成本(QStringLiteral("R%1").arg(r)).number();
+    for (int q = 1; q <= 4; ++q)
+      cost += (p.*recipe[n - 1][4 + q]).number() * p.直接成本(QStringLiteral("P%1").arg(q)).number();
     EXPECT_EQ(p.直接成本(product), cost) << product.toStdString();
   }
   const 生产线规则& l = book.LineTypeRules;
@@ -186,7 +201,8 @@ TEST(StandardDatabaseRestoreTest, RestoresOnEveryBackendAndLoadsTheInstructorsRu
     game.db().execute(QStringLiteral("delete from 规则库_产品研发"));
     game.db().close();  // a restore waits for every program to leave the game
     QString error;
-    ASSERT_TRUE(common::RestoreGameDatabase(game.settings(), testsupport::StandardGameDbPath(), common::kProgramVersion, &error))
+    ASSERT_TRUE(common::RestoreGameDatabase(game.settings(), testsupport::StandardGameDbPath(), common::kProgramVersion,
+                                            &error))
         << error.toStdString();
     auto db = game.connect();
     RuleBook book;

@@ -13,8 +13,8 @@
 #include "common/Database.h"
 #include "common/Numbers.h"
 #include "common/OperationLog.h"
-#include "statements/AutoStatements.h"
 #include "scenario/ScenarioPlayer.h"
+#include "statements/AutoStatements.h"
 
 namespace {
 
@@ -75,13 +75,16 @@ int main(int argc, char** argv) {
                      {year}) == companies;
       });
       scenario::CreateYearOrders(db, year, companies);
-      common::RecordInstructorOperation(coach.ctx, QStringLiteral("市场订单"), 0, QStringLiteral("第") + y + QStringLiteral("年放单"));
+      common::RecordInstructorOperation(coach.ctx, QStringLiteral("市场订单"), 0,
+                                        QStringLiteral("第") + y + QStringLiteral("年放单"));
       scenario::SetStopPoint(db, QStringLiteral("财务报表"));
 
       waitFor(QStringLiteral("the statements of year ") + y, [&] {
-        return count(QStringLiteral("select count(distinct 公司名称) from T资产负债表 where 经营年度 = ?"), {y}) == companies;
+        return count(QStringLiteral("select count(distinct 公司名称) from T资产负债表 where 经营年度 = ?"), {y}) ==
+               companies;
       });
-      common::RecordInstructorOperation(coach.ctx, QStringLiteral("业务控制"), 0, QStringLiteral("第") + y + QStringLiteral("年结束"));
+      common::RecordInstructorOperation(coach.ctx, QStringLiteral("业务控制"), 0,
+                                        QStringLiteral("第") + y + QStringLiteral("年结束"));
       scenario::SetStopPoint(db, QStringLiteral("广告业务"));
     }
     waitFor(QStringLiteral("the teams' last step"), [&] {

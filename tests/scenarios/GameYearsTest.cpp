@@ -83,7 +83,8 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '2' and coalesce(开始时间, '') <> ''")),
               3 * kCompanies);
     // Lines were built, sold and the high-interest loans repaid.
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '生产线完工'")), kCompanies + kCompanies / 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '生产线完工'")),
+              kCompanies + kCompanies / 2);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '变卖生产线'")), 2);  // U3's sale
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '高利贷还本付息'")), kCompanies / 3);
     // Two years of statements submitted per company.

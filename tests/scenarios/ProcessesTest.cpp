@@ -89,10 +89,11 @@ TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
     EXPECT_EQ(db.query(QStringLiteral("select 当前时间, 当前业务 from 公司信息 where 公司 = ?"), {company}),
               (common::TextRows{{QString::number(4 * scenario::kYears + 1), QStringLiteral("广告业务")}}));
     // One operation record per step change, none of them unbalanced.
-    EXPECT_EQ(db.query(QStringLiteral("select count(*), coalesce(sum(case when 报表是否平 = '平' then 1 else 0 end), 0) "
-                                      "from 记录操作 where 公司 = ? and 当前窗体 = '推进业务'"),
-                       {company}),
-              (common::TextRows{{QString::number(33 * scenario::kYears), QString::number(33 * scenario::kYears)}}));
+    EXPECT_EQ(
+        db.query(QStringLiteral("select count(*), coalesce(sum(case when 报表是否平 = '平' then 1 else 0 end), 0) "
+                                "from 记录操作 where 公司 = ? and 当前窗体 = '推进业务'"),
+                 {company}),
+        (common::TextRows{{QString::number(33 * scenario::kYears), QString::number(33 * scenario::kYears)}}));
   }
   // Every order went to exactly one company, one order of each lot to each: the picks of the
   // teams raced for the same orders. The order U2 left undelivered was taken back when it

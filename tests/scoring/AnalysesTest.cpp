@@ -68,15 +68,15 @@ TEST_P(AnalysesTest, FiveForceOfTheWorkedExample) {
 }
 
 TEST_P(AnalysesTest, FiveForceBlanksAndTheMean) {
-  income("U1", 1, {"34", "12", "22", "10"});  // 毛利率 64.7%, 利润率 35.3%
-  income("U2", 1, {"10", "2", "8", "9"});     // 利润率 −10.0%: empty, and out of the mean
+  income("U1", 1, {"34", "12", "22", "10"});                       // 毛利率 64.7%, 利润率 35.3%
+  income("U2", 1, {"10", "2", "8", "9"});                          // 利润率 −10.0%: empty, and out of the mean
   balance("U1", 1, {"60", "", "", "", "", "", "", "", "", "40"});  // 流动比率 60 / 40
-  income("U3", 0, {"50"});                    // year 1 missing: 销售收入成长率 −100%, emptied
+  income("U3", 0, {"50"});  // year 1 missing: 销售收入成长率 −100%, emptied
   income("U4", 1, {"10", "", "3", "", "", "", "", "", "", "", "", "3"});  // 毛利率 100%, 利润率 30%
   balance("U4", 1, {"0", "15"});
-  balance("U4", 0, {"0", "9"});               // 应收账款周转率 3 / 12
+  balance("U4", 0, {"0", "9"});  // 应收账款周转率 3 / 12
   income("U5", 1, {"10"});
-  income("U5", 1, {"20"});                    // two rows count as none
+  income("U5", 1, {"20"});  // two rows count as none
   const auto t = scoring::FiveForceTable(ctx, 1);
   ASSERT_EQ(t.rows(), 16);
   ASSERT_EQ(t.cols(), 9);
@@ -120,10 +120,20 @@ TEST_P(AnalysesTest, DuPontOfTheWorkedExample) {
   workedExample("U1");
   auto f = scoring::DuPontFigures(db(), "U1", 2);
   const std::pair<const char*, const char*> expected[] = {
-      {"L净利", "14"},        {"L销售净利率", "28.0%"},  {"L平均资产", "100.000"}, {"L总资产周转率", "50.0%"},
-      {"L总资产收益率", "14.0%"}, {"L权益乘数", "2.500"}, {"L净资产收益率", "35.0%"}, {"L流动资产", "52"},
-      {"L固定资产", "53"},    {"L存货", "17"},           {"L现金", "20"},          {"L应收账款", "15"},
-      {"L销售收入2", "50"},   {"L利息", "2"},
+      {"L净利", "14"},
+      {"L销售净利率", "28.0%"},
+      {"L平均资产", "100.000"},
+      {"L总资产周转率", "50.0%"},
+      {"L总资产收益率", "14.0%"},
+      {"L权益乘数", "2.500"},
+      {"L净资产收益率", "35.0%"},
+      {"L流动资产", "52"},
+      {"L固定资产", "53"},
+      {"L存货", "17"},
+      {"L现金", "20"},
+      {"L应收账款", "15"},
+      {"L销售收入2", "50"},
+      {"L利息", "2"},
   };
   for (const auto& [label, text] : expected) EXPECT_EQ(f[label], QString::fromUtf8(text)) << label;
 

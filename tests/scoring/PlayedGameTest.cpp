@@ -54,8 +54,8 @@ TEST_P(PlayedGameTest, BoardAndAnalysesAgreeWithTheStoredStatements) {
   EXPECT_TRUE(board.skipped.isEmpty()) << board.skipped.join('\n').toStdString();
   for (int i = 1; i <= kCompanies; ++i) {
     const QString code = QStringLiteral("U%1").arg(i);
-    const bool submitted =
-        d.scalar(QStringLiteral("select 财务标志 from 公司业务标志信息 where 公司名称 = ?"), {code}) == QStringLiteral("1");
+    const bool submitted = d.scalar(QStringLiteral("select 财务标志 from 公司业务标志信息 where 公司名称 = ?"),
+                                    {code}) == QStringLiteral("1");
     int lastShown = 0;
     for (int y = 0; y <= scenario::kYears; ++y) {
       const auto sheet = scoring::ExactlyOneStatementRow(d, "T资产负债表", code, y);
@@ -79,8 +79,7 @@ TEST_P(PlayedGameTest, BoardAndAnalysesAgreeWithTheStoredStatements) {
     ASSERT_TRUE(income.has_value());
     const double sales = scoring::Item(income, 2);
     ASSERT_GT(sales, 0) << code.toStdString();
-    EXPECT_EQ(five.text(1, i + 2),
-              common::FormatPattern((sales - scoring::Item(income, 3)) / sales, "0.0%"));
+    EXPECT_EQ(five.text(1, i + 2), common::FormatPattern((sales - scoring::Item(income, 3)) / sales, "0.0%"));
     EXPECT_DOUBLE_EQ(scoring::CostShares(d, code, y)[0], scoring::Item(income, 3) / sales);
     const auto dupont = scoring::DuPontFigures(d, code, y);
     const auto sheet = scoring::ExactlyOneStatementRow(d, "T资产负债表", code, y);

@@ -13,7 +13,8 @@ namespace {
 class ResultsBoardTest : public testsupport::ScoringTest {
  protected:
   // Equity parts 股东资本, 利润留存, 年度净利 of a year's balance sheet.
-  void equity(const QString& company, int year, const QString& capital, const QString& retained, const QString& profit) {
+  void equity(const QString& company, int year, const QString& capital, const QString& retained,
+              const QString& profit) {
     balance(company, year, {"", "", "", "", "", "", "", "", "", "", "", "", "", capital, retained, profit});
   }
   void submitted(const QString& company) {
@@ -85,8 +86,8 @@ TEST_P(ResultsBoardTest, LeadersScoreTheirYearAndTiesHaveNone) {
 
 TEST_P(ResultsBoardTest, DataWithoutACellIsSkippedAndReported) {
   equity("U1", 0, "50", "", "");
-  equity("U9", 0, "70", "", "");   // no such company in a class of 6
-  equity("U2", 7, "70", "", "");   // a year past the game's 6
+  equity("U9", 0, "70", "", "");  // no such company in a class of 6
+  equity("U2", 7, "70", "", "");  // a year past the game's 6
   equity("X1", 0, "70", "", "");
   db().execute(QStringLiteral("delete from 公司信息 where 公司 = 'U6'"));
   const auto b = LoadResultsBoard(ctx, w);

@@ -15,7 +15,8 @@ class ScoreTest : public testsupport::ScoringTest {
                                                      "and substr(代号, 3, 1) not in ('8', '9') order by 代号 limit 1"),
                                       {type});
     ASSERT_FALSE(state.isEmpty()) << type.toStdString();
-    db().execute(QStringLiteral("insert into 生产线记录 (公司, 生产线编号, 生产线状态, 净值, 厂房编号) values (?, 1, ?, 0, '1')"),
+    db().execute(QStringLiteral(
+                     "insert into 生产线记录 (公司, 生产线编号, 生产线状态, 净值, 厂房编号) values (?, 1, ?, 0, '1')"),
                  {company, state});
   }
   void factory(const QString& company, const QString& type, const QString& how) {
@@ -29,8 +30,9 @@ class ScoreTest : public testsupport::ScoringTest {
     db().insertRow(QStringLiteral("记录研发"), row);
   }
   void usury(const QString& company, const QString& amount, const QString& repaid) {
-    db().execute(QStringLiteral("insert into 贷款融资 (贷款类型, 数量, 到期时间, 公司, 偿还标志) values ('高利贷', ?, 4, ?, ?)"),
-                 {amount, company, repaid});
+    db().execute(
+        QStringLiteral("insert into 贷款融资 (贷款类型, 数量, 到期时间, 公司, 偿还标志) values ('高利贷', ?, 4, ?, ?)"),
+        {amount, company, repaid});
   }
   static QStringList noLeaders() { return {"", "", "", "", ""}; }
 
@@ -43,7 +45,12 @@ TEST_P(ScoreTest, ResultLineOfTheWorkedExamples) {
   // then 100 and A = 15, which the double order would floor to 114.
   developed("U1", {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   penalty("U1", "广告超时", 3);
-  const struct { const char* equity; double A; double total; const char* formula; } cases[] = {
+  const struct {
+    const char* equity;
+    double A;
+    double total;
+    const char* formula;
+  } cases[] = {
       {"50", 20, 57, "50 * (1 + 20 / 100) - 3"},
       {"-10", 25, -13 - 3, "-10 * (1 + 25 / 100) - 3"},
       {"100", 15, 115 - 3, "100 * (1 + 15 / 100) - 3"},
@@ -117,11 +124,14 @@ TEST_P(ScoreTest, FullSheet) {
   // U3 leads 本地; 亚洲's leader defaulted (the code with the mark earns nothing).
   const QStringList leaders = {"U3", "U1", "", QStringLiteral("U3违约\r取消资格"), ""};
   auto s = ComputeScore(db(), w, {"U3", "80", 2, leaders});
-  const struct { int row; const char* quantity; const char* points; } rows[] = {
-      {1, "1", "15"}, {2, "", ""},  {3, "", ""},    {4, "1", "2"},   {6, "2", "10"}, {7, "1", "8"},
-      {8, "", "5"},   {9, "", "5"}, {10, "", ""},   {13, "", "8"},   {15, "", "5"},  {16, "", "5"},
-      {20, "", "10"}, {23, "", ""}, {25, "25", "5"}, {26, "1", "5"}, {27, "3", "6"}, {28, "", "73"},
-      {29, "", "20"},
+  const struct {
+    int row;
+    const char* quantity;
+    const char* points;
+  } rows[] = {
+      {1, "1", "15"},  {2, "", ""},    {3, "", ""},    {4, "1", "2"},  {6, "2", "10"}, {7, "1", "8"},  {8, "", "5"},
+      {9, "", "5"},    {10, "", ""},   {13, "", "8"},  {15, "", "5"},  {16, "", "5"},  {20, "", "10"}, {23, "", ""},
+      {25, "25", "5"}, {26, "1", "5"}, {27, "3", "6"}, {28, "", "73"}, {29, "", "20"},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(s.sheet.text(r.row, 2), QString::fromUtf8(r.quantity)) << r.row;

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh game database with a program's context on it and helpers that write the few rows the
 // scores and analyses read: companies, statements, orders, advertising, holdings and penalties.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QWidget>
 #include <ostream>
-#include <gtest/gtest.h>
 
 #include "common/Numbers.h"
 #include "rules/ScoreRules.h"
@@ -39,7 +40,9 @@ class ScoringTest : public ProgramTest {
     }
   }
   // Statement rows: the items from position 2 on, as texts or numbers.
-  void income(const QString& company, int year, const QVariantList& items) { statement("T利润表", company, year, items, 12); }
+  void income(const QString& company, int year, const QVariantList& items) {
+    statement("T利润表", company, year, items, 12);
+  }
   void expense(const QString& company, int year, const QVariantList& items) {
     statement("T综合费用明细表", company, year, items, 10);
   }

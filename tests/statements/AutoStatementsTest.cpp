@@ -75,7 +75,7 @@ TEST_P(AutoStatementsTest, BookedBusinessOfTheYearStaysBalanced) {
   EXPECT_EQ(s.balance.text(5, 5), "2");    // this year's tax
   EXPECT_EQ(s.balance.text(10, 5), "14");  // opening 利润留存 + 年度净利
   EXPECT_EQ(s.balance.text(11, 5), "5");
-  EXPECT_EQ(s.balance.text(6, 5), "0");    // 一年到期长债 is never filled
+  EXPECT_EQ(s.balance.text(6, 5), "0");  // 一年到期长债 is never filled
   EXPECT_EQ(s.currentEquity(), "69");
   EXPECT_EQ(s.totalAssets(), "111");
   EXPECT_TRUE(s.balances()) << s.totalLiabilitiesAndEquity().toStdString();
@@ -89,11 +89,12 @@ TEST_P(AutoStatementsTest, BookedBusinessOfTheYearStaysBalanced) {
 
 // Opening columns need exactly one stored row of last year; a second one leaves them at "0".
 TEST_P(AutoStatementsTest, DuplicateOrMissingRowsOfLastYearLeaveOpeningColumnsAtZero) {
-  ctx.db().insertRow("T资产负债表",
-                     {"U1", "0", "20", "15", "8", "6", "3", "40", "13", "0", "40", "0", "0", "1", "0", "50", "11", "3"});
+  ctx.db().insertRow("T资产负债表", {"U1", "0", "20", "15", "8", "6", "3", "40", "13", "0", "40", "0", "0", "1", "0",
+                                     "50", "11", "3"});
   ctx.db().execute("delete from T利润表");
   const AutoStatements s = compute();
-  for (int c : {1, 4}) EXPECT_EQ(column(s.balance, c, 2, 12), (QStringList{"0", "0", "0", "0", "0", "0", "", "0", "0", "0", "0"}));
+  for (int c : {1, 4})
+    EXPECT_EQ(column(s.balance, c, 2, 12), (QStringList{"0", "0", "0", "0", "0", "0", "", "0", "0", "0", "0"}));
   EXPECT_EQ(column(s.income, 1, 1, 12), QStringList(12, "0"));
   EXPECT_EQ(s.balance.text(10, 5), "0");  // no opening retained profit either
   EXPECT_EQ(s.balance.text(13, 2), "105");

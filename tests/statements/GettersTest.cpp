@@ -14,20 +14,20 @@ class GettersTest : public statementstest::StatementsTest {
 MERIDEX_ON_BACKENDS(GettersTest);
 
 TEST_P(GettersTest, ACompanyWithoutRecordsHasNothing) {
-  for (double v : {GetCash(d(), "U1"), GetReceivables(d(), "U1"), GetWorkInProgressValue(d(), book, "U1"),
-                   GetFinishedGoodsValue(d(), book, "U1"), GetRawMaterialValue(d(), book, "U1"),
-                   GetBuildingsValue(d(), book, "U1"), GetMachinesValue(d(), "U1"), GetConstructionValue(d(), "U1"),
-                   GetLongTermLoans(d(), "U1"), GetShortTermLoans(d(), "U1"), GetPayables(d(), "U1"),
-                   GetShareCapital(d(), "U1"), GetSalesRevenue(d(), "U1", 1), GetDirectCost(d(), book, "U1", 1),
-                   SumExpenses(d(), "U1", 1, "广告费"), SumOtherIncome(d(), "U1", 1, "其他收入"),
-                   SumExpensesByItem(d(), "U1", 1, "产品研发", "P1")})
+  for (double v :
+       {GetCash(d(), "U1"), GetReceivables(d(), "U1"), GetWorkInProgressValue(d(), book, "U1"),
+        GetFinishedGoodsValue(d(), book, "U1"), GetRawMaterialValue(d(), book, "U1"),
+        GetBuildingsValue(d(), book, "U1"), GetMachinesValue(d(), "U1"), GetConstructionValue(d(), "U1"),
+        GetLongTermLoans(d(), "U1"), GetShortTermLoans(d(), "U1"), GetPayables(d(), "U1"), GetShareCapital(d(), "U1"),
+        GetSalesRevenue(d(), "U1", 1), GetDirectCost(d(), book, "U1", 1), SumExpenses(d(), "U1", 1, "广告费"),
+        SumOtherIncome(d(), "U1", 1, "其他收入"), SumExpensesByItem(d(), "U1", 1, "产品研发", "P1")})
     EXPECT_EQ(v, 0);
   EXPECT_EQ(GetShareholderCapital(d()), 50);  // the rule book's starting capital
 }
 
 TEST_P(GettersTest, StocksAndBuildingsAreValuedByTheRuleBook) {
   d().insertRow("记录现金", {"U1", 17.5});
-  d().insertRow("记录现金", {"U1", 99});  // only the first row counts
+  d().insertRow("记录现金", {"U1", 99});               // only the first row counts
   d().insertRow("记录产成品", {"U1", 3, 2, 0, 0, 0});  // 3 × P1 at 2 + 2 × P2 at 3
   d().insertRow("记录产成品", {"U1", 50, 0, 0, 0, 0});
   d().insertRow("记录原材料", {"U1", 3, 1, 0, 0, 0});  // 3 × R1 at 1 + 1 × R2 at 1
@@ -55,7 +55,8 @@ TEST_P(GettersTest, LinesSplitIntoMachinesConstructionAndWorkInProgress) {
     const char* state;
     double net;
   };
-  for (const Line& l : {Line{"111", 3}, Line{"219", 5}, Line{"910", 0}, Line{"121", 2.5}, Line{"118", 5}, Line{"228", 4}})
+  for (const Line& l :
+       {Line{"111", 3}, Line{"219", 5}, Line{"910", 0}, Line{"121", 2.5}, Line{"118", 5}, Line{"228", 4}})
     d().insertRow("生产线记录", {"U1", 1, l.state, l.net, "Y", 0, "1"});
   d().insertRow("生产线记录", {"U2", 1, "348", 12, "Y", 0, "1"});
   EXPECT_EQ(GetMachinesValue(d(), "U1"), 3 + 5 + 0 + 2);  // net values cut to whole numbers
@@ -71,9 +72,10 @@ TEST_P(GettersTest, OnlyOpenLoansCountAndHighInterestLoansAreShortTerm) {
     const char* paidOut;
     const char* repaid;
   };
-  for (const Loan& l : {Loan{"长期贷款", "20", "1", "0"}, Loan{"长期贷款", "30", "1", "1"}, Loan{"长期贷款", "40", "0", "0"},
-                        Loan{"短期贷款", "10", "1", "0"}, Loan{"高利贷", "20", "1", "0"}, Loan{"短期贷款", "50", "1", "1"},
-                        Loan{"短期贷款", "", "1", "0"}})
+  for (const Loan& l :
+       {Loan{"长期贷款", "20", "1", "0"}, Loan{"长期贷款", "30", "1", "1"}, Loan{"长期贷款", "40", "0", "0"},
+        Loan{"短期贷款", "10", "1", "0"}, Loan{"高利贷", "20", "1", "0"}, Loan{"短期贷款", "50", "1", "1"},
+        Loan{"短期贷款", "", "1", "0"}})
     d().insertRow("贷款融资", {l.type, l.amount, 9, "U1", "1", l.paidOut, l.repaid});
   d().insertRow("贷款融资", {"长期贷款", "70", 9, "U2", "1", "1", "0"});
   for (const char* amount : {"3", "", "4"}) d().insertRow("记录应付账款", {"U1", "1", "1", amount, "1", "2"});
@@ -96,7 +98,7 @@ TEST_P(GettersTest, SalesAndDirectCostCountOnlyDeliveredOrdersOfTheYear) {
                          Order{"P3", 5, 40, "1", "U1", ""},  // won, not delivered
                          Order{"P1", 6, 30, "2", "U1", "6"}, Order{"P1", 1, 6, "1", "U2", "2"}})
     d().insertRow("市场订单", {QStringLiteral("1LP1%1").arg(++number), o.product, o.quantity, 5, o.total, "2", "",
-                           "本地", o.year, o.company, o.delivered, "", "", "", ""});
+                               "本地", o.year, o.company, o.delivered, "", "", "", ""});
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 1), 33.5);
   EXPECT_EQ(GetDirectCost(d(), book, "U1", 1), 4 * 2 + 2 * 3);
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 2), 30);
@@ -109,8 +111,9 @@ TEST_P(GettersTest, ExpenseSumsGoByTypeAndYearAndItemSumsOverEveryYear) {
     double amount;
     const char* item;
   };
-  for (const Expense& e : {Expense{1, "产品研发", 1, "P2"}, Expense{2, "产品研发", 1, "P2"}, Expense{3, "产品研发", 2, "P3"},
-                           Expense{3, "广告费", 4.5, ""}, Expense{3, "广告费", 1, ""}, Expense{2, "广告费", 8, ""}})
+  for (const Expense& e :
+       {Expense{1, "产品研发", 1, "P2"}, Expense{2, "产品研发", 1, "P2"}, Expense{3, "产品研发", 2, "P3"},
+        Expense{3, "广告费", 4.5, ""}, Expense{3, "广告费", 1, ""}, Expense{2, "广告费", 8, ""}})
     d().insertRow("记录费用", {"U1", e.year, "1", e.type, e.amount, e.item, 1, ""});
   d().insertRow("记录费用", {"U2", 3, "1", "广告费", 100, "", 1, ""});
   d().insertRow("记录其他收支", {"U1", "3", "1", "其他收入", 5, "", 9, ""});

@@ -14,9 +14,9 @@ class IncomeTaxTest : public statementstest::StatementsTest {
     StatementsTest::SetUp();
     if (IsSkipped()) return;
     // Share capital 60, opening retained profit 11 and net profit 3: a base of 74; rate 25 %.
-    ctx.db().insertRow("公司信息", {"U1", "U1", "", "60", "1", "广告业务", "", "", "", "", "", "", "", "", "", "", "60", ""});
-    ctx.db().insertRow("T资产负债表",
-                       {"U1", "0", "", "", "", "", "", "", "", "", "", "", "", "", "", "60", "11", "3"});
+    ctx.db().insertRow("公司信息",
+                       {"U1", "U1", "", "60", "1", "广告业务", "", "", "", "", "", "", "", "", "", "", "60", ""});
+    ctx.db().insertRow("T资产负债表", {"U1", "0", "", "", "", "", "", "", "", "", "", "", "", "", "", "60", "11", "3"});
     ctx.db().execute("update 规则库_重要参数 set 所得税率=25");
   }
   void setRounding(const QString& rule) { ctx.db().execute("update 规则库_取整 set 应交税费=?", {rule}); }
@@ -29,17 +29,18 @@ TEST_P(IncomeTaxTest, TaxFallsOnProfitOnceEquityIsBackAtItsBase) {
     int halfUp, down, up;
   };
   const Case cases[] = {
-      {60, 80, 10, 3, 2, 3},   // above the base: taxable 10, raw 2.5
-      {60, 74, 10, 3, 2, 3},   // at the base
-      {60, 70, 10, 2, 1, 2},   // 4 below: taxable 6, raw 1.5
-      {60, 70, 3, 0, 0, 0},    // taxable −1
-      {60, 80, 0, 0, 0, 0},    // no profit
-      {60, 80, -5, 0, 0, 0},   // a loss
-      {70, 80, 10, 2, 1, 2},   // capital raised by 10: base 84, taxable 6
-      {60, 80, 10.4, 3, 2, 3}, // raw 2.6
+      {60, 80, 10, 3, 2, 3},    // above the base: taxable 10, raw 2.5
+      {60, 74, 10, 3, 2, 3},    // at the base
+      {60, 70, 10, 2, 1, 2},    // 4 below: taxable 6, raw 1.5
+      {60, 70, 3, 0, 0, 0},     // taxable −1
+      {60, 80, 0, 0, 0, 0},     // no profit
+      {60, 80, -5, 0, 0, 0},    // a loss
+      {70, 80, 10, 2, 1, 2},    // capital raised by 10: base 84, taxable 6
+      {60, 80, 10.4, 3, 2, 3},  // raw 2.6
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "capital " << c.capital << ", equity " << c.openingEquity << ", profit " << c.profit);
+    SCOPED_TRACE(testing::Message() << "capital " << c.capital << ", equity " << c.openingEquity << ", profit "
+                                    << c.profit);
     ctx.db().execute("update 公司信息 set 股本=? where 公司='U1'", {QString::number(c.capital)});
     const std::pair<const char*, int> rules[] = {{"四舍五入", c.halfUp}, {"向下", c.down}, {"向上", c.up}};
     for (const auto& [rule, tax] : rules) {

@@ -22,9 +22,10 @@ class OpeningBalanceSheetTest : public statementstest::StatementsTest {
   void SeedPlayedGame() {
     SeedOpeningCompany("U1");
     SeedOpeningCompany("U2");
-    d().execute("update 公司信息 set 密码=?, 状态='2024-01-01 10:00:00', 总经理='张三', 公司名='甲', 当前时间='7', "
-                "当前业务='财务报表' where 公司 in ('U1','U2')",
-                {common::HashPassword("team")});
+    d().execute(
+        "update 公司信息 set 密码=?, 状态='2024-01-01 10:00:00', 总经理='张三', 公司名='甲', 当前时间='7', "
+        "当前业务='财务报表' where 公司 in ('U1','U2')",
+        {common::HashPassword("team")});
     d().execute("update 公司信息 set 密码=? where 公司='S1'", {common::HashPassword("coach")});
     d().execute("update 公司业务标志信息 set 广告标志='1', 财务标志='1', 广告投递时间=5, 放单标志='1'");
     d().insertRow("T利润表", {"U1", "1", "1", "", "", "", "", "", "", "", "", "", "", ""});
@@ -59,11 +60,13 @@ class OpeningBalanceSheetTest : public statementstest::StatementsTest {
     QStringList expected{"总经理///", "财务主管///", "销售主管///", "生产主管///", "采购主管///"};
     expected.sort();
     EXPECT_EQ(posts, expected);
-    EXPECT_EQ(d().query("select 选择公司, 开始时间, 到期时间, 完毕标志 from 市场订单"), (common::TextRows{{"", "", "", "1"}}));
+    EXPECT_EQ(d().query("select 选择公司, 开始时间, 到期时间, 完毕标志 from 市场订单"),
+              (common::TextRows{{"", "", "", "1"}}));
     EXPECT_EQ(d().query("select P1, P4, P5, ISO9000 from 广告费"), (common::TextRows{{"0", "0", "5", "0"}}));
     EXPECT_EQ(d().query("select distinct 经营年度 from T利润表"), (common::TextRows{{"0"}}));
     EXPECT_EQ(d().query("select distinct 经营年度 from T综合费用明细表"), (common::TextRows{{"0"}}));
-    for (const char* table : {"Xq_记账凭证", "Xq_销售订单", "记录企业交易", "日志", "记录费用", "记录其他收支", "记录罚分", "项目开发"})
+    for (const char* table :
+         {"Xq_记账凭证", "Xq_销售订单", "记录企业交易", "日志", "记录费用", "记录其他收支", "记录罚分", "项目开发"})
       EXPECT_EQ(count(table), 0) << table;
     EXPECT_EQ(count("记录现金"), 2);  // the companies' holdings stay
   }
@@ -112,11 +115,12 @@ TEST_P(OpeningBalanceSheetTest, ConfirmWritesTheSheetForEveryCompanyAfterTheRese
   sheet.setText(2, 1, "23");
   ASSERT_TRUE(ConfirmOpeningBalanceSheet(ctx, sheet));
   expectResetDone();
-  const common::TextRows rows = d().query("select * from T资产负债表 order by " + d().dialect().companyNumber("公司名称"));
+  const common::TextRows rows =
+      d().query("select * from T资产负债表 order by " + d().dialect().companyNumber("公司名称"));
   ASSERT_EQ(rows.size(), 6);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(rows[i], (common::TextRow{QStringLiteral("U%1").arg(i + 1), "0", "23", "15", "8", "6", "", "40", "13", "0",
-                                        "40", "0", "0", "1", "0", "50", "11", "3"}));
+    EXPECT_EQ(rows[i], (common::TextRow{QStringLiteral("U%1").arg(i + 1), "0", "23", "15", "8", "6", "", "40", "13",
+                                        "0", "40", "0", "0", "1", "0", "50", "11", "3"}));
   EXPECT_EQ(d().query("select distinct 当前权益, 股本 from 公司信息"), (common::TextRows{{"50", "50"}}));
   EXPECT_EQ(d().query("select distinct 经营年度 from T利润表"), (common::TextRows{{"0"}}));
 }

@@ -20,8 +20,8 @@ TEST(StatementGridLayout, CaptionsSizesAndColours) {
   const QColor green(192, 255, 192), red(255, 0, 0), blue(0, 0, 255), grey(128, 128, 128);
   Grid g1, g2, g3;
   LayoutExpenseStatement(g1);
-  EXPECT_EQ(Column(g1, 0), (QStringList{"项目名称", " 管理费", " 广告费", " 维修费", " 租金", " 转产费", " 市场准入开拓",
-                                        " ISO资格认证", " 产品研发", " 其他", " 合计"}));
+  EXPECT_EQ(Column(g1, 0), (QStringList{"项目名称", " 管理费", " 广告费", " 维修费", " 租金", " 转产费",
+                                        " 市场准入开拓", " ISO资格认证", " 产品研发", " 其他", " 合计"}));
   EXPECT_EQ(g1.TextMatrix(0, 1), " 金额");
   EXPECT_EQ(g1.FixedCols(), 1);
   EXPECT_EQ(g1.columnWidth(1), platform::TwipsToPixels(3000));
@@ -90,10 +90,11 @@ TEST_P(StatementSaveTest, SavesAppendTheCellsUnchanged) {
   common::Database& d = ctx.db();
   EXPECT_EQ(d.query("select * from T综合费用明细表"),
             (common::TextRows{{"U3", "2", "1", "2", "3", "", "5", "6", "7", "8", "9", "10"}}));
-  EXPECT_EQ(d.query("select * from T利润表"), (common::TextRows{{"U3", "2", "1.5", "3", "12abc", "6", "7.5", "9", "10.5",
-                                                                "12", "13.5", "15", "16.5", "18"}}));
-  const common::TextRow balance{"U3",  "2",   "2.2", "3.2", "4.2", "5.2", "6.2",  "9.2",  "10.2", "11.2",
-                                "2.5", "3.5", "4.5", "5.5", "6.5", "9.5", "10.5", "11.5"};
+  EXPECT_EQ(
+      d.query("select * from T利润表"),
+      (common::TextRows{{"U3", "2", "1.5", "3", "12abc", "6", "7.5", "9", "10.5", "12", "13.5", "15", "16.5", "18"}}));
+  const common::TextRow balance{"U3",   "2",   "2.2", "3.2", "4.2", "5.2", "6.2", "9.2",  "10.2",
+                                "11.2", "2.5", "3.5", "4.5", "5.5", "6.5", "9.5", "10.5", "11.5"};
   EXPECT_EQ(d.query("select * from T资产负债表"), (common::TextRows{balance, balance}));
   EXPECT_EQ(d.scalar("select 应交税金 from T资产负债表 limit 1"), "5.5");  // the cell captioned 应交税费
 }

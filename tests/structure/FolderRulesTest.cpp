@@ -1,18 +1,19 @@
 // The folder rules of the source tree: each folder includes only the folders listed before it (the
 // order of use), a headless core includes no window of any folder and no Qt Gui or Widgets header,
 // no window file holds SQL text, and nothing outside tests/ and bench/ includes tests/.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
 // The order of use: a folder may include itself and the folders before it.
-const QStringList kFolderOrder{"platform", "common",     "rules", "statements", "engine",
-                               "board",    "orders",     "selection", "ruleeditor", "views",
-                               "scoring",  "team",       "instructor", "scenario", "apps"};
+const QStringList kFolderOrder{"platform", "common", "rules",      "statements", "engine",
+                               "board",    "orders", "selection",  "ruleeditor", "views",
+                               "scoring",  "team",   "instructor", "scenario",   "apps"};
 
 struct SourceFile {
   QString path;  // relative to the source root, with "/"
@@ -50,7 +51,7 @@ QString IncludeBreach(const QString& file, const QString& header) {
   const QString from = TopFolder(file), to = TopFolder(header);
   if (to == QLatin1String("tests"))
     return from == QLatin1String("tests") || from == QLatin1String("bench") ? QString()
-                                                                           : QStringLiteral("includes tests/");
+                                                                            : QStringLiteral("includes tests/");
   if (from == QLatin1String("tests") || from == QLatin1String("bench")) return {};
   const int fromRank = kFolderOrder.indexOf(from), toRank = kFolderOrder.indexOf(to);
   if (toRank < 0) return {};  // not a folder of ours (a generated header, a library)
@@ -64,11 +65,12 @@ QString IncludeBreach(const QString& file, const QString& header) {
 
 // Qt headers that bring widgets or painting into a file.
 bool IsGuiHeader(const QString& text) {
-  static const QRegularExpression gui(QStringLiteral(
-      R"(^\s*#\s*include\s+<(QtWidgets/|QtGui/|QWidget|QDialog|QLabel|QPushButton|QLineEdit|QComboBox|QTableWidget|)"
-      R"(QApplication|QGuiApplication|QMessageBox|QFileDialog|QPainter|QPixmap|QImage|QColor|QFont|QIcon|QCursor|)"
-      R"(QScreen|QMainWindow|QTextEdit|QAbstractButton|QFrame|QInputDialog|QPalette))"),
-                                      QRegularExpression::MultilineOption);
+  static const QRegularExpression gui(
+      QStringLiteral(
+          R"(^\s*#\s*include\s+<(QtWidgets/|QtGui/|QWidget|QDialog|QLabel|QPushButton|QLineEdit|QComboBox|QTableWidget|)"
+          R"(QApplication|QGuiApplication|QMessageBox|QFileDialog|QPainter|QPixmap|QImage|QColor|QFont|QIcon|QCursor|)"
+          R"(QScreen|QMainWindow|QTextEdit|QAbstractButton|QFrame|QInputDialog|QPalette))"),
+      QRegularExpression::MultilineOption);
   return gui.match(text).hasMatch();
 }
 
@@ -117,7 +119,8 @@ TEST(FolderRules, EachFolderIncludesOnlyFoldersBeforeIt) {
 TEST(FolderRules, CoresHoldNoWindowsAndWindowsNoSql) {
   QStringList breaches;
   for (const SourceFile& f : Sources()) {
-    if (IsCoreLibraryFile(f.path) && IsGuiHeader(f.text)) breaches << f.path + QStringLiteral(": a Qt Gui or Widgets header in a core");
+    if (IsCoreLibraryFile(f.path) && IsGuiHeader(f.text))
+      breaches << f.path + QStringLiteral(": a Qt Gui or Widgets header in a core");
     if (IsWindowFile(f.path) && HoldsSql(f.text)) breaches << f.path + QStringLiteral(": SQL text in a window file");
   }
   EXPECT_TRUE(breaches.isEmpty()) << breaches.join('\n').toStdString();

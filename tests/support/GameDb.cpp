@@ -29,13 +29,16 @@ std::string BackendName(const ::testing::TestParamInfo<common::Backend>& info) {
 }
 
 common::DbSettings PostgresSettings(const QString& database) {
-  common::DbSettings s = common::DbSettings::fromServer(qEnvironmentVariable("MERIDEX_TEST_PG"),
-                                                        qEnvironmentVariable("MERIDEX_TEST_PG_PASS"), QString(), database);
+  common::DbSettings s = common::DbSettings::fromServer(
+      qEnvironmentVariable("MERIDEX_TEST_PG"), qEnvironmentVariable("MERIDEX_TEST_PG_PASS"), QString(), database);
   return s;
 }
 
 QString UniqueName(const QString& prefix) {
-  return QStringLiteral("%1_%2_%3").arg(prefix).arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+  return QStringLiteral("%1_%2_%3")
+      .arg(prefix)
+      .arg(QCoreApplication::applicationPid())
+      .arg(counter.fetchAndAddRelaxed(1));
 }
 
 QString StandardGameDbPath() { return QStringLiteral(MERIDEX_STANDARD_GAME_DB); }

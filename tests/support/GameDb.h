@@ -2,10 +2,11 @@
 // A fresh game database for one test, made from the standard game database: a temporary SQLite
 // file always, and a database of its own on the test PostgreSQL server when the environment names
 // one (MERIDEX_TEST_PG="host:port", MERIDEX_TEST_PG_PASS).
-#include <QTemporaryDir>
-#include <ostream>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class GameDb {
   GameDb& operator=(const GameDb&) = delete;
 
   const common::DbSettings& settings() const { return settings_; }
-  common::Database& db() { return *db_; }  // a connection opened for the test
+  common::Database& db() { return *db_; }             // a connection opened for the test
   std::unique_ptr<common::Database> connect() const;  // one more connection
   QString tempPath(const QString& name) const { return dir_.filePath(name); }
 
@@ -92,5 +93,7 @@ class ProgramTest : public BackendTest {
 
 namespace common {
 // Readable backend names in test output.
-inline void PrintTo(Backend backend, std::ostream* os) { *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(Backend backend, std::ostream* os) {
+  *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
 }  // namespace common

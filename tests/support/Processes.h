@@ -3,8 +3,8 @@
 // whatever happens, and waiting for a condition with a time limit.
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>

@@ -1,9 +1,10 @@
 // The 信息化 bridge: the program of the board mode starts from the program folder with the company
 // code as its only argument and the connection in its environment; a missing one is said.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "team/shell/BridgeProgram.h"
 #include "tests/support/Processes.h"

@@ -12,10 +12,12 @@ class Dispatch : public teamtest::TeamTest {};
 
 TEST_P(Dispatch, EveryStepOfTheChainOpensItsDialogThroughItsDepartment) {
   const QMap<QString, StepWindow> expected{
-      {"广告业务", {"Form7", ""}},         {"长期贷款", {"LoanLong", ""}},  {"短期贷款", {"LoanShort", "1"}},
-      {"原料订单", {"OrderYuancailiao", ""}}, {"购买厂房", {"ShopBuy", ""}},  {"生产管理", {"Form5", "1"}},
-      {"订单交货", {"OrderJiaoHuo", ""}},   {"出售厂房", {"ShopSell", ""}}, {"产品研发", {"Kdevelope", ""}},
-      {"市场开拓", {"Kmarket", ""}},        {"相关认证", {"Kiso", ""}},     {"财务报表", {"ReportInsert", ""}},
+      {"广告业务", {"Form7", ""}},        {"长期贷款", {"LoanLong", ""}},
+      {"短期贷款", {"LoanShort", "1"}},   {"原料订单", {"OrderYuancailiao", ""}},
+      {"购买厂房", {"ShopBuy", ""}},      {"生产管理", {"Form5", "1"}},
+      {"订单交货", {"OrderJiaoHuo", ""}}, {"出售厂房", {"ShopSell", ""}},
+      {"产品研发", {"Kdevelope", ""}},    {"市场开拓", {"Kmarket", ""}},
+      {"相关认证", {"Kiso", ""}},         {"财务报表", {"ReportInsert", ""}},
   };
   const common::TextRows chain = db().query("select 业务名称, 业务部门 from 业务链 order by 序号");
   ASSERT_EQ(chain.size(), 33);

@@ -88,8 +88,8 @@ TEST_P(Icons, TheNavigationBarPacksFromTheRightWithThePasswordLast) {
     db().execute(QString::fromUtf8(c.update));
     EXPECT_EQ(team::LoadBoardSettings(ctx).navBar, c.bar);
   }
-  for (const auto& [mode, picture] : std::vector<std::pair<QString, QString>>{
-           {"Xq", "Xq"}, {"Zv", "Zv"}, {"Yb", "Zv"}, {"Kx", "Kx"}, {"", "Kx"}}) {
+  for (const auto& [mode, picture] :
+       std::vector<std::pair<QString, QString>>{{"Xq", "Xq"}, {"Zv", "Zv"}, {"Yb", "Zv"}, {"Kx", "Kx"}, {"", "Kx"}}) {
     db().execute("update 规则库_重要参数 set 盘面模式 = ?", {mode});
     EXPECT_EQ(team::LoadBoardSettings(ctx).bridgePicture, picture) << mode.toStdString();
     EXPECT_EQ(ctx.BoardMode, mode);

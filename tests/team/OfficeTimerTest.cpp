@@ -45,8 +45,8 @@ TEST_P(Timer, TheSettingsAreReadEverySixthTickAndTheStampEveryTick) {
     EXPECT_EQ(t.countdownShown, i < 5) << "tick " << i;  // manual penalties from the sixth tick on
     EXPECT_FALSE(t.locked);
   }
-  EXPECT_EQ(reloaded, (std::vector<bool>{false, false, false, false, false, true, false, false, false, false, false,
-                                         true}));
+  EXPECT_EQ(reloaded,
+            (std::vector<bool>{false, false, false, false, false, true, false, false, false, false, false, true}));
   EXPECT_EQ(ctx.PenaltyMode, "手动");
 }
 

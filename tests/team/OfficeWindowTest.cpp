@@ -1,11 +1,11 @@
 // The office window and the login window on screen (offscreen): the department of each step with
 // its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
 // of each state in the artifact folder.
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPushButton>
 
 #include "common/LoginSettings.h"

@@ -1,8 +1,9 @@
 // Two starts of the real teamdesk on one game: the second says that the team program runs already
 // and ends; the first stays at its login window.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "platform/SingleInstance.h"
 #include "team/shell/TeamLogin.h"
@@ -22,7 +23,8 @@ TEST(TeamProcess, ASecondStartShowsTheMessageAndEndsWhileTheFirstRuns) {
   folder.prepare(second);
   first.process.start(folder.program, {});
   ASSERT_TRUE(first.process.waitForStarted(10000));
-  ASSERT_TRUE(testsupport::WaitUntil([&] { return QFile::exists(socket); }, 20000)) << "the first start did not come up";
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return QFile::exists(socket); }, 20000))
+      << "the first start did not come up";
 
   second.process.start(folder.program, {});
   ASSERT_TRUE(second.process.waitForStarted(10000));
@@ -36,11 +38,13 @@ TEST(TeamProcess, ASecondStartShowsTheMessageAndEndsWhileTheFirstRuns) {
   EXPECT_FALSE(first.process.waitForFinished(1000));
   EXPECT_EQ(first.process.state(), QProcess::Running);
   QString firstLog;
-  testsupport::WaitUntil([&] {
-    first.process.waitForReadyRead(100);
-    firstLog += QString::fromUtf8(first.process.readAllStandardError());
-    return firstLog.contains("brought to the front");
-  }, 10000);
+  testsupport::WaitUntil(
+      [&] {
+        first.process.waitForReadyRead(100);
+        firstLog += QString::fromUtf8(first.process.readAllStandardError());
+        return firstLog.contains("brought to the front");
+      },
+      10000);
   EXPECT_TRUE(firstLog.contains("brought to the front")) << firstLog.toStdString();
   EXPECT_TRUE(QDir(folder.dir.filePath("data/zi数据备份/csv")).exists());
 }

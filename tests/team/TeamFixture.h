@@ -21,8 +21,10 @@ class TeamTest : public testsupport::EngineTest {
     PointAtGame(ctx);
   }
 
-  // Dresses a context as a team program whose settings name this test's game database.
+  // Dresses a context as a team program whose settings name this test's game database (with the
+  // statements calculator installed, as teamdesk installs it at start-up).
   void PointAtGame(common::ProgramContext& c) {
+    statements::InstallAutoStatementCalculator(c, rules);
     const common::DbSettings& s = game().settings();
     c.ProgramFolder = game().tempPath(QStringLiteral("program"));
     QDir().mkpath(c.ProgramFolder);

@@ -37,12 +37,13 @@ Back::Back(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   Text2->setReadOnly(true);
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   platform::PlaceTwips(Text2, 960, 750, 5040, 1000);
-  Label4 = common::Picture(this, QStringLiteral("Label4"), Twips{960, 1830, 1000, 300}, QPixmap(), [this] { Label4_Click(); });
+  Label4 = common::Picture(this, QStringLiteral("Label4"), Twips{960, 1830, 1000, 300}, QPixmap(),
+                           [this] { Label4_Click(); });
   Label4->setText(QStringLiteral("更改路径"));
   Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F4E8C; text-decoration: underline"));
   Label4->setCursor(Qt::PointingHandCursor);
-  Check1 = common::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("文件保存到本地"), Twips{3600, 1830, 2400, 300},
-                            [this] { Check1_Click(); });
+  Check1 = common::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("文件保存到本地"),
+                            Twips{3600, 1830, 2400, 300}, [this] { Check1_Click(); });
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), Twips{2700, 2550, 1500, 450},
                             [this] { Command1_Click(); });
   Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), Twips{4500, 2550, 1500, 450},

@@ -22,7 +22,8 @@ BotCompaniesWindow::BotCompaniesWindow(common::ProgramContext& ctx, rules::RuleB
   setFixedSize(platform::TwipsSize(4200, 6000));
   Grid1 = common::GridControl(this, QStringLiteral("Grid1"), Twips{240, 240, 3720, 4600});
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid1_DblClick(row); });
-  common::Label(this, QStringLiteral("Label1"), QStringLiteral("双击选择由电脑经营的公司"), Twips{240, 4920, 3720, 300});
+  common::Label(this, QStringLiteral("Label1"), QStringLiteral("双击选择由电脑经营的公司"),
+                Twips{240, 4920, 3720, 300});
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("保存"), Twips{960, 5340, 1300, 420},
                             [this] { Command1_Click(); });
   Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), Twips{2520, 5340, 1300, 420},
@@ -58,7 +59,8 @@ void BotCompaniesWindow::Grid1_DblClick(int row) {
 
 void BotCompaniesWindow::Command1_Click() {
   QVector<instructor::BotCompany> companies;
-  for (int r = 1; r < Grid1->Rows(); ++r) companies.push_back({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1) == kMark});
+  for (int r = 1; r < Grid1->Rows(); ++r)
+    companies.push_back({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1) == kMark});
   common::WithDbErrorShown(ctx_, [&] {
     instructor::SaveBotCompanies(ctx_.db(), book_, companies);
     ctx_.messages->show(QStringLiteral("数据保存成功！"), platform::Icon::Information);

@@ -32,12 +32,12 @@ struct IconPlace {
   bool top;
 };
 // Indexed by icon number; the screen order is 0, 1, 2, 8, 7 above and 3, 4, 5, 6, 9 below.
-const IconPlace kIcons[10] = {{"初始化", 5865, true},   {"企业信息", 7305, true},  {"市场竞单", 8700, true},
-                              {"成果展示", 5895, false}, {"分析点评", 7290, false}, {"数据备份", 8655, false},
+const IconPlace kIcons[10] = {{"初始化", 5865, true},     {"企业信息", 7305, true},  {"市场竞单", 8700, true},
+                              {"成果展示", 5895, false},  {"分析点评", 7290, false}, {"数据备份", 8655, false},
                               {"密码修改", 10125, false}, {"项目监控", 11460, true}, {"竞拍投标", 10005, true},
                               {"下年启用", 11520, false}};
 // The window each icon opens (icon 2 chooses by the selection mode, icon 9 opens none).
-const char* const kIconForms[10] = {"sysini0_主界面", "companyinfor", "", "Form4", "analyze1",
+const char* const kIconForms[10] = {"sysini0_主界面", "companyinfor", "",      "Form4",  "analyze1",
                                     "Back",           "FPassWord",    "Form7", "NetPai", ""};
 constexpr int kIconSize = 960;
 constexpr int kMessagePanelLeft = 572;
@@ -164,12 +164,14 @@ void Form1::下年启用() {
 void Form1::Timer1_Timer() {
   if (ctx_.PenaltyMode == QStringLiteral("自动") && ucHelp11->isHidden()) ucHelp11->show();
   TimerTick(ctx_, Timer1, [this] { instructor::SweepPresence(ctx_.db(), databaseNow()); });
-  const int left = ucMsg1->strHS == QStringLiteral("显示") ? kMessagePanelLeft : ucMsg1->width() + kMessagePanelLeft - 8;
+  const int left =
+      ucMsg1->strHS == QStringLiteral("显示") ? kMessagePanelLeft : ucMsg1->width() + kMessagePanelLeft - 8;
   ucMsg1->move(left, ucMsg1->y());
 }
 
 void Form1::highlightCaption(int index) {
-  for (int i = 0; i < 10; ++i) Label2[i]->setStyleSheet(i == index ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+  for (int i = 0; i < 10; ++i)
+    Label2[i]->setStyleSheet(i == index ? QStringLiteral("color: red") : QStringLiteral("color: black"));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

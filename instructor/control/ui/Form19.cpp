@@ -66,8 +66,8 @@ void Form19::数据展示() {
   Grid1->setRows(loaded_.rows.size() + 1);
   Grid1->setFixedRows(1);
   Grid1->setFixedCols(4);
-  const QStringList headers{QStringLiteral("公司名称"), QStringLiteral("当前权益"), QStringLiteral("现金"),
-                            QStringLiteral("股本"),     QStringLiteral("增加权益"), QStringLiteral("修改密码"),
+  const QStringList headers{QStringLiteral("公司名称"), QStringLiteral("当前权益"),     QStringLiteral("现金"),
+                            QStringLiteral("股本"),     QStringLiteral("增加权益"),     QStringLiteral("修改密码"),
                             QStringLiteral("是否破产"), QStringLiteral("是否取消比赛"), QStringLiteral("广告投放")};
   for (int c = 0; c < 9; ++c) {
     Grid1->setTextMatrix(0, c, headers[c]);
@@ -77,8 +77,14 @@ void Form19::数据展示() {
   for (int i = 0; i < loaded_.rows.size(); ++i) {
     const instructor::CorrectionRow& row = loaded_.rows[i];
     const int r = i + 1;
-    const QStringList cells{row.company, row.equity, row.cash, row.capital, QString(), QString(),
-                            row.bankrupt ? kYes : QString(), row.disqualified ? kYes : QString(),
+    const QStringList cells{row.company,
+                            row.equity,
+                            row.cash,
+                            row.capital,
+                            QString(),
+                            QString(),
+                            row.bankrupt ? kYes : QString(),
+                            row.disqualified ? kYes : QString(),
                             row.advertised ? kYes : QString()};
     for (int c = 0; c < 9; ++c) Grid1->setTextMatrix(r, c, cells[c]);
     // Amounts and passwords are typed; the marks change by double-click only.
@@ -111,7 +117,8 @@ instructor::CorrectionsForm Form19::edited() const {
 
 void Form19::Command3_Click() {
   common::WithDbErrorShown(ctx_, [this] {
-    if (ShowAnswer(ctx_, instructor::ApplyCorrections(ctx_, book_, loaded_, edited()), QStringLiteral("设置成功"))) 数据展示();
+    if (ShowAnswer(ctx_, instructor::ApplyCorrections(ctx_, book_, loaded_, edited()), QStringLiteral("设置成功")))
+      数据展示();
   });
 }
 

@@ -47,8 +47,10 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->setGeometry(platform::TwipsRect(270, 7200, 8895, 1515));
   auto* stopTab = new QWidget;
-  RadioButton1 = common::Named(new QRadioButton(QStringLiteral("停止在广告业务"), stopTab), QStringLiteral("RadioButton1"));
-  RadioButton2 = common::Named(new QRadioButton(QStringLiteral("停止在财务报表"), stopTab), QStringLiteral("RadioButton2"));
+  RadioButton1 =
+      common::Named(new QRadioButton(QStringLiteral("停止在广告业务"), stopTab), QStringLiteral("RadioButton1"));
+  RadioButton2 =
+      common::Named(new QRadioButton(QStringLiteral("停止在财务报表"), stopTab), QStringLiteral("RadioButton2"));
   platform::PlaceTwips(RadioButton1, 900, 300, 2800, 400);
   platform::PlaceTwips(RadioButton2, 4500, 300, 2800, 400);
   RadioButton1->setChecked(true);
@@ -57,7 +59,8 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
   SSTab1->addTab(stopTab, QStringLiteral("停止控制"));
 
   auto* penaltyTab = new QWidget;
-  Label3 = common::Label(penaltyTab, QStringLiteral("Label3"), QStringLiteral("自动超时扣分"), Twips{2700, 200, 3600, 600});
+  Label3 =
+      common::Label(penaltyTab, QStringLiteral("Label3"), QStringLiteral("自动超时扣分"), Twips{2700, 200, 3600, 600});
   Label3->setFont(platform::HeiTi(21.75, true));
   Label3->setStyleSheet(QStringLiteral("color: red"));
   Frame1 = common::Named(new QGroupBox(QStringLiteral("手动扣分"), penaltyTab), QStringLiteral("Frame1"));
@@ -76,9 +79,10 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
   Label16->setFont(platform::HeiTi(12, true));
   Label16->setStyleSheet(QStringLiteral("color: red"));
   common::Label(Frame1, QStringLiteral("Label17"), QStringLiteral("分"), Twips{5700, 330, 300, 300});
-  VistaButton2 = common::Button(Frame1, QStringLiteral("VistaButton2"), QStringLiteral("确定"), Twips{6300, 270, 1000, 390},
-                                [this] { VistaButton2_Click(); });
-  common::Label(Frame1, QStringLiteral("Label18"), QStringLiteral("点击上面的表格选中要处理的公司"), Twips{150, 760, 4000, 270});
+  VistaButton2 = common::Button(Frame1, QStringLiteral("VistaButton2"), QStringLiteral("确定"),
+                                Twips{6300, 270, 1000, 390}, [this] { VistaButton2_Click(); });
+  common::Label(Frame1, QStringLiteral("Label18"), QStringLiteral("点击上面的表格选中要处理的公司"),
+                Twips{150, 760, 4000, 270});
   SSTab1->addTab(penaltyTab, QStringLiteral("超时扣分"));
 
   Timer1 = new QTimer(this);
@@ -111,7 +115,9 @@ void Form7::Form_Load() {
   Label3->setVisible(automatic);
 }
 
-void Form7::RefreshSubmissionGrid() { common::WithDbErrorShown(ctx_, [this] { fillGrid(); }); }
+void Form7::RefreshSubmissionGrid() {
+  common::WithDbErrorShown(ctx_, [this] { fillGrid(); });
+}
 
 void Form7::fillGrid() {
   const QVector<instructor::MonitorRow> rows = instructor::ReadSubmissionMonitor(ctx_);
@@ -150,14 +156,15 @@ void Form7::Text1_Change() {
     ctx_.messages->show(QStringLiteral("请选择具体的扣分项目"), Icon::Information);
     return;
   }
-  Label16->setText(common::FormatNumber(instructor::ManualPenaltyPoints(book_.ScoreRules, Combo1->currentText(), Text1->text())));
+  Label16->setText(
+      common::FormatNumber(instructor::ManualPenaltyPoints(book_.ScoreRules, Combo1->currentText(), Text1->text())));
 }
 
 void Form7::VistaButton2_Click() {
   common::WithDbErrorShown(ctx_, [this] {
-    const QString refusal = instructor::BookManualPenalty(ctx_, book_.ScoreRules, Label13->text(),
-                                                          Combo1->currentIndex() < 0 ? QString() : Combo1->currentText(),
-                                                          Text1->text());
+    const QString refusal =
+        instructor::BookManualPenalty(ctx_, book_.ScoreRules, Label13->text(),
+                                      Combo1->currentIndex() < 0 ? QString() : Combo1->currentText(), Text1->text());
     if (!refusal.isEmpty()) {
       ctx_.messages->show(refusal, Icon::Critical);
       return;

@@ -18,8 +18,8 @@ frmQuestion::frmQuestion(common::ProgramContext& ctx, QWidget* parent) : QDialog
   setFixedSize(platform::TwipsSize(6150, 4005));
   Text1 = common::Named(new QPlainTextEdit(this), QStringLiteral("Text1"));
   platform::PlaceTwips(Text1, 120, 120, 5895, 3195);
-  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("反馈建议"), common::Twips{4500, 3420, 1515, 450},
-                            [this] { Command1_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("反馈建议"),
+                            common::Twips{4500, 3420, 1515, 450}, [this] { Command1_Click(); });
 }
 
 void frmQuestion::Command1_Click() {

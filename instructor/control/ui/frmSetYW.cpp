@@ -23,24 +23,24 @@ frmSetYW::frmSetYW(common::ProgramContext& ctx, QWidget* parent) : QDialog(paren
   SSTab1 = common::Named(new QTabWidget(this), QStringLiteral("SSTab1"));
   SSTab1->setGeometry(platform::TwipsRect(240, 240, 11340, 7800));
   auto* basic = new QWidget;
-  Check1 = common::CheckBox(basic, QStringLiteral("Check1"), QStringLiteral("启用一键托管功能"), Twips{240, 240, 2600, 360},
-                            [this] { Check1_Click(); });
+  Check1 = common::CheckBox(basic, QStringLiteral("Check1"), QStringLiteral("启用一键托管功能"),
+                            Twips{240, 240, 2600, 360}, [this] { Check1_Click(); });
   Text1 = common::TextBox(basic, QStringLiteral("Text1"), Twips{3000, 220, 3000, 390});
   Text1->setFont(platform::SongTi(10.5));
-  Command3 = common::Button(basic, QStringLiteral("Command3"), QStringLiteral("设定系统时间(&S)"), Twips{6200, 200, 2200, 420},
-                            [this] { Command3_Click(); });
-  Check3 = common::CheckBox(basic, QStringLiteral("Check3"), QStringLiteral("只设定年度结束时间"), Twips{8600, 240, 2500, 360},
-                            [this] { Check3_Click(); });
+  Command3 = common::Button(basic, QStringLiteral("Command3"), QStringLiteral("设定系统时间(&S)"),
+                            Twips{6200, 200, 2200, 420}, [this] { Command3_Click(); });
+  Check3 = common::CheckBox(basic, QStringLiteral("Check3"), QStringLiteral("只设定年度结束时间"),
+                            Twips{8600, 240, 2500, 360}, [this] { Check3_Click(); });
   Grid2 = common::GridControl(basic, QStringLiteral("Grid2"), Twips{240, 840, 10800, 6300});
   SSTab1->addTab(basic, QStringLiteral("基本"));
   auto* detail = new QWidget;
-  Check2 = common::CheckBox(detail, QStringLiteral("Check2"), QStringLiteral("隐藏未设置项"), Twips{240, 240, 2600, 360},
-                            [this] { Check2_Click(); });
+  Check2 = common::CheckBox(detail, QStringLiteral("Check2"), QStringLiteral("隐藏未设置项"),
+                            Twips{240, 240, 2600, 360}, [this] { Check2_Click(); });
   Grid1 = common::GridControl(detail, QStringLiteral("Grid1"), Twips{240, 840, 10800, 6300});
   SSTab1->addTab(detail, QStringLiteral("详细设置"));
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
-  Command5 = common::Button(this, QStringLiteral("Command5"), QStringLiteral("初始化(&D)"), Twips{6360, 8280, 1600, 450},
-                            [this] { Command5_Click(); });
+  Command5 = common::Button(this, QStringLiteral("Command5"), QStringLiteral("初始化(&D)"),
+                            Twips{6360, 8280, 1600, 450}, [this] { Command5_Click(); });
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), Twips{8100, 8280, 1600, 450},
                             [this] { Command1_Click(); });
   Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), Twips{9840, 8280, 1600, 450},
@@ -97,8 +97,8 @@ void frmSetYW::showTimetable(const QVector<instructor::TimetableRow>& rows) {
   Grid1->setRows(rows.size() + 1);
   Grid1->setFixedRows(1);
   Grid1->setFixedCols(0);
-  const QStringList headers{QString(), QStringLiteral("经营年度"), QStringLiteral("经营业务"), QStringLiteral("开始经营时间"),
-                            QStringLiteral("标志")};
+  const QStringList headers{QString(), QStringLiteral("经营年度"), QStringLiteral("经营业务"),
+                            QStringLiteral("开始经营时间"), QStringLiteral("标志")};
   const int widths[4] = {600, 1800, 2400, 4400};
   for (int c = 0; c < 5; ++c) Grid1->setTextMatrix(0, c, headers[c]);
   for (int c = 0; c < 4; ++c) Grid1->setColWidthTwips(c, widths[c]);
@@ -158,9 +158,8 @@ void frmSetYW::Check3_Click() {
 }
 
 void frmSetYW::Command3_Click() {
-  common::WithDbErrorShown(ctx_, [this] {
-    Text1->setText(instructor::DatabaseNow(ctx_.db()).toString(instructor::kDateTimeFormat));
-  });
+  common::WithDbErrorShown(
+      ctx_, [this] { Text1->setText(instructor::DatabaseNow(ctx_.db()).toString(instructor::kDateTimeFormat)); });
   Command5_Click();
 }
 

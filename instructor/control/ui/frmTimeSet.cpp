@@ -51,7 +51,8 @@ void frmTimeSet::Form_Load() {
 
 void frmTimeSet::btnSave_Click() {
   QVector<instructor::PenaltyIntervalRow> rows;
-  for (int r = 1; r < Gridrj->Rows(); ++r) rows.push_back({Gridrj->TextMatrix(r, 1), Gridrj->TextMatrix(r, 2).trimmed()});
+  for (int r = 1; r < Gridrj->Rows(); ++r)
+    rows.push_back({Gridrj->TextMatrix(r, 1), Gridrj->TextMatrix(r, 2).trimmed()});
   common::WithDbErrorShown(ctx_, [&] {
     if (ShowAnswer(ctx_, instructor::SavePenaltyIntervals(ctx_.db(), rows), QStringLiteral("数据保存成功！"))) accept();
   });

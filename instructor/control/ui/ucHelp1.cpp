@@ -23,15 +23,16 @@ ucHelp1::ucHelp1(common::ProgramContext& ctx, const rules::RuleBook& book, QWidg
   Label2 = common::Label(this, QStringLiteral("Label2"), QString(), Twips{1260, 150, 1950, 360});
   Label7 = common::Label(this, QStringLiteral("Label7"), QStringLiteral("倒计时："), Twips{120, 570, 1200, 360});
   Label5 = common::Label(this, QStringLiteral("Label5"), QString(), Twips{1260, 570, 1950, 360});
-  for (QLabel* label : {Label1, Label2, Label5, Label7}) label->setFont(platform::SongTi(14.25, label == Label2 || label == Label5));
+  for (QLabel* label : {Label1, Label2, Label5, Label7})
+    label->setFont(platform::SongTi(14.25, label == Label2 || label == Label5));
   Label2->setStyleSheet(QStringLiteral("color: blue"));
   Label5->setStyleSheet(QStringLiteral("color: red"));
-  VistaButton2 = common::Button(this, QStringLiteral("VistaButton2"), QStringLiteral("设置"), Twips{120, 1020, 960, 345},
-                                [this] { VistaButton2_Click(); });
-  VistaButton3 = common::Button(this, QStringLiteral("VistaButton3"), QStringLiteral("暂停"), Twips{1155, 1020, 960, 345},
-                                [this] { VistaButton3_Click(); });
-  VistaButton1 = common::Button(this, QStringLiteral("VistaButton1"), QStringLiteral("开始"), Twips{2190, 1020, 960, 345},
-                                [this] { VistaButton1_Click(); });
+  VistaButton2 = common::Button(this, QStringLiteral("VistaButton2"), QStringLiteral("设置"),
+                                Twips{120, 1020, 960, 345}, [this] { VistaButton2_Click(); });
+  VistaButton3 = common::Button(this, QStringLiteral("VistaButton3"), QStringLiteral("暂停"),
+                                Twips{1155, 1020, 960, 345}, [this] { VistaButton3_Click(); });
+  VistaButton1 = common::Button(this, QStringLiteral("VistaButton1"), QStringLiteral("开始"),
+                                Twips{2190, 1020, 960, 345}, [this] { VistaButton1_Click(); });
   VistaButton3->hide();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

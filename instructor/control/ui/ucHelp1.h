@@ -35,7 +35,7 @@ class ucHelp1 : public QWidget {
   instructor::DeadlineCountdown& countdown() { return *countdown_; }
 
   std::function<QDate()> today = [] { return QDate::currentDate(); };  // the date the row carries
-  common::ModalOpener showModal = common::DefaultModalOpener();      // opens frmTimeSet
+  common::ModalOpener showModal = common::DefaultModalOpener();        // opens frmTimeSet
 
   QLabel* Label1;
   QLabel* Label2;

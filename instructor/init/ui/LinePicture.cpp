@@ -31,8 +31,10 @@ void ShowLinePicture(board::ucProductionLine* widget, QLabel* productPicture, co
   widget->期(SmallNumber(line.position));
   widget->BackColor(uint32_t(common::LeadingNumber(line.colour)));
   const QString third = line.state.mid(2, 1);
-  if (third == QStringLiteral("8")) widget->在建期(SmallNumber(line.position));
-  else if (third == QStringLiteral("9")) widget->转产期(SmallNumber(line.position));
+  if (third == QStringLiteral("8"))
+    widget->在建期(SmallNumber(line.position));
+  else if (third == QStringLiteral("9"))
+    widget->转产期(SmallNumber(line.position));
 }
 
 }  // namespace instructor

@@ -15,8 +15,8 @@
 #include "common/ui/CharacterLimit.h"
 #include "common/ui/Controls.h"
 #include "instructor/init/CompanyRegistration.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Twips.h"
 
 namespace instructor {
 
@@ -115,8 +115,10 @@ Regcompany::Regcompany(common::ProgramContext& ctx, platform::FileChooser& files
   v照片->setAlignment(Qt::AlignCenter);
   v照片->setStyleSheet(QStringLiteral("QLabel { background-color: #f4f4f4; border: 1px solid #c8c8c8; }"));
   v照片->setGeometry(TwipsRect(x + 600, 3090, 1350, 1350));
-  cmdOpen = common::Button(this, QStringLiteral("cmdOpen"), QStringLiteral("选择照片"), {x + 600, 4560, 1350, 390}, [this] { cmdOpen_Click(); });
-  btnSave = common::Button(this, QStringLiteral("btnSave"), QStringLiteral("保  存    "), {x + 600, 5400, 1350, 450}, [this] { btnSave_Click(); });
+  cmdOpen = common::Button(this, QStringLiteral("cmdOpen"), QStringLiteral("选择照片"), {x + 600, 4560, 1350, 390},
+                           [this] { cmdOpen_Click(); });
+  btnSave = common::Button(this, QStringLiteral("btnSave"), QStringLiteral("保  存    "), {x + 600, 5400, 1350, 450},
+                           [this] { btnSave_Click(); });
 
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 

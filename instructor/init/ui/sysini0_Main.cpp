@@ -1,5 +1,4 @@
 #include "instructor/init/ui/sysini0_Main.h"
-#include "common/ui/Controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,22 +9,23 @@
 #include <QPushButton>
 
 #include "common/Database.h"
+#include "common/ui/Controls.h"
 #include "instructor/init/BusinessChain.h"
 #include "instructor/init/FeatureSwitches.h"
 #include "instructor/init/ui/sysini1_Finance.h"
+#include "instructor/init/ui/sysini2_A_Production.h"
 #include "instructor/init/ui/sysini3_Logistics.h"
 #include "instructor/init/ui/sysini4_Marketing.h"
-#include "instructor/init/ui/sysini2_A_Production.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::ArrayName;
-using common::Heading;
-using common::ClickLabel;
 using common::CaptionedIcon;
+using common::ClickLabel;
+using common::Heading;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -73,8 +73,7 @@ QLabel* caption(QWidget* page, const QString& text, int left, int top) {
 
 }  // namespace
 
-sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBook& book, common::Desk& desk,
-                               QWidget* parent)
+sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBook& book, common::Desk& desk, QWidget* parent)
     : QDialog(parent), ctx_(ctx), book_(book), desk_(desk) {
   setObjectName(QStringLiteral("sysini0_主界面"));
   setWindowTitle(QStringLiteral("系统初始化"));
@@ -94,7 +93,8 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
                                  QColor(0xD0, 0x4A, 0x4A)};
   for (int i = 0; i < 4; ++i) {
     Image1[i] = Named(new ClickLabel(this), ArrayName("Image1", i));
-    QPixmap icon = CaptionedIcon(pageColours[i], QString::fromUtf8(pageGlyphs[i]), QString::fromUtf8(pageCaptions[i]), 44);
+    QPixmap icon =
+        CaptionedIcon(pageColours[i], QString::fromUtf8(pageGlyphs[i]), QString::fromUtf8(pageCaptions[i]), 44);
     {
       // White captions on the dark rail.
       QPainter p(&icon);
@@ -136,11 +136,13 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
   lblMem->setStyleSheet(QStringLiteral("QLabel { background-color: #fffdf0; }"));
   lblMem->setWordWrap(true);
   lblMem->setGeometry(platform::TwipsRect(3450, 840, 4650, 3500));
-  Label14 = Named(new QLabel(QStringLiteral("注意：修订赛区规则后，必须执行后继始化步骤。"), venue), QStringLiteral("Label14"));
+  Label14 = Named(new QLabel(QStringLiteral("注意：修订赛区规则后，必须执行后继始化步骤。"), venue),
+                  QStringLiteral("Label14"));
   Label14->setFont(SongTi(10.5, true));
   Label14->setStyleSheet(QStringLiteral("color: #b00000;"));
   PlaceTwips(Label14, 300, 4650);
-  Command1 = common::Button(venue, QStringLiteral("Command1"), QStringLiteral("确定"), {6900, 5400, 1200, 420}, [this] { Command1_Click(); });
+  Command1 = common::Button(venue, QStringLiteral("Command1"), QStringLiteral("确定"), {6900, 5400, 1200, 420},
+                            [this] { Command1_Click(); });
   connect(Combo4, &QComboBox::currentIndexChanged, this, [this] { Combo4_Click(); });
 
   // Page 1: the set-up windows.
@@ -159,11 +161,13 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
     Image2[i]->setGeometry(platform::TwipsRect(150 + i * 1440, 1050, 1350, 1350));
     connect(Image2[i], &ClickLabel::clicked, this, [this, i] { Image2_Click(i); });
   }
-  auto* setupHint = new QLabel(QStringLiteral("赛场规模设定后，在此设定规则与期初企业状态（以U1为模板复制到所有企业）。"), setup);
+  auto* setupHint =
+      new QLabel(QStringLiteral("赛场规模设定后，在此设定规则与期初企业状态（以U1为模板复制到所有企业）。"), setup);
   setupHint->setFont(SongTi(10));
   setupHint->setWordWrap(true);
   setupHint->setGeometry(platform::TwipsRect(300, 2850, 6900, 700));
-  btnRj = common::Button(setup, QStringLiteral("btnRj"), QStringLiteral("人机设置"), {300, 5400, 1400, 420}, [this] { desk_.open(QStringLiteral("人机设置"), QString(), this); });
+  btnRj = common::Button(setup, QStringLiteral("btnRj"), QStringLiteral("人机设置"), {300, 5400, 1400, 420},
+                         [this] { desk_.open(QStringLiteral("人机设置"), QString(), this); });
 
   // Pages 2 and 3: tabs with their pictures.
   Heading(Picture1[2], QStringLiteral("功能限制"), 300, 150);
@@ -239,7 +243,8 @@ void sysini0_主界面::Image2_Click(int Index) {
       showModal(&window);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -248,14 +253,17 @@ QString sysini0_主界面::RuleLevelDescription(const QString& level) {
   if (level == QStringLiteral("规则1"))
     lines << QStringLiteral("　材料种类：R1、R2、R3、R4") << QStringLiteral("　产品种类：P1、P2、P3、P4") << QString()
           << QStringLiteral("　生产线种类：手工线、半自动线、全自动线、柔性线")
-          << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限4个)") << QStringLiteral("　市场种类：本地、区域、国内、亚洲、国际");
+          << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限4个)")
+          << QStringLiteral("　市场种类：本地、区域、国内、亚洲、国际");
   else if (level == QStringLiteral("规则2"))
     lines << QStringLiteral("　材料种类：R1、R2、R3") << QStringLiteral("　产品种类：P1、P2、P3") << QString()
           << QStringLiteral("　生产线种类：手工线、半自动线、全自动线")
-          << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限3个)") << QStringLiteral("　市场种类：本地、区域、国内、亚洲");
+          << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限3个)")
+          << QStringLiteral("　市场种类：本地、区域、国内、亚洲");
   else if (level == QStringLiteral("规则3"))
     lines << QStringLiteral("　材料种类：R1、R2") << QStringLiteral("　产品种类：P1、P2") << QString()
-          << QStringLiteral("　生产线种类：手工线、全自动线") << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限2个)")
+          << QStringLiteral("　生产线种类：手工线、全自动线")
+          << QStringLiteral("　厂房种类：大厂房、小厂房 (购/租厂房上限2个)")
           << QStringLiteral("　市场种类：本地、区域");
   QString text;
   for (const QString& l : lines) text += l + QStringLiteral("\r\n");
@@ -292,13 +300,29 @@ void sysini0_主界面::sub选项(int Index) {
     S选项[i]->setFont(SongTi(10.5, chosen));
   }
   switch (Index) {
-    case 0: ShowFeatureArea(kGuideArea); CurrentFeatureArea = kGuideArea; break;
-    case 1: ShowFeatureArea(kExtensionArea); CurrentFeatureArea = kExtensionArea; break;
-    case 5: ShowFeatureArea(kStatementArea); CurrentFeatureArea = kStatementArea; break;
-    case 2: desk_.open(QStringLiteral("OrderMake"), QString(), this); break;
-    case 3: desk_.open(QStringLiteral("OrderControl"), QString(), this); break;
-    case 4: desk_.open(QStringLiteral("newpredict"), QString(), this); break;
-    default: break;
+    case 0:
+      ShowFeatureArea(kGuideArea);
+      CurrentFeatureArea = kGuideArea;
+      break;
+    case 1:
+      ShowFeatureArea(kExtensionArea);
+      CurrentFeatureArea = kExtensionArea;
+      break;
+    case 5:
+      ShowFeatureArea(kStatementArea);
+      CurrentFeatureArea = kStatementArea;
+      break;
+    case 2:
+      desk_.open(QStringLiteral("OrderMake"), QString(), this);
+      break;
+    case 3:
+      desk_.open(QStringLiteral("OrderControl"), QString(), this);
+      break;
+    case 4:
+      desk_.open(QStringLiteral("newpredict"), QString(), this);
+      break;
+    default:
+      break;
   }
 }
 
@@ -322,9 +346,12 @@ void sysini0_主界面::ShowFeatureArea(const QString& area) {
     if (values.value(switches[i].position) == QStringLiteral("1")) Grid4->setTextMatrix(i + 1, 1, kStar);
   }
   Grid4->setCellAlignment(0, 0, Grid4->Rows() - 1, 1, Qt::AlignCenter);
-  if (area == kGuideArea) Grid4->setFixedSize(platform::TwipsSize(4300, 3200));
-  else if (extension) Grid4->setFixedSize(platform::TwipsSize(4500, 3900));
-  else Grid4->setFixedSize(platform::TwipsSize(4300, 800));
+  if (area == kGuideArea)
+    Grid4->setFixedSize(platform::TwipsSize(4300, 3200));
+  else if (extension)
+    Grid4->setFixedSize(platform::TwipsSize(4500, 3900));
+  else
+    Grid4->setFixedSize(platform::TwipsSize(4300, 800));
 }
 
 void sysini0_主界面::双击改变可用性() {

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "common/ProgramContext.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Desk.h"
 #include "instructor/init/GameReset.h"
-#include "common/ui/Controls.h"
 #include "rules/RuleBook.h"
 
 class QComboBox;
@@ -20,7 +20,6 @@ class Grid;
 }
 
 namespace instructor {
-
 
 class sysini0_主界面 : public QDialog {
  public:
@@ -47,7 +46,7 @@ class sysini0_主界面 : public QDialog {
 
   QString CurrentFeatureArea;
   common::ModalOpener showModal = common::DefaultModalOpener();  // opens the set-up windows
-  OrderFileImporter importOrderFile;  // the order-file import of the reset
+  OrderFileImporter importOrderFile;                             // the order-file import of the reset
 
   QWidget* Picture1[4];
   common::ClickLabel* Image1[4];

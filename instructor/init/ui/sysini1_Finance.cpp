@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "instructor/init/FinanceSetup.h"
 #include "common/ui/Controls.h"
+#include "instructor/init/FinanceSetup.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::Heading;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -71,10 +71,12 @@ sysini1_财务::sysini1_财务(common::ProgramContext& ctx, common::Desk& desk, 
                     {1400, 1100}, 330);
   Grid1->move(platform::TwipsPoint(240, 1110));
   section(money, QStringLiteral("短期贷款"), 240, 1950);
-  Grid2 = typedGrid(money, "Grid2", 2, 5, {QString(), "1Q", "2Q", "3Q", "4Q"}, {QStringLiteral("数量")}, {1400, 1365}, 330);
+  Grid2 =
+      typedGrid(money, "Grid2", 2, 5, {QString(), "1Q", "2Q", "3Q", "4Q"}, {QStringLiteral("数量")}, {1400, 1365}, 330);
   Grid2->move(platform::TwipsPoint(240, 2220));
   section(money, QStringLiteral("高利贷"), 240, 3060);
-  Grid3 = typedGrid(money, "Grid3", 2, 5, {QString(), "1Q", "2Q", "3Q", "4Q"}, {QStringLiteral("数量")}, {1400, 1365}, 330);
+  Grid3 =
+      typedGrid(money, "Grid3", 2, 5, {QString(), "1Q", "2Q", "3Q", "4Q"}, {QStringLiteral("数量")}, {1400, 1365}, 330);
   Grid3->move(platform::TwipsPoint(240, 3330));
 
   auto* other = new QGroupBox(QStringLiteral("其他"), money);
@@ -87,14 +89,18 @@ sysini1_财务::sysini1_财务(common::ProgramContext& ctx, common::Desk& desk, 
   Grid5 = typedGrid(other, "Grid5", 5, 2, {QStringLiteral("账期"), QStringLiteral("金额")}, terms, {1500, 1500}, 360);
   Grid5->move(platform::TwipsPoint(3720, 600));
 
-  Command1 = common::Button(money, QStringLiteral("Command1"), QStringLiteral("保存"), {4950, 7200, 1100, 400}, [this] { Command1_Click(); });
-  Command3 = common::Button(money, QStringLiteral("Command3"), QStringLiteral("取消"), {6200, 7200, 1100, 400}, [this] { Command3_Click(); });
+  Command1 = common::Button(money, QStringLiteral("Command1"), QStringLiteral("保存"), {4950, 7200, 1100, 400},
+                            [this] { Command1_Click(); });
+  Command3 = common::Button(money, QStringLiteral("Command3"), QStringLiteral("取消"), {6200, 7200, 1100, 400},
+                            [this] { Command3_Click(); });
 
   auto* done = new QLabel(QStringLiteral("财务报表初始数据编辑完成"), statementsTab);
   done->setFont(SongTi(12, true));
   PlaceTwips(done, 600, 900);
-  Command4 = common::Button(statementsTab, QStringLiteral("Command4"), QStringLiteral("资产负债表"), {600, 1800, 1500, 420}, [this] { Command4_Click(); });
-  Command5 = common::Button(statementsTab, QStringLiteral("Command5"), QStringLiteral("取消"), {2400, 1800, 1100, 420}, [this] { Command5_Click(); });
+  Command4 = common::Button(statementsTab, QStringLiteral("Command4"), QStringLiteral("资产负债表"),
+                            {600, 1800, 1500, 420}, [this] { Command4_Click(); });
+  Command5 = common::Button(statementsTab, QStringLiteral("Command5"), QStringLiteral("取消"), {2400, 1800, 1100, 420},
+                            [this] { Command5_Click(); });
 
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 
@@ -130,9 +136,7 @@ void sysini1_财务::Command1_Click() {
   }
 }
 
-void sysini1_财务::Command4_Click() {
-  desk_.open(QStringLiteral("ReportFirst"), QString(), this);
-}
+void sysini1_财务::Command4_Click() { desk_.open(QStringLiteral("ReportFirst"), QString(), this); }
 
 void sysini1_财务::SSTab1_Click() {
   if (SSTab1->tabText(SSTab1->currentIndex()) == QStringLiteral("财务报表")) Command4_Click();

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "common/ProgramContext.h"
-#include "common/ui/Desk.h"
 #include "common/ui/Controls.h"
+#include "common/ui/Desk.h"
 #include "rules/RuleBook.h"
 
 class QLineEdit;

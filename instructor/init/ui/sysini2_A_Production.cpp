@@ -1,5 +1,4 @@
 #include "instructor/init/ui/sysini2_A_Production.h"
-#include "common/ui/Controls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -10,19 +9,20 @@
 
 #include "board/ui/ucProductionLine.h"
 #include "common/Numbers.h"
+#include "common/ui/Controls.h"
+#include "instructor/init/ui/LinePicture.h"
 #include "instructor/init/ui/sysini2_B_Line.h"
 #include "instructor/init/ui/sysini2_C_Factory.h"
-#include "instructor/init/ui/LinePicture.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::ArrayName;
-using common::Heading;
 using common::ClickLabel;
-using common::ModalOpener;
+using common::Heading;
 using common::HeiTi;
+using common::ModalOpener;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -79,12 +79,16 @@ sysini2_生产A::sysini2_生产A(common::ProgramContext& ctx, const rules::RuleB
     Text2[k] = Named(new QLineEdit(Picture1[k]), ArrayName("Text2", k));
     Text2[k]->setAlignment(Qt::AlignCenter);
     Text2[k]->setGeometry(platform::TwipsRect(82, 3000, 975, 360));
-    connect(ucProductionLine1[k], &board::ucProductionLine::LineClick, this, [this, k] { ucProductionLine1_LineClick(k); });
+    connect(ucProductionLine1[k], &board::ucProductionLine::LineClick, this,
+            [this, k] { ucProductionLine1_LineClick(k); });
   }
 
-  btnClearAll = common::Button(this, QStringLiteral("btnClearAll"), QStringLiteral("生产线清空"), {1500, 5430, 1400, 420}, [this] { btnClearAll_Click(); });
-  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("确认"), {10950, 5430, 1100, 420}, [this] { Command3_Click(); });
-  Command4 = common::Button(this, QStringLiteral("Command4"), QStringLiteral("取消"), {12200, 5430, 1100, 420}, [this] { Command4_Click(); });
+  btnClearAll = common::Button(this, QStringLiteral("btnClearAll"), QStringLiteral("生产线清空"),
+                               {1500, 5430, 1400, 420}, [this] { btnClearAll_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("确认"), {10950, 5430, 1100, 420},
+                            [this] { Command3_Click(); });
+  Command4 = common::Button(this, QStringLiteral("Command4"), QStringLiteral("取消"), {12200, 5430, 1100, 420},
+                            [this] { Command4_Click(); });
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   connect(Label5, &ClickLabel::clicked, this, [this] { Label5_Click(); });
 
@@ -141,8 +145,10 @@ void sysini2_生产A::Command3_Click() {
 
 void sysini2_生产A::btnClearAll_Click() {
   common::WithDbErrorShown(ctx_, [this] {
-    if (ClearTemplateLines(ctx_, factory_)) ShowTemplateLines();
-    else if (factory_.isEmpty()) Combo1->setFocus();
+    if (ClearTemplateLines(ctx_, factory_))
+      ShowTemplateLines();
+    else if (factory_.isEmpty())
+      Combo1->setFocus();
   });
 }
 

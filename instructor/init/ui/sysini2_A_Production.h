@@ -6,8 +6,8 @@
 #include <QVector>
 
 #include "common/ProgramContext.h"
-#include "instructor/init/LineSetup.h"
 #include "common/ui/Controls.h"
+#include "instructor/init/LineSetup.h"
 #include "rules/RuleBook.h"
 
 class QComboBox;
@@ -21,11 +21,10 @@ class ucProductionLine;
 
 namespace instructor {
 
-
 class sysini2_生产A : public QDialog {
  public:
-  sysini2_生产A(common::ProgramContext& ctx, const rules::RuleBook& book, common::ModalOpener showModal = common::DefaultModalOpener(),
-                QWidget* parent = nullptr);
+  sysini2_生产A(common::ProgramContext& ctx, const rules::RuleBook& book,
+                common::ModalOpener showModal = common::DefaultModalOpener(), QWidget* parent = nullptr);
 
   void FillTemplateFactoryList();
   void Combo1_Click();

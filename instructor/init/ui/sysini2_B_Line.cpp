@@ -1,19 +1,19 @@
 #include "instructor/init/ui/sysini2_B_Line.h"
-#include "common/ui/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "board/ui/ucProductionLine.h"
+#include "common/ui/Controls.h"
 #include "instructor/init/ui/LinePicture.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::ArrayName;
-using common::Heading;
 using common::ClickLabel;
+using common::Heading;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -32,7 +32,8 @@ sysini2_生产B::sysini2_生产B(common::ProgramContext& ctx, const rules::RuleB
     const int left = 300 + k * 1440;
     Image4[k] = Named(new ClickLabel(this), ArrayName("Image4", k));
     Image4[k]->setGeometry(platform::TwipsRect(left, 1140, 1320, 2400));
-    Image4[k]->setStyleSheet(QStringLiteral("QLabel { background-color: #e4ecf5; border: 1px solid #a8bdd6; border-radius: 4px; }"));
+    Image4[k]->setStyleSheet(
+        QStringLiteral("QLabel { background-color: #e4ecf5; border: 1px solid #a8bdd6; border-radius: 4px; }"));
     Image4[k]->setCursor(Qt::PointingHandCursor);
     Image3[k] = Named(new QLabel(this), ArrayName("Image3", k));
     Image3[k]->setGeometry(platform::TwipsRect(left + 420, 1230, 480, 480));
@@ -42,8 +43,10 @@ sysini2_生产B::sysini2_生产B(common::ProgramContext& ctx, const rules::RuleB
     connect(ucProductionLine1[k], &board::ucProductionLine::LineClick, this, [this, k] { Card_Click(k); });
     connect(Image4[k], &ClickLabel::clicked, this, [this, k] { Card_Click(k); });
   }
-  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {6450, 3840, 1100, 420}, [this] { Command1_Click(); });
-  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {7700, 3840, 1100, 420}, [this] { Command2_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {6450, 3840, 1100, 420},
+                            [this] { Command1_Click(); });
+  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {7700, 3840, 1100, 420},
+                            [this] { Command2_Click(); });
   Form_Load();
 }
 

@@ -5,16 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "instructor/init/LineSetup.h"
 #include "common/ui/Controls.h"
+#include "instructor/init/LineSetup.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
 namespace instructor {
 
-using common::Named;
 using common::Heading;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -59,10 +59,14 @@ sysini2_生产C::sysini2_生产C(common::ProgramContext& ctx, const rules::RuleB
   Combo2->addItems({QStringLiteral("购买"), QStringLiteral("租用")});
   PlaceTwips(Combo2, 6150, 4005, 1200, 330);
 
-  btnAdd = common::Button(this, QStringLiteral("btnAdd"), QStringLiteral("增加"), {2700, 5100, 1100, 420}, [this] { btnAdd_Click(); });
-  btnDel = common::Button(this, QStringLiteral("btnDel"), QStringLiteral("删除"), {3900, 5100, 1100, 420}, [this] { btnDel_Click(); });
-  btnOk = common::Button(this, QStringLiteral("btnOk"), QStringLiteral("保存"), {5100, 5100, 1100, 420}, [this] { btnOk_Click(); });
-  btnCan = common::Button(this, QStringLiteral("btnCan"), QStringLiteral("取消"), {6300, 5100, 1100, 420}, [this] { btnCan_Click(); });
+  btnAdd = common::Button(this, QStringLiteral("btnAdd"), QStringLiteral("增加"), {2700, 5100, 1100, 420},
+                          [this] { btnAdd_Click(); });
+  btnDel = common::Button(this, QStringLiteral("btnDel"), QStringLiteral("删除"), {3900, 5100, 1100, 420},
+                          [this] { btnDel_Click(); });
+  btnOk = common::Button(this, QStringLiteral("btnOk"), QStringLiteral("保存"), {5100, 5100, 1100, 420},
+                         [this] { btnOk_Click(); });
+  btnCan = common::Button(this, QStringLiteral("btnCan"), QStringLiteral("取消"), {6300, 5100, 1100, 420},
+                          [this] { btnCan_Click(); });
 
   // Load: the enabled factory types, the grid, U1's factories, idle.
   for (int i = 1; i <= 3; ++i)

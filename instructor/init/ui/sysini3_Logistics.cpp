@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "instructor/init/LogisticsSetup.h"
 #include "common/ui/Controls.h"
+#include "instructor/init/LogisticsSetup.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::Heading;
 using common::HeiTi;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -77,8 +77,10 @@ sysini3_物流::sysini3_物流(common::ProgramContext& ctx, const rules::RuleBoo
   }
   for (platform::Grid* grid : {Grid1, Grid2, Grid3}) grid->setFixedSize(grid->sizeHint());
 
-  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 6450, 1100, 420}, [this] { Command1_Click(); });
-  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 6450, 1100, 420}, [this] { Command3_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 6450, 1100, 420},
+                            [this] { Command1_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 6450, 1100, 420},
+                            [this] { Command3_Click(); });
 
   物流中心初始化();
 }

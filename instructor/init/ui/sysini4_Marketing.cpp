@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "instructor/init/MarketingSetup.h"
 #include "common/ui/Controls.h"
+#include "instructor/init/MarketingSetup.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 
 namespace instructor {
 
-using common::Named;
 using common::Heading;
+using common::Named;
 using common::SongTi;
 
 using platform::PlaceTwips;
@@ -58,8 +58,9 @@ sysini4_营销::sysini4_营销(common::ProgramContext& ctx, const rules::RuleBoo
   Grid1 = flagGrid(this, "Grid1", {"P1", "P2", "P3", "P4", "P5"}, {1375}, 6);
   Grid1->move(platform::TwipsPoint(300, 1080));
   section(this, QStringLiteral("市场开拓"), 2280);
-  Grid2 = flagGrid(this, "Grid2", {QStringLiteral("本地"), QStringLiteral("区域"), QStringLiteral("国内"), QStringLiteral("亚洲"),
-                                   QStringLiteral("国际")},
+  Grid2 = flagGrid(this, "Grid2",
+                   {QStringLiteral("本地"), QStringLiteral("区域"), QStringLiteral("国内"), QStringLiteral("亚洲"),
+                    QStringLiteral("国际")},
                    {1375, 1100}, 6);
   Grid2->move(platform::TwipsPoint(300, 2580));
   section(this, QStringLiteral("ISO认证"), 3780);
@@ -76,8 +77,10 @@ sysini4_营销::sysini4_营销(common::ProgramContext& ctx, const rules::RuleBoo
       Grid_DblClick(grid);
     });
 
-  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 5550, 1100, 420}, [this] { Command1_Click(); });
-  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 5550, 1100, 420}, [this] { Command3_Click(); });
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确定"), {6150, 5550, 1100, 420},
+                            [this] { Command1_Click(); });
+  Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("取消"), {7400, 5550, 1100, 420},
+                            [this] { Command3_Click(); });
 
   营销中心初始化();
 }

@@ -58,9 +58,9 @@ struct NavLook {
   const char* glyph;
 };
 const NavLook kNavLooks[] = {
-    {"Nav导航盘面", "盘面", QColor(52, 120, 190), "盘"}, {"Nav导航报表", "报表", QColor(40, 150, 120), "表"},
-    {"Nav导航流程", "流程", QColor(200, 130, 40), "账"}, {"Nav导航间谍", "间谍", QColor(120, 90, 160), "谍"},
-    {"Nav导航动推", "动推", QColor(200, 70, 70), "推"},  {"NAV导航信息化", "信息化", QColor(70, 110, 140), "Kx"},
+    {"Nav导航盘面", "盘面", QColor(52, 120, 190), "盘"},  {"Nav导航报表", "报表", QColor(40, 150, 120), "表"},
+    {"Nav导航流程", "流程", QColor(200, 130, 40), "账"},  {"Nav导航间谍", "间谍", QColor(120, 90, 160), "谍"},
+    {"Nav导航动推", "动推", QColor(200, 70, 70), "推"},   {"NAV导航信息化", "信息化", QColor(70, 110, 140), "Kx"},
     {"Nav导航密码", "密码", QColor(100, 100, 110), "密"},
 };
 
@@ -82,8 +82,8 @@ std::function<int64_t()> MonotonicClock() {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& desk, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       rules_(rules),
       desk_(desk),
@@ -103,7 +103,8 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
   Label3 = common::Named(new QLabel(this), "Label3");
   At(Label3, QRect(300, 12, 416, 44))->setAlignment(Qt::AlignCenter);
   Label3->setFont(common::HeiTi(22, true));
-  Label3->setStyleSheet(QStringLiteral("color: rgb(255, 220, 0); background: rgba(40, 50, 70, 170); border-radius: 8px;"));
+  Label3->setStyleSheet(
+      QStringLiteral("color: rgb(255, 220, 0); background: rgba(40, 50, 70, 170); border-radius: 8px;"));
 
   v时钟 = PictureAt(this, QStringLiteral("v时钟"), QRect(40, 12, 120, 120));
   v时钟年度 = common::Named(new QLabel(this), "v时钟年度");
@@ -118,7 +119,7 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
   const QFontMetrics metrics(Label2->font());
   v任务板季度 = common::Named(new QLabel(this), "v任务板季度");
   At(v任务板季度, QRect(24 + metrics.horizontalAdvance(QStringLiteral("第")), 142,
-                       metrics.horizontalAdvance(QStringLiteral("  ")), 22))
+                        metrics.horizontalAdvance(QStringLiteral("  ")), 22))
       ->setAlignment(Qt::AlignCenter);
   v任务板季度->setFont(common::HeiTi(11, true));
   v任务板季度->setStyleSheet(QStringLiteral("color: red;"));
@@ -151,7 +152,8 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
   Label1 = PictureAt(this, QStringLiteral("Label1"), GeneralManagerDoor());
   Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &ClickLabel::clicked, this, [this] { Label1_Click(); });
-  v总经理秘书1 = PictureAt(this, QStringLiteral("v总经理秘书1"), QRect(0, 300, 230, 160), DrawSecretary(QSize(230, 160)));
+  v总经理秘书1 =
+      PictureAt(this, QStringLiteral("v总经理秘书1"), QRect(0, 300, 230, 160), DrawSecretary(QSize(230, 160)));
   V总经理秘书同意 = common::Named(new QPushButton(QStringLiteral("同 意"), this), "V总经理秘书同意");
   V总经理秘书暂缓 = common::Named(new QPushButton(QStringLiteral("暂 缓"), this), "V总经理秘书暂缓");
   connect(V总经理秘书同意, &QPushButton::clicked, this, [this] { V总经理秘书同意_Click(); });
@@ -165,17 +167,18 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
   }
   for (const NavLook& look : kNavLooks) {
     const QString name = QString::fromUtf8(look.name);
-    ClickLabel* icon = PictureAt(this, name, QRect(0, kNavTop, kNavSize, kNavSize + 20),
-                                 common::CaptionedIcon(look.colour, QString::fromUtf8(look.glyph),
-                                                       QString::fromUtf8(look.caption), 48));
+    ClickLabel* icon = PictureAt(
+        this, name, QRect(0, kNavTop, kNavSize, kNavSize + 20),
+        common::CaptionedIcon(look.colour, QString::fromUtf8(look.glyph), QString::fromUtf8(look.caption), 48));
     icon->setCursor(Qt::PointingHandCursor);
     icon->setMouseTracking(true);
     icon->installEventFilter(this);
     connect(icon, &ClickLabel::clicked, this, [this, name] { Nav_Click(name); });
     navIcons_ << icon;
   }
-  Nav系统扩展 = PictureAt(this, QStringLiteral("Nav系统扩展"), QRect(kNavRight + kNavStep + 10, kNavTop, kNavSize, kNavSize + 20),
-                        common::CaptionedIcon(QColor(230, 150, 30), QStringLiteral("+"), QStringLiteral("扩展"), 48));
+  Nav系统扩展 =
+      PictureAt(this, QStringLiteral("Nav系统扩展"), QRect(kNavRight + kNavStep + 10, kNavTop, kNavSize, kNavSize + 20),
+                common::CaptionedIcon(QColor(230, 150, 30), QStringLiteral("+"), QStringLiteral("扩展"), 48));
   Nav系统扩展->setCursor(Qt::PointingHandCursor);
   Nav系统扩展->setMouseTracking(true);
   Nav系统扩展->installEventFilter(this);

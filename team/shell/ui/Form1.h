@@ -23,7 +23,7 @@ class QTimer;
 namespace common {
 class ClickLabel;
 class ucMsg;
-}
+}  // namespace common
 namespace platform {
 class Grid;
 }
@@ -104,22 +104,22 @@ class Form1 : public QWidget {
   QLabel* Label2;
   QLabel* v任务板季度;
   QLabel* v现金显示框;
-  QVector<common::ClickLabel*> areas_;       // v财务蒙板, v采购蒙板, v销售蒙板, v生产蒙板
-  QVector<QLabel*> bubblePictures_;          // v财务对话框 ...
-  QVector<QLabel*> bubbleTexts_;             // v财务发言 ...
+  QVector<common::ClickLabel*> areas_;  // v财务蒙板, v采购蒙板, v销售蒙板, v生产蒙板
+  QVector<QLabel*> bubblePictures_;     // v财务对话框 ...
+  QVector<QLabel*> bubbleTexts_;        // v财务发言 ...
   common::ClickLabel* Label1;
   QLabel* v总经理秘书1;
   QPushButton* V总经理秘书同意;
   QPushButton* V总经理秘书暂缓;
-  QVector<QLabel*> navMarkers_;              // v导航定位框(0..6)
-  QVector<common::ClickLabel*> navIcons_;    // the six switchable icons and the password icon
+  QVector<QLabel*> navMarkers_;            // v导航定位框(0..6)
+  QVector<common::ClickLabel*> navIcons_;  // the six switchable icons and the password icon
   common::ClickLabel* Nav系统扩展;
   QGroupBox* nav导航框架;
   QLabel* v导航框架_解释;
   QLabel* v收费标签;
   QGroupBox* Frame4;
   QVector<common::ClickLabel*> gdIcons_;
-  QVector<QLabel*> greyOverlays_;            // 灰度(0..15)
+  QVector<QLabel*> greyOverlays_;  // 灰度(0..15)
   QGroupBox* Frame1;
   QLabel* Label6;
   QLabel* Label7;

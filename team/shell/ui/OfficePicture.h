@@ -10,14 +10,14 @@
 
 namespace team {
 
-inline constexpr int kOfficeWidth = 1016;   // 15240 twips
-inline constexpr int kOfficeHeight = 704;   // 10560 twips
+inline constexpr int kOfficeWidth = 1016;  // 15240 twips
+inline constexpr int kOfficeHeight = 704;  // 10560 twips
 
 struct OfficeRoom {
   QString department;  // "财务", "采购", "销售", "生产"
   QRect rect;          // window pixels: the room, its click area
   QColor colour;
-  QPoint bubble;       // where its manager's speech bubble stands
+  QPoint bubble;  // where its manager's speech bubble stands
 };
 const QVector<OfficeRoom>& OfficeRooms();
 // The general manager's door (the secretary's call).
