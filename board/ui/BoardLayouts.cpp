@@ -173,7 +173,7 @@ BoardLayoutTable Xq() {
   t.formName = "godeskXq";
   t.caption = "基本盘面模拟";
   t.width = 14730;
-  t.height = 9750;
+  t.height = 9930;  // the form's 9750 less its caption bar would cut the 交货 area (down to 9855) off
   t.areas = {Area("市场开拓", {13440, 1830, 825, 4170}, {13425, 1800, 825, 4215}, false),
              Area("相关认证", {13335, 6150, 1155, 1470}, {13365, 6165, 1095, 1455}, false),
              Area("厂房", {2070, 2835, 10260, 480}, {2070, 2850, 10230, 510}, false),
