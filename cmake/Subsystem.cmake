@@ -1,6 +1,6 @@
 # Qt's headers are most of what every file compiles: each library and test program parses them once,
 # as a precompiled header (MERIDEX_PCH=OFF builds without).
-option(MERIDEX_PCH "Precompile the Qt headers of every target" ON)
+option(MERIDEX_PCH "Precompile the Qt headers of every target" OFF)
 set(MERIDEX_PCH_CORE <QString> <QStringList> <QVariant> <QVector> <QHash> <QMap> <QSet> <QDateTime> <QDir>
                      <QFile> <QFileInfo> <QRegularExpression> <functional> <memory> <optional> <vector>)
 set(MERIDEX_PCH_UI ${MERIDEX_PCH_CORE} <QWidget> <QDialog> <QLabel> <QPushButton> <QLineEdit> <QComboBox>
