@@ -110,6 +110,7 @@ bool Database::open(QString* error) {
         break;
       }
       if (ok) {
+        dialect_.finishOpening(db);
         if (error) error->clear();
         return true;
       }

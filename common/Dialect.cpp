@@ -11,9 +11,13 @@
 #include <QUrl>
 
 #include "common/Database.h"
+#include "common/SqliteWaiting.h"
 
 namespace common {
 namespace {
+
+// How long an embedded game's writer waits for the lock (also the driver's QSQLITE_BUSY_TIMEOUT).
+constexpr std::chrono::milliseconds kSqliteBusyLimit{30000};
 
 // A connection to the server's maintenance database, for listing, creating and dropping the game database.
 DbSettings adminSettings(const DbSettings& settings) {
@@ -117,6 +121,10 @@ void Dialect::configureConnection(QSqlDatabase& connection, const DbSettings& se
   connection.setUserName(settings.user);
   connection.setPassword(settings.password);
   connection.setConnectOptions(QStringLiteral("connect_timeout=5"));
+}
+
+void Dialect::finishOpening(QSqlDatabase& connection) const {
+  if (backend_ == Backend::Sqlite) WaitFairlyWhenBusy(connection, kSqliteBusyLimit);
 }
 
 QVector<Dialect::SessionStatement> Dialect::sessionSetup(const DbSettings& settings) const {

@@ -34,6 +34,9 @@ class Dialect {
   // SQLite: the write-ahead log, so readers never wait for a writer (a standalone file keeps the
   // classic journal, so it is one file to copy); read-only files are left as they are.
   QVector<SessionStatement> sessionSetup(const DbSettings& settings) const;
+  // Last set-up of a connection just opened. SQLite: the fair wait for the write lock (SqliteWaiting.h)
+  // in place of the driver's time-out, with the same limit.
+  void finishOpening(QSqlDatabase& connection) const;
 
   // ---------------------------------------------------------------- the game database as a whole
 

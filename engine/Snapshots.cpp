@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "common/Numbers.h"
 #include "common/Schema.h"
@@ -130,12 +132,23 @@ QString WriteStepSnapshot(Engine& e, const QString& tag) {
     content.orders << record;
   }
 
-  const QString path = folder + SnapshotFileName(ctx, tag, StepNumber(db, ctx.CurrentStep));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), file.errorString());
-  file.write(FormatSnapshot(content));
-  if (!file.commit()) return QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), file.errorString());
+  // Written aside (a hidden name the listing never offers) and renamed into place, so the file is
+  // whole or absent. It is not synced to the disk: the step change holds the game's write lock while
+  // it writes, and the game database's own commit (write-ahead log, synchronous=normal) does not wait
+  // for the disk either; a killed program loses neither.
+  const QString name = SnapshotFileName(ctx, tag, StepNumber(db, ctx.CurrentStep));
+  const QString path = folder + name;
+  QFile aside(folder + QLatin1Char('.') + name + QStringLiteral(".part"));
+  const auto notWritten = [&](const QString& why) {
+    aside.remove();
+    return QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), why);
+  };
+  if (!aside.open(QIODevice::WriteOnly | QIODevice::Truncate)) return notWritten(aside.errorString());
+  const QByteArray bytes = FormatSnapshot(content);
+  if (aside.write(bytes) != bytes.size() || !aside.flush()) return notWritten(aside.errorString());
+  aside.close();
+  if (std::rename(QFile::encodeName(aside.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    return notWritten(QString::fromLocal8Bit(std::strerror(errno)));
   return {};
 }
 

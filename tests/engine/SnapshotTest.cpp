@@ -229,6 +229,22 @@ TEST_P(SnapshotTest, FileNamesAndTheYearsListing) {
   EXPECT_EQ(messages.shown.back().icon, platform::Icon::None);
 }
 
+// A step written again replaces its file whole, and what a killed program left aside is never offered.
+TEST_P(SnapshotTest, AFileWrittenAgainIsReplacedAndNothingAsideIsListed) {
+  UseCompany(QStringLiteral("U3"), QStringLiteral("5"), QStringLiteral("短期贷款1X"));
+  WriteFile(QStringLiteral(".U3_第2年_第1季度_03短期贷款1X.csv.part"), QStringLiteral("half"));
+  EXPECT_TRUE(engine::ListYearSnapshots(ctx).isEmpty());
+  WriteFile(QStringLiteral("U3_第2年_第1季度_03短期贷款1X.csv"), QStringLiteral("old"));
+  ASSERT_EQ(engine::WriteStepSnapshot(engine, QString()), QString());
+  const QDir folder(engine::SnapshotFolder(ctx));
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("U3_第2年_第1季度_03短期贷款1X.csv")});
+  QFile file(folder.filePath(QStringLiteral("U3_第2年_第1季度_03短期贷款1X.csv")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_NE(file.readAll(), QByteArray("old"));
+  EXPECT_EQ(engine::ListYearSnapshots(ctx), QStringList{QStringLiteral("U3_第2年_第1季度_03短期贷款1X.csv")});
+}
+
 // The rollback window's confirmation over a delivery: back at 生产管理1X before its settlements,
 // the order undelivered and held again, the penalties kept; delivering again gives the same cash.
 TEST_P(SnapshotTest, RollingBackOverADeliveryAndDeliveringAgain) {
