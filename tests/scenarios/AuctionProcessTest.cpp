@@ -4,16 +4,12 @@
 // market orders, every fee be booked once, and every company's cash agree with its journal.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QHash>
-#include <QProcess>
-#include <iostream>
-#include <memory>
-#include <vector>
 
 #include "common/Numbers.h"
 #include "scenario/ScenarioPlayer.h"
 #include "selection/AuctionControl.h"
+#include "tests/scenarios/Drivers.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -23,12 +19,6 @@ constexpr int kSeats = 4;
 constexpr int kAuctions = 2;
 constexpr int kDriverSeconds = 60;
 constexpr int kTestSeconds = 75;
-
-struct Driver {
-  QString name;
-  std::unique_ptr<QProcess> process;
-  QString output;
-};
 
 double JournalCash(common::Database& db, const QString& company) {
   return common::LeadingNumber(db.scalar(
@@ -70,35 +60,16 @@ TEST(AuctionProcessScenario, TheInstructorAndFourSeatsAuctionTwiceOnOneGameFile)
   opened.load();
   opened.chooseYear(QStringLiteral("1"));
 
-  std::vector<Driver> drivers;
-  const auto start = [&](const QString& name, const QStringList& arguments) {
-    Driver d{name, std::make_unique<QProcess>(), QString()};
-    d.process->setProcessChannelMode(QProcess::MergedChannels);
-    d.process->start(QStringLiteral(SCENARIO_AUCTION_DRIVER), arguments);
-    if (!d.process->waitForStarted(10000)) ADD_FAILURE() << name.toStdString() << " did not start";
-    drivers.push_back(std::move(d));
-  };
+  std::vector<scenariotest::Driver> drivers;
   const QString file = game.settings().sqliteFile, auctions = QString::number(kAuctions);
-  for (int n = 1; n <= kSeats; ++n)
-    start(QStringLiteral("U%1").arg(n),
-          {"seat", file, QStringLiteral("U%1").arg(n), auctions, QString::number(kDriverSeconds)});
-  start(QStringLiteral("S1"), {"coach", file, auctions, QString::number(kDriverSeconds)});
-
-  QDeadlineTimer deadline(kTestSeconds * 1000);
-  for (Driver& d : drivers) {
-    if (!d.process->waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
-      ADD_FAILURE() << d.name.toStdString() << " did not finish in time";
-      d.process->kill();
-      d.process->waitForFinished(5000);
-    }
-    d.output = QString::fromUtf8(d.process->readAll());
-    std::cout << d.output.toStdString();
+  for (int n = 1; n <= kSeats; ++n) {
+    const QString company = QStringLiteral("U%1").arg(n);
+    scenariotest::StartDriver(drivers, company, QStringLiteral(SCENARIO_AUCTION_DRIVER),
+                              {"seat", file, company, auctions, QString::number(kDriverSeconds)});
   }
-  for (const Driver& d : drivers) {
-    SCOPED_TRACE(d.name.toStdString() + " said: " + d.output.toStdString());
-    EXPECT_EQ(d.process->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(d.process->exitCode(), 0);
-  }
+  scenariotest::StartDriver(drivers, QStringLiteral("S1"), QStringLiteral(SCENARIO_AUCTION_DRIVER),
+                            {"coach", file, auctions, QString::number(kDriverSeconds)});
+  scenariotest::FinishDrivers(drivers, kTestSeconds);
   if (HasFailure()) return;
 
   // Every won order stands once, with its winner and price; nothing else came of the auction.
