@@ -14,6 +14,7 @@
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
+#include "selection/ui/NetPai.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
 
@@ -70,6 +71,11 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QStringLiteral("人机设置")) {
     BotCompaniesWindow window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("NetPai")) {
+    // The order auction of ctx.CurrentYear, set by the main window from its year label.
+    selection::NetPai window(ctx_, book_, parent);
+    window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("FPassWord")) {
     common::FPassWord window(ctx_, parent);

@@ -1,0 +1,229 @@
+#include "selection/AuctionControl.h"
+
+#include <QSet>
+#include <cmath>
+
+#include "common/Database.h"
+#include "common/Ledger.h"
+#include "common/Numbers.h"
+#include "common/ProgramContext.h"
+#include "common/Routines.h"
+#include "rules/RuleBook.h"
+
+namespace selection {
+
+namespace {
+
+// The ledger writers stamp the context's company, time and step: for the winner's fee they are the
+// winner's own, and the instructor's are back as they were afterwards.
+class WinnerBooking {
+ public:
+  WinnerBooking(common::ProgramContext& ctx, const QString& company)
+      : ctx_(ctx), company_(ctx.CurrentCompany), time_(ctx.CurrentTime), step_(ctx.CurrentStep) {
+    ctx_.CurrentTime = common::GetCompanyTime(ctx_, company);
+    ctx_.CurrentStep = common::GetCompanyBusiness(ctx_, company);
+    ctx_.CurrentCompany = company;
+  }
+  ~WinnerBooking() {
+    ctx_.CurrentCompany = company_;
+    ctx_.CurrentTime = time_;
+    ctx_.CurrentStep = step_;
+  }
+  WinnerBooking(const WinnerBooking&) = delete;
+  WinnerBooking& operator=(const WinnerBooking&) = delete;
+
+ private:
+  common::ProgramContext& ctx_;
+  QString company_, time_, step_;
+};
+
+// A bid as the award weighs it.
+struct Bid {
+  QString company, delivery;
+  double price = 0;
+  int term = 0;
+  int score = 0;
+};
+
+int CompanyNumber(const QString& code) { return code.mid(1).toInt(); }
+
+bool Better(const Bid& a, const Bid& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.price != b.price) return a.price < b.price;  // the customer's choice among equal scores
+  return CompanyNumber(a.company) < CompanyNumber(b.company);
+}
+
+const QString kYearOrders = QStringLiteral("select 订单号 from 竞拍订单 where 年度 = ?");
+
+}  // namespace
+
+QString DeliveredOrderRefusal(const QString& orderNumber) {
+  return QStringLiteral("已拍订单") + orderNumber + QStringLiteral("已经交货，不能收回，不能重新竞拍！");
+}
+
+AuctionControl::AuctionControl(common::ProgramContext& ctx, const rules::RuleBook& book) : ctx_(ctx), book_(book) {}
+
+void AuctionControl::load() {
+  settings_ = ReadAuctionSettings(ctx_.db());
+  ctx_.AuctionFee = common::FormatNumber(settings_.fee);
+}
+
+namespace {
+
+void ResetYear(common::Database& db, const QString& year) {
+  db.execute(QStringLiteral("update 竞拍订单 set 状态 = ''"));
+  db.execute(QStringLiteral("update 竞拍订单 set 状态 = ?, 公司 = '', 总额 = null, 条件1 = '', 账期 = null "
+                            "where 年度 = ?"),
+             {kAuctionWaiting, year});
+}
+
+}  // namespace
+
+bool AuctionControl::chooseYear(const QString& year) {
+  if (running_) return false;
+  common::Database& db = ctx_.db();
+  common::Transaction tx(db);
+  ResetYear(db, year);
+  tx.commit();
+  year_ = year;
+  return true;
+}
+
+QVector<AuctionOrder> AuctionControl::orders() const {
+  if (year_.isEmpty()) return {};
+  return LoadAuctionOrders(ctx_.db(), year_);
+}
+
+QString AuctionControl::start(int64_t nowMs) {
+  if (running_) return {};
+  if (orders().isEmpty()) return kNoAuctionOrders;
+  if (year_ != ctx_.CurrentYear) return kAuctionYearMismatch;
+  common::Database& db = ctx_.db();
+  const common::TextRows delivered =
+      db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 in (") + kYearOrders +
+                   QStringLiteral(") and coalesce(开始时间, '') <> '' order by 订单号"),
+               {year_});
+  if (!delivered.isEmpty()) return DeliveredOrderRefusal(delivered[0].value(0));
+  const QString fees = QStringLiteral(
+                           "select 序号, 公司, TC, 年度, 季度 from 日志 where 摘要 = ? and 业务类型 = '支付广告费' "
+                           "and 业务代号 in (") +
+                       kYearOrders + QStringLiteral(")");
+  if (!db.query(fees, {kAuctionFeeItem, year_}).isEmpty() && !ctx_.messages->ask(kTakeBackQuestion)) return {};
+
+  common::Transaction tx(db);
+  // The fees of exactly the orders taken back, found by their order numbers: each goes back to its
+  // payer, and its journal and expense rows go (the refund books nothing of its own).
+  for (const common::TextRow& fee : db.query(fees, {kAuctionFeeItem, year_})) {
+    const double amount = common::LeadingNumber(fee.value(2));
+    {
+      WinnerBooking booking(ctx_, fee.value(1));
+      common::UpdateCash(ctx_, QStringLiteral("+"), amount);
+    }
+    db.execute(QStringLiteral("delete from 日志 where 序号 = ?"), {fee.value(0).toLongLong()});
+    db.execute(QStringLiteral("delete from 记录费用 where 序号 = (select min(序号) from 记录费用 where 公司 = ? "
+                              "and 年度 = ? and 季度 = ? and 费用类型 = '广告费' and 支出项目 = ? and 费用数量 = ?)"),
+               {fee.value(1), common::LeadingNumber(fee.value(3)), fee.value(4), kAuctionFeeItem, amount});
+  }
+  db.execute(QStringLiteral("delete from 市场订单 where 订单号 in (") + kYearOrders + QStringLiteral(")"), {year_});
+  // Every auction order of the year is offered again; bids left by a window closed mid-round go.
+  ResetYear(db, year_);
+  db.execute(QStringLiteral("delete from 竞拍订单池"));
+  const bool started = startRound(nowMs);
+  tx.commit();
+  running_ = started;
+  return started ? QString() : kAuctionOver;
+}
+
+AuctionControl::Tick AuctionControl::tick(int64_t nowMs) {
+  if (!running_) return Tick::Idle;
+  // Seconds gone, to the nearest: a timer that fires a little early or late still counts one a tick.
+  const int64_t gone = std::llround(static_cast<double>(nowMs - roundStartMs_) / 1000.0);
+  countdown_ = static_cast<int>(std::max<int64_t>(0, settings_.roundSeconds - gone));
+  common::Database& db = ctx_.db();
+  if (countdown_ > 0) {
+    db.execute(QStringLiteral("update 竞拍订单 set 计时 = ? where 年度 = ? and 状态 = ?"),
+               {QString::number(countdown_), year_, kAuctionRunning});
+    return Tick::Counting;
+  }
+  common::Transaction tx(db);
+  settleRound();
+  const bool started = startRound(nowMs);
+  tx.commit();
+  if (started) return Tick::NewRound;
+  running_ = false;
+  return Tick::Finished;
+}
+
+void AuctionControl::settleRound() {
+  common::Database& db = ctx_.db();
+  for (const AuctionOrder& order : LoadAuctionOrders(db, year_)) {
+    if (order.state != kAuctionRunning) continue;
+    award(order);
+    db.execute(QStringLiteral("update 竞拍订单 set 状态 = ? where 订单号 = ?"), {kAuctionDone, order.number});
+  }
+  db.execute(QStringLiteral("delete from 竞拍订单池"));
+}
+
+void AuctionControl::award(const AuctionOrder& order) {
+  common::Database& db = ctx_.db();
+  QSet<QString> companies;
+  for (const common::TextRow& r : db.query(QStringLiteral("select 公司 from 公司信息 where 公司 <> 'S1'")))
+    companies.insert(r.value(0));
+  const double quantity = common::LeadingNumber(order.quantity);
+  const double cost = book_.ProductRules.直接成本(order.product).number();
+  // Every bid present takes part, several of one company too; the score is the instructor's own
+  // reckoning of the bid's values, and a bid no seat could have made (another program's company, a
+  // delivery or payment off the lists, no price, a certificate the company lacks) takes no part.
+  std::optional<Bid> best;
+  for (const common::TextRow& r :
+       db.query(QStringLiteral("select 公司, 总额, 交货期, 账期 from 竞拍订单池 where 订单号 = ?"), {order.number})) {
+    const std::optional<double> price = common::ParseNumber(r.value(1));
+    const std::optional<double> term = common::ParseNumber(r.value(3));
+    if (!companies.contains(r.value(0)) || !price || *price <= 0 || !term || *term < 0 || *term > 4 ||
+        *term != std::floor(*term))
+      continue;
+    const std::optional<int> score = BidScore(*price, quantity, cost, r.value(2), static_cast<int>(*term));
+    if (!score || !MissingCertificate(db, r.value(0), order.iso9000, order.iso14000).isEmpty()) continue;
+    const Bid bid{r.value(0), r.value(2), *price, static_cast<int>(*term), *score};
+    if (!best || Better(bid, *best)) best = bid;
+  }
+  if (!best) return;  // unsold: no market order, no fee
+
+  db.execute(QStringLiteral("update 竞拍订单 set 公司 = ?, 总额 = ?, 条件1 = ?, 账期 = ? where 订单号 = ?"),
+             {best->company, best->price, best->delivery, best->term, order.number});
+  const double unitPrice = common::LeadingNumber(common::FormatPattern(best->price / quantity, QStringLiteral("0.0")));
+  db.insertRow(
+      QStringLiteral("市场订单"),
+      {order.number, order.product, quantity, unitPrice, best->price, QString::number(best->term), best->delivery,
+       order.market, order.year, best->company, QString(""), QString(""), QString(""), order.iso9000, order.iso14000});
+  if (settings_.fee <= 0) return;
+  const double fee = settings_.fee;
+  WinnerBooking booking(ctx_, best->company);
+  common::RecordExpense(ctx_, QStringLiteral("广告费"), fee, kAuctionFeeItem);
+  common::UpdateCash(ctx_, QStringLiteral("-"), fee);
+  common::WriteBusinessLog(ctx_, {.业务类型 = QStringLiteral("支付广告费"),
+                                  .数量 = fee,
+                                  .业务代号 = order.number,
+                                  .收付类型 = QStringLiteral("付"),
+                                  .摘要 = kAuctionFeeItem,
+                                  .TB = QStringLiteral("C"),
+                                  .TC = fee,
+                                  .TF = ctx_.CurrentStep.left(4)});
+}
+
+bool AuctionControl::startRound(int64_t nowMs) {
+  common::Database& db = ctx_.db();
+  int started = 0;
+  for (const AuctionOrder& order : LoadAuctionOrders(db, year_)) {
+    if (started >= settings_.perRound) break;
+    if (order.state != kAuctionWaiting) continue;
+    db.execute(QStringLiteral("update 竞拍订单 set 状态 = ?, 计时 = ? where 订单号 = ?"),
+               {kAuctionRunning, QString::number(settings_.roundSeconds), order.number});
+    ++started;
+  }
+  countdown_ = settings_.roundSeconds;
+  roundStartMs_ = nowMs;
+  return started > 0;
+}
+
+}  // namespace selection

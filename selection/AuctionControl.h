@@ -1,0 +1,77 @@
+#pragma once
+// The instructor's side of the order auction: the auction orders of one year run in rounds of
+// 竞拍同拍数 orders and 竞拍时间 seconds. One one-second tick counts a round down; when the count
+// reaches 0 the round is settled: every running auction order goes to its best bid (the score
+// recomputed here from the bid's own price, delivery and payment, never taken as stored), becomes a
+// market order of the winner, and the winner pays the auction fee, booked at the winner's own
+// quarter; the next waiting auction orders start at once, in the same transaction, so no seat ever
+// reads a moment between two rounds. Questions go through the context's message routine; refusals
+// come back as text. Every failing statement raises common::DbError with nothing of its step written.
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+#include "selection/Auction.h"
+
+namespace common {
+struct ProgramContext;
+}
+namespace rules {
+struct RuleBook;
+}
+
+namespace selection {
+
+inline const QString kNoAuctionOrders = QStringLiteral("没有竞单数据！");
+inline const QString kAuctionYearMismatch = QStringLiteral("选择的竞拍年度与当前年度不符！");
+inline const QString kTakeBackQuestion = QStringLiteral("将所有组的已拍订单收回，并退回竞拍费用，确定要竞拍订单？");
+// The refusal of a restart when a won order has been delivered: taking it back would erase a sale.
+QString DeliveredOrderRefusal(const QString& orderNumber);
+
+class AuctionControl {
+ public:
+  AuctionControl(common::ProgramContext& ctx, const rules::RuleBook& book);
+
+  // Reads the settings (also into ctx.AuctionFee).
+  void load();
+  const AuctionSettings& settings() const { return settings_; }
+
+  // Chooses the year ("1".."9") and resets its auction orders: every auction order leaves the
+  // auction (状态 ""), those of the year wait with empty winner columns. Refused (false) while a run
+  // is going.
+  bool chooseYear(const QString& year);
+  const QString& year() const { return year_; }
+  QVector<AuctionOrder> orders() const;
+
+  // 开始竞拍 at the steady-clock time nowMs: "" when the run started or the instructor answered No
+  // to the take-back question (running() tells which), else the refusal to show. Takes back the
+  // market orders of the year's auction orders and refunds exactly their fees (whatever year the
+  // winner stood in), puts the year's auction orders back to waiting and starts the first round,
+  // all in one transaction.
+  QString start(int64_t nowMs);
+
+  enum class Tick { Idle, Counting, NewRound, Finished };
+  // The one-second tick: lowers the countdown (by the seconds gone since the round started, so a
+  // late tick loses no time) and writes it into the running auction orders; at 0 settles the round
+  // and starts the next. Finished when no auction order was left to start.
+  Tick tick(int64_t nowMs);
+
+  bool running() const { return running_; }
+  int countdown() const { return countdown_; }
+
+ private:
+  void settleRound();
+  void award(const AuctionOrder& order);
+  // The running auction orders of the year once the next waiting ones have started; false when none.
+  bool startRound(int64_t nowMs);
+
+  common::ProgramContext& ctx_;
+  const rules::RuleBook& book_;
+  AuctionSettings settings_;
+  QString year_;
+  bool running_ = false;
+  int countdown_ = 0;
+  int64_t roundStartMs_ = 0;
+};
+
+}  // namespace selection

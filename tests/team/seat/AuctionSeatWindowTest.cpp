@@ -1,0 +1,105 @@
+// The team's auction seat offscreen against the instructor's side: choosing a running auction
+// order fills the bid panel, 确定 places the bid, the seat reloads at a new round and closes when the
+// auction is over. A picture of the seat mid-auction goes into the test run's artefact folder.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/ui/Grid.h"
+#include "selection/AuctionControl.h"
+#include "team/seat/ui/NetPai.h"
+#include "tests/selection/AuctionFixture.h"
+
+using auctiontest::AuctionTest;
+
+namespace {
+
+class AuctionSeatWindowTest : public AuctionTest {
+ protected:
+  void SetUp() override {
+    AuctionTest::SetUp();
+    if (IsSkipped()) return;
+    addAuctionOrder(QStringLiteral("1LP1-1"), QStringLiteral("P1"), 4, QStringLiteral("1"), "1", "");
+    addAuctionOrder(QStringLiteral("1LP1-2"), QStringLiteral("P1"), 3, QStringLiteral("1"));
+    addAuctionOrder(QStringLiteral("1RP2-1"), QStringLiteral("P2"), 2, QStringLiteral("1"), "1", "1");
+    control = std::make_unique<selection::AuctionControl>(coach->ctx, coach->book);
+    control->load();
+    control->chooseYear(QStringLiteral("1"));
+    control->start(0);
+  }
+  void click(team::NetPai& seat, int row) {
+    seat.Grid1->setCurrentCell(row, 1);
+    seat.Grid1_Click();
+  }
+  QStringList items(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+  }
+  std::unique_ptr<selection::AuctionControl> control;
+};
+MERIDEX_ON_BACKENDS(AuctionSeatWindowTest);
+
+TEST_P(AuctionSeatWindowTest, TheSeatBidsFollowsTheRoundsAndClosesAtTheEnd) {
+  team::NetPai seat(teams[0]->ctx, teams[0]->book);
+  seat.Form_Load();
+  seat.show();
+  EXPECT_TRUE(seat.Timer2->isActive());
+  ASSERT_EQ(seat.Grid1->Rows(), 5);  // heading, three orders, the empty last row
+  EXPECT_EQ(seat.Grid1->TextMatrix(3, 6), QStringLiteral("等待"));
+
+  click(seat, 3);  // a waiting order: the panel stays empty
+  EXPECT_EQ(seat.JP订单号->text(), QString());
+  EXPECT_TRUE(seat.Combo1->isHidden());
+
+  click(seat, 2);
+  EXPECT_EQ(seat.JP订单号->text(), QStringLiteral("1LP1-2"));
+  EXPECT_EQ(seat.JP数量->text(), QStringLiteral("3"));
+  // Quantity 3 at a direct cost of 2, emergency multiplier 3: 6 .. 18.
+  EXPECT_EQ(items(seat.Combo1).first(), QStringLiteral("6"));
+  EXPECT_EQ(items(seat.Combo1).last(), QStringLiteral("18"));
+  EXPECT_EQ(seat.Combo1->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(seat.Combo2->currentText(), QStringLiteral("3"));
+  EXPECT_EQ(seat.Combo3->currentText(), QStringLiteral("4季度"));
+  EXPECT_EQ(seat.Grid1->CellBackColor(2, 0), QColor(0, 0, 255));
+  EXPECT_TRUE(seat.Grid1->CellFontBold(2, 9));
+  EXPECT_FALSE(seat.Grid1->CellFontBold(1, 9));
+
+  control->tick(1000);
+  seat.Timer2_Timer();
+  EXPECT_EQ(seat.v时间显示标签->text(), QStringLiteral("29"));
+  EXPECT_EQ(seat.JP订单号->text(), QStringLiteral("1LP1-2"));  // the same round keeps the panel
+  seat.Combo1->setCurrentText(QStringLiteral("7"));
+  EXPECT_TRUE(seat.grab().save(QDir(testsupport::ArtifactFolder()).filePath("NetPai-seat.png")));
+
+  seat.VistaButton1_Click();
+  EXPECT_EQ(db().query(QStringLiteral("select 公司, 订单号, 总额, 交货期, 账期, 总分 from 竞拍订单池")),
+            (common::TextRows{{"U1", "1LP1-2", "7", "3", "4", "99"}}));
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 8), QStringLiteral("7"));
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 10), QStringLiteral("4季度"));
+  EXPECT_EQ(seat.JP订单号->text(), QString());
+
+  click(seat, 1);  // 9K: U1 holds ISO9000, but its cash is short of the fee now
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 0 where 公司 = 'U1'"));
+  seat.VistaButton1_Click();
+  EXPECT_EQ(teams[0]->messages.texts(), QStringList{QStringLiteral("现金数量不足，不能竞拍订单！")});
+  EXPECT_EQ(seat.JP订单号->text(), QStringLiteral("1LP1-1"));  // a refusal keeps the panel
+
+  control->tick(30000);
+  control->tick(31000);
+  seat.Timer2_Timer();  // a new round: reloaded, the panel emptied
+  EXPECT_EQ(seat.JP订单号->text(), QString());
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 7), QStringLiteral("U1"));
+  EXPECT_EQ(seat.Grid2->TextMatrix(1, 0), QStringLiteral("1LP1-2"));
+  EXPECT_EQ(seat.Grid2->TextMatrix(1, 5), QStringLiteral("7"));
+
+  control->tick(60000);
+  seat.Timer2_Timer();
+  EXPECT_EQ(teams[0]->messages.last(), selection::kAuctionOver);
+  EXPECT_FALSE(seat.isVisible());
+}
+
+}  // namespace
