@@ -187,7 +187,7 @@ TEST_P(AdvertisingTest, TheWindowSubmitsWhatIsTypedAndOpensTheSeat) {
   EXPECT_TRUE(window.Grid1->isRowHidden(2));
   EXPECT_TRUE(window.Grid1->isColumnHidden(5));
   EXPECT_TRUE(window.Grid1->CellEditable(1, 1));
-  Grab(window, "Form7");
+  Grab(window, "team-Form7");  // the instructor's Form7 is another window
 
   // Everything emptied: the question, answered No, writes nothing.
   window.Grid1->setTextMatrix(1, 2, "");
