@@ -7,6 +7,12 @@
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
 #include "team/seat/ui/NetPai.h"
+#include "team/dialogs/ui/Form10.h"
+#include "team/dialogs/ui/Form11.h"
+#include "team/dialogs/ui/Form7.h"
+#include "team/dialogs/ui/LoanLong.h"
+#include "team/dialogs/ui/LoanShort.h"
+#include "team/dialogs/ui/Rebate.h"
 
 namespace teamapp {
 
@@ -33,8 +39,37 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     team::NetPai window(ctx_, book_, parent);
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (openMoneyDialog(form, argument, parent)) {
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
+    return false;
+  }
+  return true;
+}
+
+// The money dialogs: advertising, loans, discounting, trade between companies.
+bool TeamDesk::openMoneyDialog(const QString& form, const QString& argument, QWidget* parent) {
+  engine::Engine e{ctx_, book_};
+  const auto show = [](QWidget* window) { common::ShowFormCentered(window, QStringLiteral("1")); };
+  if (form == QLatin1String("Form7")) {
+    team::Form7 window(e, *this, parent);
+    show(&window);
+  } else if (form == QLatin1String("LoanLong")) {
+    team::LoanLong window(ctx_, book_, parent);
+    show(&window);
+  } else if (form == QLatin1String("LoanShort")) {
+    team::LoanShort window(e, argument, parent);  // argument: strLoan
+    show(&window);
+  } else if (form == QLatin1String("Rebate")) {
+    team::Rebate window(e, parent);
+    show(&window);
+  } else if (form == QLatin1String("Form10")) {
+    team::Form10 window(e, parent);
+    show(&window);
+  } else if (form == QLatin1String("Form11")) {
+    team::Form11 window(e, parent);
+    show(&window);
+  } else {
     return false;
   }
   return true;
