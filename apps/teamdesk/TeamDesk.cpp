@@ -6,6 +6,7 @@
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
+#include "team/seat/ui/ReportInsert.h"
 
 namespace teamapp {
 
@@ -27,6 +28,8 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("analyze1")) {
     scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("ReportInsert")) {
+    team::OpenReportInsert(ctx_, book_, parent);
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;
