@@ -186,11 +186,13 @@ bool ReportInsert::act(QPushButton* button, const std::function<QString(Statemen
 }
 
 void ReportInsert::markDifferences(const StatementDifferences& d) {
+  showing_ = true;  // colours are no typing
   for (Sheet sheet : kSheets)
     for (const auto& [col, rows] : ComparedCells(sheet))
       for (int r = rows.first; r <= rows.second; ++r)
         grid(sheet)->setCellBackColor(r, col, layoutColours_[{static_cast<int>(sheet), {r, col}}]);
   for (const EntryCell& cell : d.cells) grid(cell.sheet)->setCellBackColor(cell.row, cell.col, kMark);
+  showing_ = false;
   Label6->setText(QString::number(d.expense));
   Label7->setText(QString::number(d.income));
   Label8->setText(QString::number(d.balance));

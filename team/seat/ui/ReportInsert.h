@@ -77,7 +77,7 @@ class ReportInsert : public QDialog {
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
   StatementEntryForm form_;  // company, year, lock and switch of the opening
-  bool showing_ = false;     // the grids are being filled: their edits are not the players'
+  bool showing_ = false;     // the window itself fills or colours the grids: no typing of the players
   // The back colour the layout gave each compared cell, which a new check restores before marking.
   std::map<std::pair<int, std::pair<int, int>>, QColor> layoutColours_;
   platform::DialogMessages dialogs_;
