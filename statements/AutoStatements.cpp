@@ -21,13 +21,6 @@ common::TextRows OnlyRow(common::Database& db, const QString& table, const QStri
   return rows.size() == 1 ? rows : common::TextRows{};
 }
 
-// Rows 7, 12 and 13 of one balance-sheet column from its items.
-void BalanceTotals(StatementTable& b, int col) {
-  b.setNumber(7, col, b.number(2, col) + b.number(3, col) + b.number(4, col) + b.number(5, col) + b.number(6, col));
-  b.setNumber(12, col, b.number(9, col) + b.number(10, col) + b.number(11, col));
-  b.setNumber(13, col, b.number(7, col) + b.number(12, col));
-}
-
 void ZeroIfEmpty(StatementTable& t, int r1, int r2, std::initializer_list<int> cols) {
   for (int r = r1; r <= r2; ++r)
     for (int c : cols)
@@ -82,18 +75,10 @@ void RecalculateAutoStatements(common::ProgramContext& ctx, AutoStatements& s) {
   StatementTable& i = s.income;
   StatementTable& b = s.balance;
 
-  double expenses = 0;
-  for (int r = 1; r <= 9; ++r) expenses += e.number(r, 1);
-  e.setNumber(10, 1, expenses);
-
-  i.setNumber(4, 2, e.number(10, 1));
-  i.setNumber(3, 2, i.number(1, 2) - i.number(2, 2));
-  i.setNumber(5, 2, i.number(3, 2) - i.number(4, 2));
-  i.setNumber(7, 2, i.number(5, 2) - i.number(6, 2));
-  i.setNumber(10, 2, i.number(7, 2) - i.number(8, 2) + i.number(9, 2));
-
-  BalanceTotals(b, 1);
-  BalanceTotals(b, 4);
+  RecalculateExpenseTotal(e);
+  RecalculatePretaxProfit(i, e);
+  RecalculateBalanceTotals(b, 1);
+  RecalculateBalanceTotals(b, 4);
 
   i.setNumber(11, 2, ComputeIncomeTax(ctx, s.company, b.text(12, 4), i.text(10, 2)));
   i.setNumber(12, 2, i.number(10, 2) - i.number(11, 2));
@@ -103,12 +88,32 @@ void RecalculateAutoStatements(common::ProgramContext& ctx, AutoStatements& s) {
   b.setNumber(10, 5, b.number(10, 4) + b.number(11, 4));
   b.setNumber(11, 5, i.number(12, 2));
 
-  BalanceTotals(b, 2);
-  BalanceTotals(b, 5);
+  RecalculateBalanceTotals(b, 2);
+  RecalculateBalanceTotals(b, 5);
 
   ZeroIfEmpty(e, 1, 9, {1});
   ZeroIfEmpty(i, 1, 12, {1, 2});
   ZeroIfEmpty(b, 1, 12, {1, 2, 4, 5});
+}
+
+void RecalculateExpenseTotal(StatementTable& expense) {
+  double total = 0;
+  for (int r = 1; r <= 9; ++r) total += expense.number(r, 1);
+  expense.setNumber(10, 1, total);
+}
+
+void RecalculatePretaxProfit(StatementTable& i, const StatementTable& expense) {
+  i.setNumber(4, 2, expense.number(10, 1));
+  i.setNumber(3, 2, i.number(1, 2) - i.number(2, 2));
+  i.setNumber(5, 2, i.number(3, 2) - i.number(4, 2));
+  i.setNumber(7, 2, i.number(5, 2) - i.number(6, 2));
+  i.setNumber(10, 2, i.number(7, 2) - i.number(8, 2) + i.number(9, 2));
+}
+
+void RecalculateBalanceTotals(StatementTable& b, int col) {
+  b.setNumber(7, col, b.number(2, col) + b.number(3, col) + b.number(4, col) + b.number(5, col) + b.number(6, col));
+  b.setNumber(12, col, b.number(9, col) + b.number(10, col) + b.number(11, col));
+  b.setNumber(13, col, b.number(7, col) + b.number(12, col));
 }
 
 void ClearHeadingZeros(AutoStatements& s) {

@@ -57,6 +57,16 @@ void RecalculateAutoStatements(common::ProgramContext& ctx, AutoStatements& s);
 // 去除零功能: empties the cells of the heading rows 1 and 8 of the balance sheet that hold "0".
 void ClearHeadingZeros(AutoStatements& s);
 
+// The arithmetic every recalculation of this year's statements shares (the automatic statements and
+// the team's typed ones; a cell without a number counts 0):
+// 合计 (row 10) of the expense detail from rows 1..9;
+void RecalculateExpenseTotal(StatementTable& expense);
+// the income statement's 综合费用 (row 4, the expense total) and the profits before tax of 本年数:
+// 毛利 (3), 折旧前利润 (5), 支付利息前利润 (7), 税前利润 (10); 净利润 follows the income tax;
+void RecalculatePretaxProfit(StatementTable& income, const StatementTable& expense);
+// 流动资产合计 (7), 固定资产合计 (12) and 资产合计 (13), or the other side's, of one balance-sheet column.
+void RecalculateBalanceTotals(StatementTable& balance, int col);
+
 // The two closing totals for ctx.ViewCompany, ViewTime and ViewStep (the operation log's question).
 common::ClosingTotals AutoStatementTotals(common::ProgramContext& ctx, const rules::RuleBook& book);
 

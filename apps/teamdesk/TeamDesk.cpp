@@ -13,6 +13,7 @@
 #include "team/dialogs/ui/LoanLong.h"
 #include "team/dialogs/ui/LoanShort.h"
 #include "team/dialogs/ui/Rebate.h"
+#include "team/seat/ui/ReportInsert.h"
 
 namespace teamapp {
 
@@ -40,6 +41,8 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (openMoneyDialog(form, argument, parent)) {
+  } else if (form == QLatin1String("ReportInsert")) {
+    team::OpenReportInsert(ctx_, book_, parent);
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

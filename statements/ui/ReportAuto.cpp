@@ -27,15 +27,11 @@ ReportAuto::ReportAuto(common::ProgramContext& ctx, const rules::RuleBook& book,
   titleFont.setBold(true);
   Label1->setFont(titleFont);
 
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  SSTab1->setGeometry(platform::TwipsRect(120, 660, 10710, 6300));
-  Grid1 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid1"));
-  Grid2 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid2"));
-  Grid3 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid3"));
-  SSTab1->addTab(Grid1, QStringLiteral("综合费用表"));
-  SSTab1->addTab(Grid2, QStringLiteral("利润表"));
-  SSTab1->addTab(Grid3, QStringLiteral("资产负债表"));
+  const StatementTabs tabs = AddStatementTabs(this, platform::TwipsRect(120, 660, 10710, 6300));
+  SSTab1 = tabs.SSTab1;
+  Grid1 = tabs.Grid1;
+  Grid2 = tabs.Grid2;
+  Grid3 = tabs.Grid3;
 
   Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {9270, 7080, 1560, 450},
                             [this] { Command2_Click(); });

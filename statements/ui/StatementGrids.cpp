@@ -1,5 +1,9 @@
 #include "statements/ui/StatementGrids.h"
 
+#include <QTabWidget>
+
+#include "common/ui/Controls.h"
+
 namespace statements {
 namespace {
 
@@ -34,6 +38,19 @@ void SetColumn(platform::Grid& grid, int col, const QStringList& texts) {
 bool IsLabelColumn(const StatementTable& cells, int col) { return col == 0 || (cells.cols() == 6 && col == 3); }
 
 }  // namespace
+
+StatementTabs AddStatementTabs(QWidget* parent, const QRect& at) {
+  StatementTabs t{};
+  t.SSTab1 = common::Named(new QTabWidget(parent), QStringLiteral("SSTab1"));
+  t.SSTab1->setGeometry(at);
+  t.Grid1 = common::Named(new platform::Grid(t.SSTab1), QStringLiteral("Grid1"));
+  t.Grid2 = common::Named(new platform::Grid(t.SSTab1), QStringLiteral("Grid2"));
+  t.Grid3 = common::Named(new platform::Grid(t.SSTab1), QStringLiteral("Grid3"));
+  t.SSTab1->addTab(t.Grid1, QStringLiteral("综合费用表"));
+  t.SSTab1->addTab(t.Grid2, QStringLiteral("利润表"));
+  t.SSTab1->addTab(t.Grid3, QStringLiteral("资产负债表"));
+  return t;
+}
 
 void LayoutExpenseStatement(platform::Grid& grid) {
   Size(grid, 11, 2, 1, {2500, 3000});

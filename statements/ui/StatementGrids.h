@@ -6,7 +6,19 @@
 #include "platform/ui/Grid.h"
 #include "statements/StatementTable.h"
 
+class QTabWidget;
+
 namespace statements {
+
+// The tab control SSTab1 of a statement window, placed at `at` (pixels), with the tabs "综合费用表",
+// "利润表" and "资产负债表" holding the grids Grid1, Grid2 and Grid3.
+struct StatementTabs {
+  QTabWidget* SSTab1;
+  platform::Grid* Grid1;
+  platform::Grid* Grid2;
+  platform::Grid* Grid3;
+};
+StatementTabs AddStatementTabs(QWidget* parent, const QRect& at);
 
 // Clear the grid (texts and formats), then set size, captions, widths, heights, alignments and colours:
 // expense detail 11 x 2, income statement 13 x 3, balance sheet 14 x 6, one fixed row each.
