@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -136,6 +137,20 @@ TEST_P(NewpredictTest, TheTeamsViewShowsChartsAndRefusesEdits) {
   EXPECT_FALSE(w->Option1[0]->isVisibleTo(w.get()));
   EXPECT_EQ(w->Option1[1]->x(), 20);
   EXPECT_EQ(w->Option1[3]->x(), 20 + 104);
+}
+
+TEST_P(NewpredictTest, ExportWritesTheWorkbookOnceAFileIsChosen) {
+  forecast("1", "L", "P1", "30", "5.0");
+  auto w = open();
+  std::optional<QString> chosen;
+  w->chooseSavePath = [&](QWidget*) { return chosen; };
+  w->VistaButton2_Click();  // cancelled: nothing written, nothing shown
+  EXPECT_TRUE(messages.texts().isEmpty());
+  chosen = game().tempPath("forecast.xlsx");
+  w->VistaButton2_Click();
+  EXPECT_EQ(messages.texts(), QStringList{"市场预测数据导出完毕"});
+  EXPECT_TRUE(QFile::exists(*chosen));
+  EXPECT_TRUE(w->VistaButton2->isEnabled());
 }
 
 TEST_P(NewpredictTest, ShippedForecastOfSixCompanies) {
