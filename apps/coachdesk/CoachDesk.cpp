@@ -9,8 +9,12 @@
 #include "instructor/control/ui/Form7.h"
 #include "instructor/control/ui/frmSetYW.h"
 #include "instructor/init/ui/sysini0_Main.h"
+#include "orders/ui/Netorder2.h"
+#include "orders/ui/OrderControl.h"
 #include "orders/ui/OrderMake.h"
 #include "orders/ui/OrderSee.h"
+#include "orders/ui/newpredict.h"
+#include "platform/ui/FileChooser.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
@@ -56,6 +60,19 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     common::ShowFormCentered(&window, QStringLiteral("1"));
     ctx_.CurrentCompany.clear();
     ctx_.CurrentTime.clear();
+  } else if (form == QLatin1String("OrderControl")) {
+    platform::DialogFileChooser files;
+    orders::OrderControl window(ctx_, book_, files, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("newpredict")) {
+    orders::newpredict window(ctx_, book_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Netorder2")) {
+    orders::Netorder2 window(ctx_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("Form7")) {
     Form7 window(ctx_, book_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));

@@ -2,6 +2,7 @@
 
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/Regcompany.h"
+#include "orders/ui/newpredict.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
@@ -27,6 +28,12 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("Ruleset")) {
     ruleeditor::Ruleset window(ctx_, book_, *this, parent);
     window.flag = argument;  // "1": the team reads the rule book, it saves nothing
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("newpredict")) {
+    // The team sees the market buttons, the texts and the charts; it edits and saves nothing.
+    orders::newpredict window(ctx_, book_, parent);
+    window.setViewOnly(true);
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("Form4")) {

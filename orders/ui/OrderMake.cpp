@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/ui/Controls.h"
+#include "orders/ui/GroupFrame.h"
 #include "platform/ui/Twips.h"
 
 namespace orders {
@@ -17,12 +18,6 @@ namespace orders {
 namespace {
 
 using common::Twips;
-
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, Twips at) {
-  auto* frame = common::Named(new QGroupBox(caption, parent), name);
-  platform::PlaceTwips(frame, at.left, at.top, at.width, at.height);
-  return frame;
-}
 
 // A share field with its label in front and "%" behind.
 QLineEdit* ShareField(QWidget* frame, const char* array, int index, const QString& label, const QString& value,
@@ -44,7 +39,7 @@ OrderMake::OrderMake(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
   const GeneratorSettings defaults;
 
   QGroupBox* delivery =
-      Frame(this, QStringLiteral("Frame1"), QStringLiteral("交货时间分布控制"), {200, 150, 4600, 2200});
+      GroupFrame(this, QStringLiteral("Frame1"), QStringLiteral("交货时间分布控制"), {200, 150, 4600, 2200});
   const char* deliveryLabels[7] = {"1季度", "2季度", "3季度", "4季度", "1-2季度", "1-3季度", "全年"};
   for (int i = 0; i < 7; ++i) {
     const QString value = i < 6 ? defaults.delivery[size_t(i)] : QStringLiteral("100");
@@ -57,13 +52,14 @@ OrderMake::OrderMake(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
   }
   Text1[6]->setReadOnly(true);
 
-  QGroupBox* terms = Frame(this, QStringLiteral("Frame2"), QStringLiteral("账期分布控制"), {5000, 150, 4650, 2200});
+  QGroupBox* terms =
+      GroupFrame(this, QStringLiteral("Frame2"), QStringLiteral("账期分布控制"), {5000, 150, 4650, 2200});
   for (int i = 0; i < 5; ++i)
     Text2[i] = ShareField(terms, "Text2", i, QStringLiteral("%1账期").arg(i), defaults.terms[size_t(i)],
                           i < 3 ? 150 : 2400, 350 + (i % 3) * 420);
 
-  QGroupBox* iso =
-      Frame(this, QStringLiteral("Frame3"), QStringLiteral("ISO分布控制（占当年总体百分比）"), {200, 2450, 9450, 2150});
+  QGroupBox* iso = GroupFrame(this, QStringLiteral("Frame3"), QStringLiteral("ISO分布控制（占当年总体百分比）"),
+                              {200, 2450, 9450, 2150});
   common::Label(iso, QStringLiteral("Label4"), QStringLiteral("质量认证"), Twips{150, 730, 900, 300});
   common::Label(iso, QStringLiteral("Label5"), QStringLiteral("环境认证"), Twips{150, 1170, 900, 300});
   for (int y = 0; y < 9; ++y) {

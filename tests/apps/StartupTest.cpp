@@ -97,13 +97,13 @@ TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
   ctx.messages = &messages;
   rules::RuleBook book;
   coach::CoachDesk desk(ctx, book);
-  EXPECT_FALSE(desk.open("OrderControl"));
+  EXPECT_FALSE(desk.open("NoSuchWindow"));
   // The team program's desk says the same of the step dialogs other folders have yet to add.
   platform::ScriptedFileChooser files;
   teamapp::TeamDesk team(ctx, book, files);
   EXPECT_FALSE(team.open("Form7"));
   EXPECT_EQ(messages.texts(),
-            (QStringList{common::MissingWindowMessage("OrderControl"), common::MissingWindowMessage("Form7")}));
+            (QStringList{common::MissingWindowMessage("NoSuchWindow"), common::MissingWindowMessage("Form7")}));
 }
 
 using testsupport::Started;

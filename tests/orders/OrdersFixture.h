@@ -3,6 +3,8 @@
 // forecast rows on the table and read tables back.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QWidget>
 #include <ostream>
 
 #include "tests/support/GameDb.h"
@@ -51,6 +53,10 @@ class OrdersTest : public ProgramTest {
   }
 
   common::TextRows rows(const QString& sql, const QVariantList& params = {}) { return db().query(sql, params); }
+  // Saves a picture of the window among the test run's artifacts.
+  static void grab(QWidget& window, const char* name) {
+    EXPECT_TRUE(window.grab().save(QDir(ArtifactFolder()).filePath(QString::fromLatin1(name))));
+  }
   // All three tables, in a stable order, for "nothing changed" checks.
   common::TextRows market() {
     common::TextRows all;
