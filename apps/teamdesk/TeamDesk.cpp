@@ -1,11 +1,15 @@
 #include "apps/teamdesk/TeamDesk.h"
 
+#include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/Regcompany.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
+#include "team/shell/ui/FPassWord.h"
+#include "team/shell/ui/Form14.h"
+#include "team/shell/ui/Form9.h"
 
 namespace teamapp {
 
@@ -27,6 +31,20 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("analyze1")) {
     scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form14")) {
+    auto* window = new team::Form14(ctx_, book_, *this, parent);  // modeless: it deletes itself when closed
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Form_Load();
+    common::ShowFormCentered(window, QStringLiteral("0"));
+  } else if (form == QLatin1String("Form9")) {
+    team::Form9 window(ctx_, book_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("FPassWord")) {
+    team::FPassWord window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
+    board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;
