@@ -122,8 +122,8 @@ bool RollBackToSnapshot(Engine& e, const QString& name) {
     return false;
   }
   QString refusal;
+  SnapshotContent content;
   try {
-    SnapshotContent content;
     refusal = ReadStepSnapshot(e, name, &content);
     if (refusal.isEmpty()) refusal = OutsideWritesSince(e.db(), content);
   } catch (const common::DbError& error) {
@@ -143,8 +143,9 @@ bool RollBackToSnapshot(Engine& e, const QString& name) {
   QString failure;
   try {
     common::Transaction transaction(db);
-    failure = ReplayStepSnapshot(e, name);
-    if (failure.isEmpty()) {
+    refusal = OutsideWritesSince(db, content);  // again, for what another program wrote meanwhile
+    if (refusal.isEmpty()) failure = ReplayStepSnapshot(e, name);
+    if (refusal.isEmpty() && failure.isEmpty()) {
       LoadCurrentStep(e);
       common::RecordTeamOperation(ctx, QStringLiteral("业务回退"), 0, QStringLiteral("业务回退到 ") + name);
       transaction.commit();
@@ -152,10 +153,13 @@ bool RollBackToSnapshot(Engine& e, const QString& name) {
   } catch (const common::DbError& error) {
     failure = error.message();
   }
-  if (failure.isEmpty()) return true;
+  if (refusal.isEmpty() && failure.isEmpty()) return true;
   ctx.CurrentStep = oldStep;
   ctx.CurrentTime = oldTime;
-  messages.show(failure, platform::Icon::Critical);
+  if (!refusal.isEmpty())
+    messages.show(refusal, platform::Icon::Information);
+  else
+    messages.show(failure, platform::Icon::Critical);
   return false;
 }
 
