@@ -4,15 +4,30 @@
 
 namespace common {
 
+namespace {
+
+PasswordChange ChangePassword(Database& db, const QString& company, const QString& whose, const QString& oldPassword,
+                              const QString& newPassword, const QString& repeatPassword, bool emptyAllowed) {
+  const TextRows rows = db.query(QStringLiteral("select 密码 from 公司信息 where 公司 = ? limit 1"), {company});
+  if (rows.isEmpty()) throw DbError(QStringLiteral("公司信息中没有%1的记录").arg(whose));
+  if (!CheckPassword(rows[0][0], oldPassword)) return PasswordChange::WrongOld;
+  if (newPassword.isEmpty() && !emptyAllowed) return PasswordChange::EmptyNew;
+  if (repeatPassword != newPassword) return PasswordChange::RepeatDiffers;
+  db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = ?"), {HashPassword(newPassword), company});
+  return PasswordChange::Changed;
+}
+
+}  // namespace
+
 PasswordChange ChangeInstructorPassword(Database& db, const QString& oldPassword, const QString& newPassword,
                                         const QString& repeatPassword) {
-  const TextRows rows = db.query(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1' limit 1"));
-  if (rows.isEmpty()) throw DbError(QStringLiteral("公司信息中没有教师（S1）的记录"));
-  if (!CheckPassword(rows[0][0], oldPassword)) return PasswordChange::WrongOld;
-  if (newPassword.isEmpty()) return PasswordChange::EmptyNew;
-  if (repeatPassword != newPassword) return PasswordChange::RepeatDiffers;
-  db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = 'S1'"), {HashPassword(newPassword)});
-  return PasswordChange::Changed;
+  return ChangePassword(db, QStringLiteral("S1"), QStringLiteral("教师（S1）"), oldPassword, newPassword,
+                        repeatPassword, false);
+}
+
+PasswordChange ChangeCompanyPassword(Database& db, const QString& company, const QString& oldPassword,
+                                     const QString& newPassword, const QString& repeatPassword) {
+  return ChangePassword(db, company, company, oldPassword, newPassword, repeatPassword, true);
 }
 
 QString PasswordChangeMessage(PasswordChange outcome) {

@@ -1,5 +1,5 @@
 #pragma once
-// Changing the instructor's password: the 密码 of the 公司信息 row "S1", kept as a salted hash.
+// Changing a password of 公司信息 (the instructor's row "S1" or a company's), kept as a salted hash.
 #include <QString>
 
 #include "common/Database.h"
@@ -19,6 +19,11 @@ enum class PasswordChange {
 // statement fails.
 PasswordChange ChangeInstructorPassword(Database& db, const QString& oldPassword, const QString& newPassword,
                                         const QString& repeatPassword);
+
+// The same for the row of `company`, where an empty new password is allowed: it stores "" (no
+// password, as after a game reset). Joins the caller's transaction.
+PasswordChange ChangeCompanyPassword(Database& db, const QString& company, const QString& oldPassword,
+                                     const QString& newPassword, const QString& repeatPassword);
 
 // The message shown for each outcome.
 QString PasswordChangeMessage(PasswordChange outcome);

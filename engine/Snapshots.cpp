@@ -152,11 +152,15 @@ QString WriteStepSnapshot(Engine& e, const QString& tag) {
   return {};
 }
 
-QString ReplayStepSnapshot(Engine& e, const QString& name) {
+QString ReadStepSnapshot(Engine& e, const QString& name, SnapshotContent* content) {
   QFile file(SnapshotFolder(e.ctx) + name);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("备份文件“%1”无法打开：%2").arg(name, file.errorString());
+  return ParseSnapshot(file.readAll(), name, e.ctx.CurrentCompany, content);
+}
+
+QString ReplayStepSnapshot(Engine& e, const QString& name) {
   SnapshotContent content;
-  const QString refused = ParseSnapshot(file.readAll(), name, e.ctx.CurrentCompany, &content);
+  const QString refused = ReadStepSnapshot(e, name, &content);
   if (!refused.isEmpty()) return refused;
   common::Database& db = e.db();
   try {

@@ -23,6 +23,12 @@ QString SnapshotFileName(const common::ProgramContext& ctx, const QString& tag, 
 // be written (nothing is left half-written).
 QString WriteStepSnapshot(Engine& e, const QString& tag);
 
+struct SnapshotContent;
+
+// Reads and checks the named file of the snapshot folder as ReplayStepSnapshot does, without
+// writing anything. Returns "" or the message of the refusal.
+QString ReadStepSnapshot(Engine& e, const QString& name, SnapshotContent* content);
+
 // Puts the company's rows back from the named file of the snapshot folder, all or nothing (one
 // transaction; joins the caller's). Returns "" or the message of the refusal or failure. A file of
 // another company, an incomplete file or one whose tables no longer match the game database is

@@ -1,5 +1,6 @@
 #include "apps/teamdesk/TeamDesk.h"
 
+#include "board/ui/OpenBoard.h"
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/init/ui/Regcompany.h"
 #include "orders/ui/newpredict.h"
@@ -15,6 +16,9 @@
 #include "team/dialogs/ui/LoanShort.h"
 #include "team/dialogs/ui/Rebate.h"
 #include "team/seat/ui/ReportInsert.h"
+#include "team/shell/ui/FPassWord.h"
+#include "team/shell/ui/Form14.h"
+#include "team/shell/ui/Form9.h"
 
 namespace teamapp {
 
@@ -50,6 +54,20 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (openMoneyDialog(form, argument, parent)) {
   } else if (form == QLatin1String("ReportInsert")) {
     team::OpenReportInsert(ctx_, book_, parent);
+  } else if (form == QLatin1String("Form14")) {
+    auto* window = new team::Form14(ctx_, book_, *this, parent);  // modeless: it deletes itself when closed
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Form_Load();
+    common::ShowFormCentered(window, QStringLiteral("0"));
+  } else if (form == QLatin1String("Form9")) {
+    team::Form9 window(ctx_, book_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("FPassWord")) {
+    team::FPassWord window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
+    board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

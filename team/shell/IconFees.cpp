@@ -103,4 +103,17 @@ QString UseChargedIcon(engine::Engine& e, ChargedIcon icon) {
   return {};
 }
 
+double BookIntelligenceFee(engine::Engine& e) {
+  common::ProgramContext& ctx = e.ctx;
+  const double fee = e.rules.KeyParameters.T9情报中心收费.number();
+  if (fee == 0) return 0;
+  const QString item = QStringLiteral("情报中心收费");
+  common::Transaction transaction(e.db());
+  common::RecordExpense(ctx, QStringLiteral("其他费用"), fee, item);
+  common::UpdateCash(ctx, QStringLiteral("-"), fee);
+  WriteFeeJournal(ctx, fee, item);
+  transaction.commit();
+  return fee;
+}
+
 }  // namespace team

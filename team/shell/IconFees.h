@@ -26,6 +26,11 @@ QString FeeLabel(const rules::RuleBook& rules, const QString& icon);
 // refused. Answers "" when the window may open, else the message to show.
 QString UseChargedIcon(engine::Engine& e, ChargedIcon icon);
 
+// The intelligence window's fee, booked at each loading of the window whatever the cash (it may go
+// below 0): an expense "其他费用" with the item "情报中心收费", the cash payment and the journal row, in
+// one transaction; nothing when the fee is 0. Returns the fee.
+double BookIntelligenceFee(engine::Engine& e);
+
 inline const QString kCashShort = QStringLiteral("现金数量不足，必须紧急筹资！");
 
 }  // namespace team

@@ -340,10 +340,8 @@ TEST_P(SnapshotTest, RollbackIsRefusedWhenThePresentStateCannotBeSaved) {
   ASSERT_EQ(engine::WriteStepSnapshot(engine, QString()), QString());
   const QString name = QStringLiteral("U1_第1年_第1季度_01广告业务.csv");
   db().execute(QStringLiteral("update 记录现金 set 现金 = 9 where 公司 = 'U1'"));
-  QFile blocker(game().tempPath(QStringLiteral("blocker")));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  ctx.BackupFolder = blocker.fileName() + QStringLiteral("/");
+  // The chosen file can be read, but a folder stands where the present state would be saved.
+  ASSERT_TRUE(QDir().mkpath(engine::SnapshotFolder(ctx) + QStringLiteral("U1_第1年回退_第1季度_01广告业务.csv")));
   EXPECT_FALSE(engine::RollBackToSnapshot(engine, name));
   EXPECT_TRUE(messages.last().startsWith(QStringLiteral("无法保存当前业务备份，未回退：")))
       << messages.last().toStdString();
