@@ -19,6 +19,8 @@ class TeamDesk : public common::Desk {
   bool open(const QString& form, const QString& argument = QString(), QWidget* parent = nullptr) override;
 
  private:
+  bool openProductionDialog(const QString& form, const QString& argument, QWidget* parent);
+
   common::ProgramContext& ctx_;
   rules::RuleBook& book_;
   platform::FileChooser& files_;
