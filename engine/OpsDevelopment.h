@@ -23,8 +23,7 @@ enum class DevelopmentKind { Products, Markets, Certificates };
 QString DevelopmentType(DevelopmentKind kind);
 std::vector<DevelopmentItem> DevelopmentItems(const rules::RuleBook& rules, DevelopmentKind kind);
 // How many 项目开发 rows of the kind the company has for the item, over all quarters.
-int CountInvestments(common::Database& db, const QString& company, const QString& developmentType,
-                     const QString& item);
+int CountInvestments(common::Database& db, const QString& company, const QString& developmentType, const QString& item);
 
 // Flags joined by ":" in the order P1..P5 / 本地, 区域, 国内, 亚洲, 国际 / ISO9000, ISO14000; a flag
 // of exactly "1" asks for an investment in its item, skipped when the item was already invested in

@@ -46,19 +46,22 @@ QString InvestFlags(engine::Engine& e, DevelopmentKind kind, const QString& flag
 }  // namespace
 
 const DevelopmentTexts& TextsOf(DevelopmentKind kind) {
-  static const DevelopmentTexts kProducts{
-      QStringLiteral("Kdevelope"),  QStringLiteral("产品研发业务"), QStringLiteral("产品选择"),
-      QStringLiteral("请选择产品"), QStringLiteral("开发！"),       QStringLiteral("产品研发"),
-      QStringLiteral("产品研发")};
-  static const DevelopmentTexts kMarkets{
-      QStringLiteral("Kmarket"),           QStringLiteral("市场开拓业务"),   QStringLiteral("市场选择"),
-      QStringLiteral("请选择要开发的市场"), QStringLiteral("市场开发！"),     QStringLiteral("市场开发"),
-      QStringLiteral("市场研发")};
+  static const DevelopmentTexts kProducts{QStringLiteral("Kdevelope"), QStringLiteral("产品研发业务"),
+                                          QStringLiteral("产品选择"),  QStringLiteral("请选择产品"),
+                                          QStringLiteral("开发！"),    QStringLiteral("产品研发"),
+                                          QStringLiteral("产品研发")};
+  static const DevelopmentTexts kMarkets{QStringLiteral("Kmarket"),    QStringLiteral("市场开拓业务"),
+                                         QStringLiteral("市场选择"),   QStringLiteral("请选择要开发的市场"),
+                                         QStringLiteral("市场开发！"), QStringLiteral("市场开发"),
+                                         QStringLiteral("市场研发")};
   // The certification dialog records its investments under the market development's label.
-  static const DevelopmentTexts kCertificates{
-      QStringLiteral("Kiso"),                   QStringLiteral("ISO认证业务"),     QStringLiteral("认证        选择"),
-      QStringLiteral("请选择要开发的认证类型"), QStringLiteral("质量认证开发！"), QStringLiteral("市场开发"),
-      QStringLiteral("认证开发")};
+  static const DevelopmentTexts kCertificates{QStringLiteral("Kiso"),
+                                              QStringLiteral("ISO认证业务"),
+                                              QStringLiteral("认证        选择"),
+                                              QStringLiteral("请选择要开发的认证类型"),
+                                              QStringLiteral("质量认证开发！"),
+                                              QStringLiteral("市场开发"),
+                                              QStringLiteral("认证开发")};
   switch (kind) {
     case DevelopmentKind::Products:
       return kProducts;
@@ -133,7 +136,8 @@ QString InvestInDevelopment(common::ProgramContext& ctx, const rules::RuleBook& 
        QStringLiteral("进行") + names + texts.word + QStringLiteral("，共投入") + total + QStringLiteral("W")});
   if (!answer.isEmpty()) return answer;
   engine::ShowManagerBubble(e, QStringLiteral("销售"), QStringLiteral("进行") + names + texts.word);
-  engine::ShowManagerBubble(e, QStringLiteral("财务"), texts.word + QStringLiteral("共投入") + total + QStringLiteral("W"));
+  engine::ShowManagerBubble(e, QStringLiteral("财务"),
+                            texts.word + QStringLiteral("共投入") + total + QStringLiteral("W"));
   return QString();
 }
 

@@ -27,10 +27,10 @@ const DevelopmentTexts& TextsOf(DevelopmentKind kind);
 
 // One row of a dialog.
 struct DevelopmentRow {
-  QString item;     // 项目名称: "P1", "本地", "ISO9000"
-  QString caption;  // check box: "P1", "本地", "ISO9K"
-  QString cost;     // cost label: the cost of one investment and "W"
-  int squares = 0;  // development time, at most the eight squares of a row
+  QString item;      // 项目名称: "P1", "本地", "ISO9000"
+  QString caption;   // check box: "P1", "本地", "ISO9K"
+  QString cost;      // cost label: the cost of one investment and "W"
+  int squares = 0;   // development time, at most the eight squares of a row
   int invested = 0;  // investments so far; filled squares beyond `squares` stay hidden
   bool finished = false;
   bool enabled = true;  // disabled items take no row

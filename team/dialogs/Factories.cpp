@@ -21,8 +21,7 @@ QString SaleTerm(const rules::MaybeValue& stored) {
 QStringList EnabledFactoryTypes(const rules::RuleBook& book) {
   QStringList types;
   for (int i = 1; i <= 3; ++i)
-    if (rules::IsEnabled(book.FactoryRules.厂房启用, i))
-      types << book.FactoryRules.厂房名称(i).text();
+    if (rules::IsEnabled(book.FactoryRules.厂房启用, i)) types << book.FactoryRules.厂房名称(i).text();
   return types;
 }
 
@@ -58,8 +57,9 @@ QString AcquireChosenFactory(common::ProgramContext& ctx, const rules::RuleBook&
                              const QString& way) {
   const QString total = FactoryTotal(book, type, way);
   engine::Engine e{ctx, book};
-  return RunRecorded(ctx, [&] { return engine::AcquireFactory(e, type, way, 0); },
-                     {QStringLiteral("厂房购买"), AmountOf(total), QStringLiteral("购买") + type + QStringLiteral("花费") + total});
+  return RunRecorded(
+      ctx, [&] { return engine::AcquireFactory(e, type, way, 0); },
+      {QStringLiteral("厂房购买"), AmountOf(total), QStringLiteral("购买") + type + QStringLiteral("花费") + total});
 }
 
 QStringList CompanyFactoryItems(common::ProgramContext& ctx) {
@@ -75,8 +75,9 @@ FactoryDeals DealsOfFactory(const rules::RuleBook& book, const QString& item) {
   if (item.isEmpty()) return {};
   const QString type = item.section(QLatin1Char(':'), 1, 1);
   if (item.section(QLatin1Char(':'), 2, 2) == QStringLiteral("购买"))
-    return {{QStringLiteral("出售")},
-            book.FactoryRules.厂房买价(type).text() + QStringLiteral("W/") + SaleTerm(book.FactoryRules.厂房账期(type))};
+    return {
+        {QStringLiteral("出售")},
+        book.FactoryRules.厂房买价(type).text() + QStringLiteral("W/") + SaleTerm(book.FactoryRules.厂房账期(type))};
   return {{QStringLiteral("退租"), QStringLiteral("租转买")}, QStringLiteral("0W")};
 }
 

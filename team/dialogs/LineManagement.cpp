@@ -15,10 +15,10 @@ QString FactoryNumber(const QString& factory) { return common::FormatNumber(comm
 
 QVector<ManagedLine> ReadManagedLines(common::ProgramContext& ctx, const QString& factory) {
   QVector<ManagedLine> lines;
-  const common::TextRows rows = ctx.db().query(
-      QStringLiteral("select 生产线状态, 标识, 在产品, 净值, 类型, 生产周期, 位置, 颜色 from 可视生产线 "
-                     "where 公司 = ? and 厂房编号 = ? order by 序号"),
-      {ctx.CurrentCompany, FactoryNumber(factory)});
+  const common::TextRows rows =
+      ctx.db().query(QStringLiteral("select 生产线状态, 标识, 在产品, 净值, 类型, 生产周期, 位置, 颜色 from 可视生产线 "
+                                    "where 公司 = ? and 厂房编号 = ? order by 序号"),
+                     {ctx.CurrentCompany, FactoryNumber(factory)});
   for (const common::TextRow& r : rows) {
     if (lines.size() == kManagedSlots) break;
     lines << ManagedLine{board::MakeLineSlot(int(lines.size()), r[0], r[2], r[3], r[4], r[5], r[6], r[7]), r[0], r[1]};
@@ -54,7 +54,7 @@ QVector<SuccessorCard> LineSuccessorCards(common::ProgramContext& ctx, const QSt
   products << QStringLiteral("无");
   const QString present = db.scalar(QStringLiteral("select 生产线状态 from 可视生产线 where 公司 = ? and 厂房编号 = ? "
                                                    "and 生产线编号 = ? order by 序号 limit 1"),
-                                     {ctx.CurrentCompany, FactoryNumber(factory), slot + 1});
+                                    {ctx.CurrentCompany, FactoryNumber(factory), slot + 1});
   QVariantList params{present};
   params << products;
   QVector<SuccessorCard> cards;
@@ -75,14 +75,13 @@ QString ChangeLine(common::ProgramContext& ctx, const rules::RuleBook& book, con
   const QString number = FactoryNumber(factory);
   const QString line = QString::number(slot + 1);
   engine::Engine e{ctx, book};
-  return RunRecorded(
-      ctx,
-      [&] {
-        return engine::AdvanceProductionLines(
-            e, number + QLatin1Char(',') + line + QLatin1Char(',') + choice.successor);
-      },
-      {QStringLiteral("生产线编辑"), 0,
-       number + QStringLiteral("号厂房，") + line + QStringLiteral("号生产线： ") + choice.description});
+  return RunRecorded(ctx,
+                     [&] {
+                       return engine::AdvanceProductionLines(
+                           e, number + QLatin1Char(',') + line + QLatin1Char(',') + choice.successor);
+                     },
+                     {QStringLiteral("生产线编辑"), 0,
+                      number + QStringLiteral("号厂房，") + line + QStringLiteral("号生产线： ") + choice.description});
 }
 
 }  // namespace team

@@ -56,8 +56,7 @@ QString PlaceRawOrder(common::ProgramContext& ctx, const rules::RuleBook& book, 
   for (int k = 0; k < 5; ++k) parts << quantities.value(k).trimmed();
   engine::Engine e{ctx, book};
   const QString answer = RunRecorded(
-      ctx,
-      [&] { return engine::OrderRawMaterials(e, parts.join(QLatin1Char(':'))) ? QString() : kRawOrderRefused; },
+      ctx, [&] { return engine::OrderRawMaterials(e, parts.join(QLatin1Char(':'))) ? QString() : kRawOrderRefused; },
       {QStringLiteral("原材料订单"), 0, summary});
   if (!answer.isEmpty()) return answer;
   engine::ShowManagerBubble(e, QStringLiteral("采购"), QStringLiteral("原材料订单已下达") + names);

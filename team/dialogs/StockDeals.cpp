@@ -42,7 +42,8 @@ void AddStock(common::ProgramContext& ctx, const StockItem& stock, int change) {
 QStringList StockItemsOfType(const rules::RuleBook& book, const QString& type) {
   QStringList items;
   for (int k = 1; k <= 5; ++k) {
-    if (type == kRawMaterialType && rules::IsEnabled(book.MaterialRules.原材料启用, k)) items << QStringLiteral("R%1").arg(k);
+    if (type == kRawMaterialType && rules::IsEnabled(book.MaterialRules.原材料启用, k))
+      items << QStringLiteral("R%1").arg(k);
     if (type == kProductType && rules::IsEnabled(book.ProductRules.产品启用, k)) items << QStringLiteral("P%1").arg(k);
   }
   return items;
@@ -66,32 +67,32 @@ QString BuyInEmergency(common::ProgramContext& ctx, const rules::RuleBook& book,
   const QString journalType = QStringLiteral("紧急采购") + stock->journalWord;
   const QString amount = QString::number(quantity);
   const QString normalCost = common::FormatNumber(quote.normalCost);
-  return RunRecorded(
-      ctx,
-      [&] {
-        // The cash is read inside the transaction that books against it.
-        if (statements::GetCash(ctx.db(), ctx.CurrentCompany) - quote.price < 0) return kCashShort;
-        AddStock(ctx, *stock, quantity);
-        common::WriteBusinessLog(
-            ctx, {.业务类型 = journalType,
-                  .数量 = quantity,
-                  .业务代号 = item,
-                  .收付类型 = QStringLiteral("付"),
-                  .摘要 = QStringLiteral("紧急采购") + amount + QStringLiteral("个") + item +
-                          (type == kRawMaterialType ? QStringLiteral("原材料") : QStringLiteral("产品")),
-                  .TB = QStringLiteral("C"),
-                  .TC = quote.price,
-                  .TD = normalCost,
-                  .TF = ctx.CurrentStep.left(4)});
-        common::UpdateCash(ctx, QStringLiteral("-"), quote.price);
-        if (quote.normalCost < quote.price)
-          common::RecordOtherInOut(ctx, ctx.CurrentCompany, QStringLiteral("其他支出"), quote.price - quote.normalCost,
-                                   journalType);
-        return QString();
-      },
-      {QStringLiteral("紧急采购"), 0,
-       AnytimeSummary(QStringLiteral("紧急采购"), {QStringLiteral("类型 ") + type, QStringLiteral("名称 ") + item,
-                                                   QStringLiteral("数量 ") + amount, QStringLiteral("金额 ") + normalCost})});
+  return RunRecorded(ctx,
+                     [&] {
+                       // The cash is read inside the transaction that books against it.
+                       if (statements::GetCash(ctx.db(), ctx.CurrentCompany) - quote.price < 0) return kCashShort;
+                       AddStock(ctx, *stock, quantity);
+                       common::WriteBusinessLog(
+                           ctx, {.业务类型 = journalType,
+                                 .数量 = quantity,
+                                 .业务代号 = item,
+                                 .收付类型 = QStringLiteral("付"),
+                                 .摘要 = QStringLiteral("紧急采购") + amount + QStringLiteral("个") + item +
+                                         (type == kRawMaterialType ? QStringLiteral("原材料") : QStringLiteral("产品")),
+                                 .TB = QStringLiteral("C"),
+                                 .TC = quote.price,
+                                 .TD = normalCost,
+                                 .TF = ctx.CurrentStep.left(4)});
+                       common::UpdateCash(ctx, QStringLiteral("-"), quote.price);
+                       if (quote.normalCost < quote.price)
+                         common::RecordOtherInOut(ctx, ctx.CurrentCompany, QStringLiteral("其他支出"),
+                                                  quote.price - quote.normalCost, journalType);
+                       return QString();
+                     },
+                     {QStringLiteral("紧急采购"), 0,
+                      AnytimeSummary(QStringLiteral("紧急采购"),
+                                     {QStringLiteral("类型 ") + type, QStringLiteral("名称 ") + item,
+                                      QStringLiteral("数量 ") + amount, QStringLiteral("金额 ") + normalCost})});
 }
 
 std::optional<StockSaleQuote> QuoteStockSale(common::ProgramContext& ctx, const rules::RuleBook& book,
@@ -130,17 +131,17 @@ QString SellStock(common::ProgramContext& ctx, const rules::RuleBook& book, cons
         const QString cash = common::FormatNumber(quote->cash);
         AddStock(ctx, *stock, -quantity);
         common::UpdateCash(ctx, QStringLiteral("+"), quote->cash);
-        common::WriteBusinessLog(ctx, {.业务类型 = journalType,
-                                       .数量 = quantity,
-                                       .业务代号 = item,
-                                       .收付类型 = QStringLiteral("收"),
-                                       .摘要 = QStringLiteral("出售") + item + QStringLiteral("获得现金") + cash +
-                                               QStringLiteral("W，") + item + QStringLiteral("库存减少") + amount +
-                                               QStringLiteral("个"),
-                                       .TB = QStringLiteral("C"),
-                                       .TC = quote->cash,
-                                       .TE = common::FormatNumber(quote->value),
-                                       .TF = ctx.CurrentStep.left(4)});
+        common::WriteBusinessLog(
+            ctx, {.业务类型 = journalType,
+                  .数量 = quantity,
+                  .业务代号 = item,
+                  .收付类型 = QStringLiteral("收"),
+                  .摘要 = QStringLiteral("出售") + item + QStringLiteral("获得现金") + cash + QStringLiteral("W，") +
+                          item + QStringLiteral("库存减少") + amount + QStringLiteral("个"),
+                  .TB = QStringLiteral("C"),
+                  .TC = quote->cash,
+                  .TE = common::FormatNumber(quote->value),
+                  .TF = ctx.CurrentStep.left(4)});
         if (quote->cash < quote->value)
           common::RecordOtherInOut(ctx, ctx.CurrentCompany, QStringLiteral("其他支出"), quote->value - quote->cash,
                                    journalType);
@@ -152,8 +153,7 @@ QString SellStock(common::ProgramContext& ctx, const rules::RuleBook& book, cons
       {QStringLiteral("处理库存"), 0,
        AnytimeSummary(QStringLiteral("处理库存"),
                       {QStringLiteral("类型 ") + type, QStringLiteral("名称 ") + item, QStringLiteral("数量 ") + amount,
-                       QStringLiteral("金额 ") +
-                           common::FormatNumber(DirectCost(book, type, item) * quantity)})});
+                       QStringLiteral("金额 ") + common::FormatNumber(DirectCost(book, type, item) * quantity)})});
 }
 
 }  // namespace team

@@ -21,8 +21,8 @@ constexpr int kTableWidth = 7245;
 constexpr int kRowHeight = 585;
 constexpr int kRowPitch = 570;  // neighbouring rows share a 15-twip border
 constexpr int kHeaderTop = 780;
-constexpr int kColumns[4] = {0, 1500, 2700, 6000};  // 选择, 投资, 投资进度, 完成标志
-constexpr int kSquareTwips = 390;
+constexpr int kColumns[4] = {0, 1500, 2700, 5700};  // 选择, 投资, 投资进度, 完成标志
+constexpr int kSquareTwips = 360;
 
 QPixmap Square(bool filled) {
   QPixmap pixmap(22, 22);
@@ -123,14 +123,15 @@ DevelopmentDialog::DevelopmentDialog(common::ProgramContext& ctx, const rules::R
 void DevelopmentDialog::buildRow(int n, int top) {
   Row row;
   row.pic = RowFrame(this, common::ArrayName("pic", n), top);
-  row.check = common::CheckBox(row.pic, QStringLiteral("Check%1").arg(n), QString(), {kColumns[0] + 240, 120, 1200, 345});
+  row.check =
+      common::CheckBox(row.pic, QStringLiteral("Check%1").arg(n), QString(), {kColumns[0] + 240, 120, 1200, 345});
   row.cost = common::Label(row.pic, QStringLiteral("v投资%1").arg(n), QString(), {kColumns[1], 120, 1200, 345});
   row.cost->setAlignment(Qt::AlignCenter);
   row.opening = common::Label(row.pic, common::ArrayName("Label2", n), QStringLiteral("系统初始设定"),
                               {kColumns[2], 120, kColumns[3] - kColumns[2], 345});
   row.opening->setAlignment(Qt::AlignCenter);
   row.panel = common::Named(new QWidget(row.pic), QStringLiteral("Picture%1").arg(n));
-  row.panel->setAutoFillBackground(true);
+  row.panel->setStyleSheet(QStringLiteral("background: #ffffff;"));  // covers "系统初始设定"
   platform::PlaceTwips(row.panel, kColumns[2] + 15, 15, kColumns[3] - kColumns[2] - 30, kRowHeight - 30);
   for (int i = 0; i < kDevelopmentSquares; ++i) {
     QLabel* square = common::Label(row.panel, common::ArrayName("Image", n * 10 + i), QString(),
@@ -140,11 +141,12 @@ void DevelopmentDialog::buildRow(int n, int top) {
   }
   const bool certificate = kind_ == DevelopmentKind::Certificates;
   row.finished = common::Label(row.pic, QStringLiteral("img完成标志%1").arg(n), QString(),
-                               {kColumns[3] + (certificate ? 90 : 420), 90, certificate ? 510 : 390, 360});
+                               {kColumns[3] + (certificate ? 45 : 570), 90, certificate ? 510 : 390, 360});
   row.finished->setPixmap(FinishedMark(certificate));
   if (certificate) {
     const QString item = engine::DevelopmentItems(book_, kind_)[size_t(n - 1)].name;
-    common::Label(row.pic, common::ArrayName("Label3", n), item, {kColumns[3] + 630, 120, 600, 345});
+    QLabel* name = common::Label(row.pic, common::ArrayName("Label3", n), item, {kColumns[3] + 600, 120, 930, 345});
+    name->setFont(common::SongTi(9));
   }
   rows << row;
 }
@@ -178,29 +180,15 @@ void DevelopmentDialog::Form_Load() {
 void DevelopmentDialog::Command1_Click() {
   QVector<bool> ticked;
   for (const Row& row : rows) ticked << row.check->isChecked();
-  common::WithDbErrorShown(ctx_, [&] {
-    const QString problem = CheckDevelopmentChoice(ctx_, book_, kind_, loaded_, ticked);
-    if (!problem.isEmpty()) {
-      v错误提示->setText(problem);
-      return;
-    }
-    QString answer;
-    {
-      Command1->setEnabled(false);
-      Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = InvestInDevelopment(ctx_, book_, kind_, loaded_, ticked);
-    }
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      return;
-    }
+  QString problem;
+  common::WithDbErrorShown(ctx_, [&] { problem = CheckDevelopmentChoice(ctx_, book_, kind_, loaded_, ticked); });
+  if (!problem.isEmpty()) {
+    v错误提示->setText(problem);
+    return;
+  }
+  if (RunOperation(ctx_, {Command1, Command2},
+                   [&] { return InvestInDevelopment(ctx_, book_, kind_, loaded_, ticked); }))
     accept();
-  });
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
 }
 
 }  // namespace team

@@ -1,12 +1,26 @@
 #include "team/dialogs/ui/DialogChrome.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QTabBar>
+#include <optional>
 
 #include "platform/ui/Twips.h"
 
 namespace team {
+
+namespace {
+// The hourglass pointer for the life of the guard.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+}  // namespace
 
 void SetUpDialog(QDialog* dialog, const QString& name, const QString& caption, int widthTwips, int heightTwips) {
   dialog->setObjectName(name);
@@ -23,7 +37,28 @@ QTabBar* OneTabStrip(QWidget* parent, const QString& text, common::Twips at) {
   return strip;
 }
 
-BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+bool RefuseEmptyChoice(common::ProgramContext& ctx, std::initializer_list<std::pair<QComboBox*, QString>> checks) {
+  for (const auto& [box, message] : checks)
+    if (box->currentText().isEmpty()) {
+      ctx.messages->show(message, platform::Icon::Information);
+      box->setFocus();
+      return true;
+    }
+  return false;
+}
+
+bool RunOperation(common::ProgramContext& ctx, std::initializer_list<QPushButton*> buttons,
+                  const std::function<QString()>& operation) {
+  std::optional<QString> answer;  // none when the database failed (its message is shown)
+  for (QPushButton* button : buttons) button->setEnabled(false);
+  {
+    BusyCursor busy;
+    common::WithDbErrorShown(ctx, [&] { answer = operation(); });
+  }
+  for (QPushButton* button : buttons) button->setEnabled(true);
+  if (!answer) return false;
+  if (!answer->isEmpty()) ctx.messages->show(*answer, platform::Icon::Information);
+  return answer->isEmpty();
+}
 
 }  // namespace team

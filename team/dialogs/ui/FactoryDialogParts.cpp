@@ -19,7 +19,7 @@ QPixmap FactoryDrawing(const QSize& size) {
   const double w = size.width(), h = size.height();
   p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
   p.setBrush(QColor(0xc8, 0x6b, 0x3c));
-  QPolygonF roof{{w * 0.08, h * 0.45}, {w * 0.3, h * 0.3}, {w * 0.3, h * 0.45}, {w * 0.52, h * 0.3},
+  QPolygonF roof{{w * 0.08, h * 0.45}, {w * 0.3, h * 0.3},  {w * 0.3, h * 0.45},  {w * 0.52, h * 0.3},
                  {w * 0.52, h * 0.45}, {w * 0.74, h * 0.3}, {w * 0.74, h * 0.45}, {w * 0.92, h * 0.45}};
   p.drawPolygon(roof);
   p.setBrush(QColor(0xd9, 0xd4, 0xc7));
@@ -41,10 +41,10 @@ FactoryDialogParts AddFactoryDialogParts(QDialog* dialog, const QString& heading
   auto* panel = common::Named(new QFrame(dialog), QStringLiteral("Picture1"));
   panel->setStyleSheet(QStringLiteral("QFrame#Picture1 { border: 1px solid #9fb6cd; background: #ffffff; }"));
   platform::PlaceTwips(panel, 300, 2760, 7230, 1440);
-  QLabel* heading = common::Label(
-      panel, headingName,
-      QStringLiteral("请注意，企业厂房可供选择使用，有关各厂房购买、租赁、出售的相关信息如下所示："),
-      {120, 90, 7000, 300});
+  QLabel* heading =
+      common::Label(panel, headingName,
+                    QStringLiteral("请注意，企业厂房可供选择使用，有关各厂房购买、租赁、出售的相关信息如下所示："),
+                    {120, 90, 7000, 300});
   heading->setFont(common::SongTi(9));
   for (int i = 1; i <= 3; ++i) {
     parts.lbl[i] = common::Label(panel, common::ArrayName("lbl", i), QString(), {360, 90 + i * 315, 6700, 300});

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Numbers.h"
 #include "common/ui/CaptionBar.h"
 #include "team/dialogs/StockDeals.h"
 #include "team/dialogs/ui/DialogChrome.h"
@@ -25,63 +24,29 @@ Form15::Form15(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget
   common::AddCaptionBar(this);
 }
 
-void Form15::Combo1_Click() {
-  parts.name->clear();
-  parts.name->addItems(StockItemsOfType(book_, parts.type->currentText()));
-  parts.name->setCurrentIndex(-1);
-  parts.quantity->setCurrentIndex(-1);
-  parts.Text2->clear();
-}
+void Form15::Combo1_Click() { ShowItemsOfType(parts, book_); }
 
 void Form15::Combo2_Click() {
   if (parts.quantity->currentText().isEmpty()) return;
-  parts.Text1->clear();
-  parts.Text2->clear();
   const auto quote = QuoteEmergencyPurchase(book_, parts.type->currentText(), parts.name->currentText(),
                                             ChosenQuantity(parts.quantity));
-  if (!quote) {
-    if (parts.name->currentText().isEmpty() && !parts.type->currentText().isEmpty()) {
-      parts.Text1->setText(QStringLiteral("0"));
-      parts.Text2->setText(QStringLiteral("0"));
-    }
-    return;
-  }
-  parts.Text1->setText(common::FormatNumber(quote->normalCost));
-  parts.Text2->setText(common::FormatNumber(quote->price));
+  ShowQuote(parts, quote ? std::optional(std::pair(quote->normalCost, quote->price)) : std::nullopt);
 }
 
 void Form15::Command1_Click() {
-  const struct {
-    QComboBox* box;
-    QString message;
-  } checks[3] = {{parts.type, QStringLiteral("请选择类型！")},
-                 {parts.quantity, QStringLiteral("请填写交易数量！")},
-                 {parts.name, QStringLiteral("请填写交易名称！")}};
-  for (const auto& check : checks)
-    if (check.box->currentText().isEmpty()) {
-      ctx_.messages->show(check.message, platform::Icon::Information);
-      check.box->setFocus();
-      return;
-    }
-  common::WithDbErrorShown(ctx_, [&] {
-    QString answer;
-    {
-      parts.Command1->setEnabled(false);
-      parts.Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = BuyInEmergency(ctx_, book_, parts.type->currentText(), parts.name->currentText(),
+  if (RefuseEmptyChoice(ctx_, {{parts.type, QStringLiteral("请选择类型！")},
+                               {parts.quantity, QStringLiteral("请填写交易数量！")},
+                               {parts.name, QStringLiteral("请填写交易名称！")}}))
+    return;
+  if (!RunOperation(ctx_, {parts.Command1, parts.Command2}, [&] {
+        return BuyInEmergency(ctx_, book_, parts.type->currentText(), parts.name->currentText(),
                               ChosenQuantity(parts.quantity));
-    }
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      parts.name->setFocus();
-      return;
-    }
-    ctx_.messages->show(kPurchaseDone, platform::Icon::Information);
-    accept();
-  });
-  parts.Command1->setEnabled(true);
-  parts.Command2->setEnabled(true);
+      })) {
+    parts.name->setFocus();
+    return;
+  }
+  ctx_.messages->show(kPurchaseDone, platform::Icon::Information);
+  accept();
 }
 
 }  // namespace team

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 #include "board/ui/ucProductionLine.h"
 #include "common/Numbers.h"
@@ -134,23 +135,20 @@ void Form5::Slot_Click(int slot) {
 void Form5::Command1_Click() {
   QStringList factories;
   for (int p = 0; p < Combo1->count(); ++p) factories << Combo1->itemText(p);
-  common::WithDbErrorShown(ctx_, [&] {
-    const int pending = FirstFactoryWithPendingLine(ctx_, factories);
-    if (pending >= 0) {
-      Combo1->setCurrentIndex(pending);
-      Combo1_Click();
-      ctx_.messages->show(kLinesPending, platform::Icon::Information);
-      return;
-    }
-    {
-      Command1->setEnabled(false);
-      BusyCursor busy;
-      FinishLineManagement(ctx_, book_);
-    }
-    Command1->setEnabled(true);
+  std::optional<int> pending;  // none when the database failed (its message is shown)
+  common::WithDbErrorShown(ctx_, [&] { pending = FirstFactoryWithPendingLine(ctx_, factories); });
+  if (!pending) return;
+  if (*pending >= 0) {
+    Combo1->setCurrentIndex(*pending);
+    Combo1_Click();
+    ctx_.messages->show(kLinesPending, platform::Icon::Information);
+    return;
+  }
+  if (RunOperation(ctx_, {Command1}, [&] {
+        FinishLineManagement(ctx_, book_);
+        return QString();
+      }))
     accept();
-  });
-  Command1->setEnabled(true);
 }
 
 }  // namespace team

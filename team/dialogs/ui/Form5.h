@@ -25,7 +25,7 @@ class Form5 : public QDialog {
  public:
   Form5(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* parent = nullptr);
 
-  QString v当前厂房 = QStringLiteral("1");  // the factory shown (厂房编号)
+  QString v当前厂房 = QStringLiteral("1");                    // the factory shown (厂房编号)
   common::ModalOpener opener = common::DefaultModalOpener();  // opens the chooser (tests replace it)
 
   void Form_Load();

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <optional>
 
 #include "board/ui/ucProductionLine.h"
 #include "common/Numbers.h"
@@ -29,7 +28,8 @@ Form8::Form8(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
     Image4[i]->setGeometry(kMargin + i * (kCardWidth + kCardGap), kMargin, kCardWidth, kCardHeight);
     Image4[i]->setStyleSheet(QStringLiteral("border: 1px solid #8aa4c0; background: #f7f9fc;"));
     connect(Image4[i], &common::ClickLabel::clicked, this, [this, i] { Card_Click(i); });
-    ucProductionLine1[i] = common::Named(new board::ucProductionLine(Image4[i]), common::ArrayName("ucProductionLine1", i));
+    ucProductionLine1[i] =
+        common::Named(new board::ucProductionLine(Image4[i]), common::ArrayName("ucProductionLine1", i));
     ucProductionLine1[i]->move(12, 8);
     connect(ucProductionLine1[i], &board::ucProductionLine::LineClick, this, [this, i] { Card_Click(i); });
     Image3[i] = common::Named(new QLabel(Image4[i]), common::ArrayName("Image3", i));
@@ -57,9 +57,8 @@ void Form8::Form_Load() {
     Image3[i]->hide();
     ucProductionLine1[i]->hide();
   }
-  common::WithDbErrorShown(ctx_, [&] {
-    cards_ = LineSuccessorCards(ctx_, v当前厂房, int(common::LeadingNumber(v生产线编号)));
-  });
+  common::WithDbErrorShown(
+      ctx_, [&] { cards_ = LineSuccessorCards(ctx_, v当前厂房, int(common::LeadingNumber(v生产线编号))); });
   for (int i = 0; i < cards_.size(); ++i) {
     Image3[i]->setPixmap(board::ProductLabelPicture(cards_[i].picture.product, Image3[i]->size()));
     Image3[i]->show();
@@ -80,19 +79,10 @@ void Form8::Command1_Click() {
     ctx_.messages->show(kNoLineChoice, platform::Icon::Information);
     return;
   }
-  std::optional<QString> answer;  // none when the database failed (its message is shown)
-  common::WithDbErrorShown(ctx_, [&] {
-    Command1->setEnabled(false);
-    BusyCursor busy;
-    answer = ChangeLine(ctx_, book_, v当前厂房, int(common::LeadingNumber(v生产线编号)), chosen_);
-  });
-  Command1->setEnabled(true);
-  if (!answer) return;
-  if (!answer->isEmpty()) {
-    ctx_.messages->show(*answer, platform::Icon::Information);
-    return;
-  }
-  accept();
+  if (RunOperation(ctx_, {Command1}, [&] {
+        return ChangeLine(ctx_, book_, v当前厂房, int(common::LeadingNumber(v生产线编号)), chosen_);
+      }))
+    accept();
 }
 
 }  // namespace team

@@ -21,7 +21,7 @@ struct Field {
   const char* label;
   int column;
 };
-const Field kFields[9] = {{"订单号", 1}, {"产品", 3},       {"交货期", 8},      {"数量", 4},       {"总额", 6},
+const Field kFields[9] = {{"订单号", 1}, {"产品", 3},     {"交货期", 8},   {"数量", 4},     {"总额", 6},
                           {"账期", 7},   {"到期时间", 9}, {"ISO9000", 11}, {"ISO14000", 12}};
 enum FieldIndex { kNumber, kProduct, kWindow, kQuantity, kTotal, kTerm, kDue, kIso9000, kIso14000 };
 }  // namespace
@@ -35,7 +35,8 @@ OrderJiaoHuo::OrderJiaoHuo(common::ProgramContext& ctx, const rules::RuleBook& b
   connect(Grid3, &QTableWidget::cellClicked, this, [this](int row, int) { Grid3_Click(row); });
   for (int i = 0; i < 9; ++i) {
     const int left = 300 + (i / 3) * 3800, top = 3990 + (i % 3) * 420;
-    common::Label(this, common::ArrayName("Label1", i), QString::fromUtf8(kFields[i].label), {left, top + 30, 1000, 330});
+    common::Label(this, common::ArrayName("Label1", i), QString::fromUtf8(kFields[i].label),
+                  {left, top + 30, 1000, 330});
     Text1[i] = common::TextBox(this, common::ArrayName("Text1", i), {left + 1050, top, 2400, 345});
     Text1[i]->setReadOnly(true);
     Text1[i]->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
@@ -65,41 +66,26 @@ void OrderJiaoHuo::Form_Load() {
 }
 
 void OrderJiaoHuo::fillGrid() {
-  common::WithDbErrorShown(ctx_,
-                           [&] { orders::FillCompanyOrderGrid(ctx_, Grid3, orders::OrderViewMode::NotDelivered, false); });
+  common::WithDbErrorShown(
+      ctx_, [&] { orders::FillCompanyOrderGrid(ctx_, Grid3, orders::OrderViewMode::NotDelivered, false); });
 }
 
 void OrderJiaoHuo::Grid3_Click(int row) {
   for (int i : {kNumber, kProduct, kQuantity, kTotal, kTerm, kDue, kWindow})
     Text1[i]->setText(Grid3->TextMatrix(row, kFields[i].column));
   for (int i : {kIso9000, kIso14000})
-    Text1[i]->setText(Grid3->TextMatrix(row, kFields[i].column) == QLatin1String("1") ? QString::fromUtf8(kFields[i].label)
-                                                                                       : QString());
+    Text1[i]->setText(Grid3->TextMatrix(row, kFields[i].column) == QLatin1String("1")
+                          ? QString::fromUtf8(kFields[i].label)
+                          : QString());
 }
 
 void OrderJiaoHuo::Command1_Click() {
   const DeliveryRequest order{Text1[kNumber]->text(), Text1[kProduct]->text(), Text1[kQuantity]->text(),
                               Text1[kTotal]->text(),  Text1[kTerm]->text(),    Text1[kWindow]->text()};
-  common::WithDbErrorShown(ctx_, [&] {
-    QString answer;
-    {
-      Command1->setEnabled(false);
-      Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = DeliverChosenOrder(ctx_, book_, order);
-    }
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      return;
-    }
-    ctx_.messages->show(kOrderDelivered, platform::Icon::Information);
-    Text1[kNumber]->clear();
-    fillGrid();
-  });
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
+  if (!RunOperation(ctx_, {Command1, Command2}, [&] { return DeliverChosenOrder(ctx_, book_, order); })) return;
+  ctx_.messages->show(kOrderDelivered, platform::Icon::Information);
+  Text1[kNumber]->clear();
+  fillGrid();
 }
 
 }  // namespace team

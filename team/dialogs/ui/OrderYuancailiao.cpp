@@ -75,8 +75,8 @@ void OrderYuancailiao::Form_Load() {
     Text1[i]->setCurrentIndex(-1);
     Combo2[i]->setCurrentText(row.payment);
     Combo2[i]->setEnabled(row.paymentEditable);
-    for (QWidget* box : {static_cast<QWidget*>(Combo1[i]), static_cast<QWidget*>(Text1[i]),
-                         static_cast<QWidget*>(Combo2[i])}) {
+    for (QWidget* box :
+         {static_cast<QWidget*>(Combo1[i]), static_cast<QWidget*>(Text1[i]), static_cast<QWidget*>(Combo2[i])}) {
       box->setVisible(row.shown);
       box->move(box->x(), firstRowY_ + k * platform::TwipsToPixels(kRowHeight + kRowGap));
     }
@@ -98,8 +98,12 @@ void OrderYuancailiao::LoadMaterialOrderGrid() {
   Grid1->setFixedRows(1);
   Grid1->setFixedCols(1);
   Grid1->setRowHeightTwipsAll(360);
-  const QStringList headers{QString(),           QStringLiteral("名称"), QStringLiteral("数量"),
-                            QStringLiteral("下单"), QStringLiteral("到期"), QStringLiteral("付款")};
+  const QStringList headers{QString(),
+                            QStringLiteral("名称"),
+                            QStringLiteral("数量"),
+                            QStringLiteral("下单"),
+                            QStringLiteral("到期"),
+                            QStringLiteral("付款")};
   for (int c = 0; c < 6; ++c) {
     Grid1->setColWidthTwips(c, kGridWidths[c]);
     Grid1->setTextMatrix(0, c, headers[c]);
@@ -107,8 +111,9 @@ void OrderYuancailiao::LoadMaterialOrderGrid() {
   for (int i = 0; i < lines.size(); ++i) {
     const int r = i + 1;
     const MaterialOrderLine& line = lines[i];
-    const QStringList cells{QString::number(r), line.material, line.quantity, line.ordered, line.due,
-                            line.arrived ? QStringLiteral("√") : QStringLiteral("×")};
+    const QStringList cells{QString::number(r), line.material,
+                            line.quantity,      line.ordered,
+                            line.due,           line.arrived ? QStringLiteral("√") : QStringLiteral("×")};
     for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(r, c, cells[c]);
     if (!line.arrived) Grid1->setCellForeColor(r, 5, QColor(0xff, 0, 0));
     Grid1->setCellBackColor(r, 1, r, 5, i % 2 == 0 ? QColor(0xff, 0xff, 0xff) : QColor(0xe0, 0xe0, 0xe0));
@@ -118,30 +123,14 @@ void OrderYuancailiao::LoadMaterialOrderGrid() {
 void OrderYuancailiao::Command1_Click() {
   QStringList quantities;
   for (QComboBox* box : Text1) quantities << box->currentText();
-  common::WithDbErrorShown(ctx_, [&] {
-    QString answer;
-    {
-      Command1->setEnabled(false);
-      Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = PlaceRawOrder(ctx_, book_, quantities);
-    }
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    if (answer == kNoOrderQuantity) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      Text1[0]->setFocus();
-      return;
-    }
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      return;
-    }
-    ctx_.messages->show(kRawOrderPlaced, platform::Icon::Information);
-    accept();
-  });
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
+  if (quantities.join(QString()).trimmed().isEmpty()) {
+    ctx_.messages->show(kNoOrderQuantity, platform::Icon::Information);
+    Text1[0]->setFocus();
+    return;
+  }
+  if (!RunOperation(ctx_, {Command1, Command2}, [&] { return PlaceRawOrder(ctx_, book_, quantities); })) return;
+  ctx_.messages->show(kRawOrderPlaced, platform::Icon::Information);
+  accept();
 }
 
 }  // namespace team

@@ -25,11 +25,11 @@ ShopBuy::ShopBuy(common::ProgramContext& ctx, const rules::RuleBook& book, QWidg
   Text1 = common::TextBox(this, QStringLiteral("Text1"), {3800, 2020, 2700, 360});
   Text1->setReadOnly(true);
   Text1->setEnabled(false);
-  Label11 = common::Label(this, QStringLiteral("Label11"), QString(), {300, 4590, 4400, 300});
+  Label11 = common::Label(this, QStringLiteral("Label11"), QString(), {300, 4560, 7230, 300});
   Label11->setFont(common::SongTi(9));
-  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {4850, 4800, 1250, 450},
+  Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {4850, 4890, 1250, 450},
                             [this] { Command1_Click(); });
-  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {6250, 4800, 1250, 450},
+  Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {6250, 4890, 1250, 450},
                             [this] { Command2_Click(); });
   Command1->setDefault(true);
   common::AddCaptionBar(this);
@@ -50,33 +50,12 @@ void ShopBuy::Form_Load() {
 void ShopBuy::Combo_Click() { Text1->setText(FactoryTotal(book_, Combo1->currentText(), Combo2->currentText())); }
 
 void ShopBuy::Command1_Click() {
-  if (Combo1->currentText().isEmpty()) {
-    ctx_.messages->show(kNoFactoryType, platform::Icon::Information);
-    Combo1->setFocus();
+  if (RefuseEmptyChoice(ctx_, {{Combo1, kNoFactoryType}, {Combo2, kNoFactoryWay}})) return;
+  if (!RunOperation(ctx_, {Command1, Command2},
+                    [&] { return AcquireChosenFactory(ctx_, book_, Combo1->currentText(), Combo2->currentText()); }))
     return;
-  }
-  if (Combo2->currentText().isEmpty()) {
-    ctx_.messages->show(kNoFactoryWay, platform::Icon::Information);
-    Combo2->setFocus();
-    return;
-  }
-  common::WithDbErrorShown(ctx_, [&] {
-    QString answer;
-    {
-      Command1->setEnabled(false);
-      Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = AcquireChosenFactory(ctx_, book_, Combo1->currentText(), Combo2->currentText());
-    }
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      return;
-    }
-    v是否购买 = true;
-    accept();
-  });
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
+  v是否购买 = true;
+  accept();
 }
 
 }  // namespace team

@@ -25,7 +25,7 @@ ShopSell::ShopSell(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   Text1 = common::TextBox(this, QStringLiteral("Text1"), {3800, 2020, 2700, 360});
   Text1->setReadOnly(true);
   Text1->setEnabled(false);
-  lblMem = common::Label(this, QStringLiteral("lblMem"), QString(), {300, 4290, 4400, 300});
+  lblMem = common::Label(this, QStringLiteral("lblMem"), QString(), {300, 4290, 7230, 300});
   lblMem->setFont(common::SongTi(9));
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("确认"), {4850, 4800, 1250, 450},
                             [this] { Command1_Click(); });
@@ -56,34 +56,13 @@ void ShopSell::Combo1_Click() {
 }
 
 void ShopSell::Command1_Click() {
-  if (Combo1->currentText().isEmpty()) {
-    ctx_.messages->show(kNoFactoryType, platform::Icon::Information);
-    Combo1->setFocus();
+  if (RefuseEmptyChoice(ctx_, {{Combo1, kNoFactoryType}, {Combo2, kNoFactoryDeal}})) return;
+  if (!RunOperation(ctx_, {Command1, Command2},
+                    [&] { return DealOnFactory(ctx_, book_, Combo1->currentText(), Combo2->currentText()); }))
     return;
-  }
-  if (Combo2->currentText().isEmpty()) {
-    ctx_.messages->show(kNoFactoryDeal, platform::Icon::Information);
-    Combo2->setFocus();
-    return;
-  }
-  common::WithDbErrorShown(ctx_, [&] {
-    QString answer;
-    {
-      Command1->setEnabled(false);
-      Command2->setEnabled(false);
-      BusyCursor busy;
-      answer = DealOnFactory(ctx_, book_, Combo1->currentText(), Combo2->currentText());
-    }
-    if (!answer.isEmpty()) {
-      ctx_.messages->show(answer, platform::Icon::Information);
-      return;
-    }
-    v是否出售 = true;
-    ctx_.messages->show(kFactorySold, platform::Icon::Information);
-    accept();
-  });
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
+  v是否出售 = true;
+  ctx_.messages->show(kFactorySold, platform::Icon::Information);
+  accept();
 }
 
 }  // namespace team

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Numbers.h"
 #include "common/ui/Controls.h"
 #include "team/dialogs/StockDeals.h"
 
@@ -18,8 +19,10 @@ StockWindowParts AddStockWindowParts(QDialog* dialog, const QString& nameList, c
   picture->setPixmap(common::IconTile(QColor(0x3a, 0x7b, 0xc8), QStringLiteral("库"), 96));
   const char* labels[4] = {"类型", "名称", "数量", "金额"};
   for (int i = 0; i < 4; ++i)
-    common::Label(dialog, common::ArrayName("Label1", i), QString::fromUtf8(labels[i]), {3000, 870 + i * 600, 800, 330});
-  parts.type = common::Combo(dialog, QStringLiteral("Combo1"), {3900, 820, 3000, 360}, {kRawMaterialType, kProductType});
+    common::Label(dialog, common::ArrayName("Label1", i), QString::fromUtf8(labels[i]),
+                  {3000, 870 + i * 600, 800, 330});
+  parts.type =
+      common::Combo(dialog, QStringLiteral("Combo1"), {3900, 820, 3000, 360}, {kRawMaterialType, kProductType});
   parts.name = common::Combo(dialog, nameList, {3900, 1420, 3000, 360});
   QStringList quantities;
   for (int q = 1; q <= 30; ++q) quantities << QString::number(q);
@@ -35,6 +38,26 @@ StockWindowParts AddStockWindowParts(QDialog* dialog, const QString& nameList, c
   parts.Command1->setDefault(true);
   for (QComboBox* box : {parts.type, parts.name, parts.quantity}) box->setCurrentIndex(-1);
   return parts;
+}
+
+void ShowItemsOfType(StockWindowParts& parts, const rules::RuleBook& book) {
+  parts.name->clear();
+  parts.name->addItems(StockItemsOfType(book, parts.type->currentText()));
+  parts.name->setCurrentIndex(-1);
+  parts.quantity->setCurrentIndex(-1);
+  parts.Text2->clear();
+}
+
+void ShowQuote(StockWindowParts& parts, const std::optional<std::pair<double, double>>& valueAndAmount) {
+  parts.Text1->clear();
+  parts.Text2->clear();
+  if (valueAndAmount) {
+    parts.Text1->setText(common::FormatNumber(valueAndAmount->first));
+    parts.Text2->setText(common::FormatNumber(valueAndAmount->second));
+  } else if (parts.name->currentText().isEmpty() && !parts.type->currentText().isEmpty()) {
+    parts.Text1->setText(QStringLiteral("0"));
+    parts.Text2->setText(QStringLiteral("0"));
+  }
 }
 
 int ChosenQuantity(const QComboBox* quantity) { return quantity->currentText().toInt(); }

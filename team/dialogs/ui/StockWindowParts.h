@@ -2,6 +2,12 @@
 // The layout the emergency purchase and the stock sale share: type, name and quantity lists, the
 // amount box, the hidden value box, a note, 确认 and 取消.
 #include <QString>
+#include <optional>
+#include <utility>
+
+namespace rules {
+struct RuleBook;
+}
 
 class QComboBox;
 class QDialog;
@@ -24,6 +30,13 @@ struct StockWindowParts {
 // name `Combo3`, the sale the other way round); the name list stands before the quantity in both.
 StockWindowParts AddStockWindowParts(QDialog* dialog, const QString& nameList, const QString& quantityList,
                                      const QString& note);
+
+// A type chosen: the names of its enabled items, no name, no quantity and no amount.
+void ShowItemsOfType(StockWindowParts& parts, const rules::RuleBook& book);
+
+// The value (Text1) and the amount (Text2) of a quote; with none both are "0" once a type is chosen
+// but no name, and stay empty otherwise.
+void ShowQuote(StockWindowParts& parts, const std::optional<std::pair<double, double>>& valueAndAmount);
 
 // The value of a quantity list ("" when none is chosen: 0).
 int ChosenQuantity(const QComboBox* quantity);

@@ -112,14 +112,28 @@ TEST_P(DevelopmentDialogTest, AnInvestmentBooksRecordsAndReportsToTheManagers) {
     const char* sales;
     const char* finance;
   };
-  for (const Case& c :
-       {Case{DevelopmentKind::Products, {1, 2}, "产品研发", "3", "进行P2 P3 产品研发，共投入3W", "销售|进行P2 P3 产品研发",
-             "财务|产品研发共投入3W"},
-        Case{DevelopmentKind::Markets, {1, 2}, "市场开发", "2", "进行区域 国内 市场研发，共投入2W",
-             "销售|进行区域 国内 市场研发", "财务|市场研发共投入2W"},
-        // The certification dialog records under the market development's label.
-        Case{DevelopmentKind::Certificates, {0, 1}, "市场开发", "2", "进行ISO9K ISO14K 认证开发，共投入2W",
-             "销售|进行ISO9K ISO14K 认证开发", "财务|认证开发共投入2W"}}) {
+  for (const Case& c : {Case{DevelopmentKind::Products,
+                             {1, 2},
+                             "产品研发",
+                             "3",
+                             "进行P2 P3 产品研发，共投入3W",
+                             "销售|进行P2 P3 产品研发",
+                             "财务|产品研发共投入3W"},
+                        Case{DevelopmentKind::Markets,
+                             {1, 2},
+                             "市场开发",
+                             "2",
+                             "进行区域 国内 市场研发，共投入2W",
+                             "销售|进行区域 国内 市场研发",
+                             "财务|市场研发共投入2W"},
+                        // The certification dialog records under the market development's label.
+                        Case{DevelopmentKind::Certificates,
+                             {0, 1},
+                             "市场开发",
+                             "2",
+                             "进行ISO9K ISO14K 认证开发，共投入2W",
+                             "销售|进行ISO9K ISO14K 认证开发",
+                             "财务|认证开发共投入2W"}}) {
     SCOPED_TRACE(c.summary);
     db().execute("delete from 记录操作");
     bubbleMessages.bubbles.clear();

@@ -21,12 +21,12 @@ class DialogsTest : public testsupport::OpsBookingsTest {
   // What a refused action must leave as it was: cash, stocks, journal, other income/expense, records.
   QStringList Footprint() {
     QStringList rows;
-    for (const char* sql : {"select 现金 from 记录现金 where 公司 = 'U1'",
-                            "select R1库存 || ',' || R2库存 || ',' || R5库存 from 记录原材料 where 公司 = 'U1'",
-                            "select P1库存 || ',' || P2库存 from 记录产成品 where 公司 = 'U1'",
-                            "select count(*) from 日志", "select count(*) from 记录其他收支",
-                            "select count(*) from 记录操作", "select count(*) from 项目开发",
-                            "select count(*) from 记录厂房", "select count(*) from 原材料业务"})
+    for (const char* sql :
+         {"select 现金 from 记录现金 where 公司 = 'U1'",
+          "select R1库存 || ',' || R2库存 || ',' || R5库存 from 记录原材料 where 公司 = 'U1'",
+          "select P1库存 || ',' || P2库存 from 记录产成品 where 公司 = 'U1'", "select count(*) from 日志",
+          "select count(*) from 记录其他收支", "select count(*) from 记录操作", "select count(*) from 项目开发",
+          "select count(*) from 记录厂房", "select count(*) from 原材料业务"})
       rows << db().scalar(sql);
     return rows;
   }
@@ -38,8 +38,8 @@ class DialogsTest : public testsupport::OpsBookingsTest {
   }
   void Order(const QString& number, const QString& product, double quantity, double total, const QString& term,
              const QString& window, const QString& year) {
-    db().insertRow("市场订单", {number, product, quantity, total / quantity, total, term, window, "本地", year, "U1", "",
-                                "", "", "", ""});
+    db().insertRow("市场订单", {number, product, quantity, total / quantity, total, term, window, "本地", year, "U1",
+                                "", "", "", "", ""});
   }
   void Invested(const QString& kind, const QString& item, const QString& time) {
     db().insertRow("项目开发", {"U1", kind, item, time, time, "0"});
@@ -70,7 +70,7 @@ class DialogsTest : public testsupport::OpsBookingsTest {
     Invested("市场研发", "区域", "1");
     Invested("市场研发", "国内", "4");
     Invested("ISO认证", "ISO9000", "4");
-    db().execute("update 记录研发 set 区域市场 = '1' where 公司 = 'U1'");
+    db().execute("update 记录研发 set 区域市场 = '1', ISO14000 = '1' where 公司 = 'U1'");
     SetStock("R1", 3);
     SetStock("R2", 2);
     SetStock("P1", 4);

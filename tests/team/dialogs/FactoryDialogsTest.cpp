@@ -61,8 +61,8 @@ TEST_P(FactoryDialogsTest, TheBuyDialogRefusesWithNothingWritten) {
   Factory(4, "小厂房", "租用");
   Choose(window.Combo2, "租用");
   window.Command1_Click();
-  EXPECT_EQ(bubbleMessages.texts(),
-            (QStringList{"请选择厂房类型！", "请选择厂房方式！", "现金数量不足，必须紧急筹资！", "厂房数量不能超过[4]"}));
+  EXPECT_EQ(bubbleMessages.texts(), (QStringList{"请选择厂房类型！", "请选择厂房方式！", "现金数量不足，必须紧急筹资！",
+                                                 "厂房数量不能超过[4]"}));
   EXPECT_FALSE(window.v是否购买);
   EXPECT_EQ(window.result(), QDialog::Rejected);
   db().execute("delete from 记录厂房 where 厂房编号 = 4");

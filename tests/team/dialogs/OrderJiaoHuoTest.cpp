@@ -62,8 +62,7 @@ TEST_P(OrderJiaoHuoTest, RefusalsAreShownAsTheEngineGivesThemWithNothingWritten)
     const char* order;
     const char* message;
   };
-  for (const Case& c : {Case{"", "请填写订单号！"},
-                        Case{"2LP20206", "P2产品目前库存数量小于此订单数量，不能交货"},
+  for (const Case& c : {Case{"", "请填写订单号！"}, Case{"2LP20206", "P2产品目前库存数量小于此订单数量，不能交货"},
                         Case{"2RP10306", "当前季度不符合该订单的交货期，不能交货！"}}) {
     SCOPED_TRACE(c.message);
     if (*c.order) Pick(window, c.order);

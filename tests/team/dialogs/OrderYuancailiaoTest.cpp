@@ -53,7 +53,8 @@ TEST_P(OrderYuancailiaoTest, RowsLeadTimesAndPaymentBoxesFollowTheRuleBook) {
     const char* payment;
     bool editable;
   };
-  for (const Case& c : {Case{"使用", "应付账款", false}, Case{"不使用", "现金", false}, Case{"用户选择", "现金", true}}) {
+  for (const Case& c :
+       {Case{"使用", "应付账款", false}, Case{"不使用", "现金", false}, Case{"用户选择", "现金", true}}) {
     SCOPED_TRACE(c.mode);
     rules.FinanceRules.Y6应付模式 = rules::MaybeValue::Text(QString::fromUtf8(c.mode));
     window.Form_Load();
@@ -94,8 +95,9 @@ TEST_P(OrderYuancailiaoTest, AnOrderIsRecordedAndR5ArrivesTwoQuartersLater) {
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(bubbleMessages.texts(), QStringList{"原材料下单申请成功"});
   EXPECT_EQ(bubbleMessages.bubbles, QStringList{"采购|原材料订单已下达R3 R5 "});
-  EXPECT_EQ(Operations(), (TextRows{{"原材料订单", "0",
-                                     "下达订单：R1原材料  个，R2原材料  个，R3原材料 2 个，R4原材料  个，R5原材料 3 个"}}));
+  EXPECT_EQ(Operations(),
+            (TextRows{{"原材料订单", "0",
+                       "下达订单：R1原材料  个，R2原材料  个，R3原材料 2 个，R4原材料  个，R5原材料 3 个"}}));
   EXPECT_EQ(db().query("select 材料名称, 数量, 下单时间, 到期时间, 完毕标志 from 原材料业务 order by 序号"),
             (TextRows{{"R3", "2", "5", "7", "0"}, {"R5", "3", "5", "7", "0"}}));
   UseCompany("U1", "7", "短期贷款3X");

@@ -81,16 +81,15 @@ TEST_P(StockWindowsTest, EmergencyPricesFollowEachItemsMultiplier) {
               "3");
     const QString normal = common::FormatNumber(c.price - c.premium);
     const QString journalType = QStringLiteral("紧急采购") + c.type;
-    EXPECT_EQ(LastJournal(), (TextRow{journalType, "3", c.item, "付",
-                                      QStringLiteral("紧急采购3个") + c.item +
-                                          (QString(c.type) == "原材料" ? "原材料" : "产品"),
-                                      "C", common::FormatNumber(c.price), normal, "", "原料订单"}));
+    EXPECT_EQ(LastJournal(),
+              (TextRow{journalType, "3", c.item, "付",
+                       QStringLiteral("紧急采购3个") + c.item + (QString(c.type) == "原材料" ? "原材料" : "产品"), "C",
+                       common::FormatNumber(c.price), normal, "", "原料订单"}));
     const TextRows premium{{"其他支出", common::FormatNumber(c.premium), journalType}};
     EXPECT_EQ(OtherInOut(), c.premium > 0 ? premium : TextRows());
-    EXPECT_EQ(Operations().back(),
-              (TextRow{"紧急采购", "0",
-                       QStringLiteral("紧急采购： （　类型 ") + c.type + "，　名称 " + c.item + "，　数量 3，　金额 " +
-                           normal + "　）"}));
+    EXPECT_EQ(Operations().back(), (TextRow{"紧急采购", "0",
+                                            QStringLiteral("紧急采购： （　类型 ") + c.type + "，　名称 " + c.item +
+                                                "，　数量 3，　金额 " + normal + "　）"}));
   }
 }
 
@@ -109,8 +108,8 @@ TEST_P(StockWindowsTest, AnEmergencyPurchaseNeedsItsChoicesAndTheCash) {
   SetCash(4.4);
   const QStringList before = Footprint();
   window.Command1_Click();
-  EXPECT_EQ(bubbleMessages.texts(), (QStringList{"请选择类型！", "请填写交易数量！", "请填写交易名称！",
-                                                 "现金数量不足，必须紧急筹资！"}));
+  EXPECT_EQ(bubbleMessages.texts(),
+            (QStringList{"请选择类型！", "请填写交易数量！", "请填写交易名称！", "现金数量不足，必须紧急筹资！"}));
   EXPECT_EQ(Footprint(), before);
   SetCash(4.5);  // exactly the price, booked unrounded
   window.Command1_Click();
