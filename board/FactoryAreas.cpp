@@ -17,6 +17,20 @@ FactoryChoices ReadFactories(common::Database& db, const BoardContext& board) {
   return choices;
 }
 
+LineSlot MakeLineSlot(int slot, const QString& state, const QString& product, const QString& netValue,
+                      const QString& type, const QString& cycles, const QString& position, const QString& colour) {
+  LineSlot line;
+  line.slot = slot;
+  line.product = product;
+  line.netValue = netValue;
+  line.type = type;
+  line.cycles = int16_t(common::LeadingNumber(cycles));
+  line.period = int16_t(common::LeadingNumber(position));
+  line.colour = uint32_t(common::LeadingNumber(colour));
+  line.stateKind = state.size() >= 3 ? state[2] : QChar();
+  return line;
+}
+
 QVector<LineSlot> ReadFactoryLines(common::Database& db, const BoardContext& board, const QString& item) {
   QVector<LineSlot> lines;
   if (item.isEmpty()) return lines;
@@ -30,16 +44,8 @@ QVector<LineSlot> ReadFactoryLines(common::Database& db, const BoardContext& boa
     const bool small = row.value(0) == QStringLiteral("小厂房");
     const int room = small ? kLineSlots - kSmallFactoryFirstSlot : kSmallFactoryFirstSlot;
     if (k >= room) break;
-    LineSlot line;
-    line.slot = small ? kSmallFactoryFirstSlot + k : k;
-    line.product = row.value(2);
-    line.netValue = row.value(3);
-    line.type = row.value(4);
-    line.cycles = int16_t(common::LeadingNumber(row.value(5)));
-    line.period = int16_t(common::LeadingNumber(row.value(6)));
-    line.colour = uint32_t(common::LeadingNumber(row.value(7)));
-    line.stateKind = row.value(1).size() >= 3 ? row.value(1)[2] : QChar();
-    lines.append(line);
+    lines.append(MakeLineSlot(small ? kSmallFactoryFirstSlot + k : k, row.value(1), row.value(2), row.value(3),
+                              row.value(4), row.value(5), row.value(6), row.value(7)));
     ++k;
   }
   return lines;

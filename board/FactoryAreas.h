@@ -44,6 +44,10 @@ struct LineSlot {
   bool netValueShown() const { return !netValue.isEmpty() && netValue != QStringLiteral("0"); }
 };
 
+// A slot from the texts of a 可视生产线 row (or of a 搜索后继生产线 row, whose state is its 后继).
+LineSlot MakeLineSlot(int slot, const QString& state, const QString& product, const QString& netValue,
+                      const QString& type, const QString& cycles, const QString& position, const QString& colour);
+
 // The lines of the factory a chooser item names, in 序号 order; a factory with more lines than its
 // group's slots shows the first ones. An empty item gives none.
 QVector<LineSlot> ReadFactoryLines(common::Database& db, const BoardContext& board, const QString& item);

@@ -12,12 +12,7 @@
 namespace engine {
 namespace {
 
-struct Item {
-  QString name;
-  rules::MaybeValue cost;  // one investment, 万
-  rules::MaybeValue time;  // investments needed
-  QString column;          // its 记录研发 flag
-};
+using Item = DevelopmentItem;
 
 struct Kind {
   QString name;         // 开发类型
@@ -107,9 +102,7 @@ QString Invest(Engine& e, const Kind& kind, const QString& argument) {
 
 void CheckDone(Engine& e, const Kind& kind) {
   for (const Item& item : kind.items) {
-    const double investments = common::LeadingNumber(
-        e.db().scalar(QStringLiteral("select count(*) from 项目开发 where 公司 = ? and 开发类型 = ? and 项目名称 = ?"),
-                      {e.ctx.CurrentCompany, kind.name, item.name}));
+    const double investments = CountInvestments(e.db(), e.ctx.CurrentCompany, kind.name, item.name);
     if (investments >= item.time.number())
       // The column is one of the fixed 记录研发 names above.
       e.db().execute(QStringLiteral("update 记录研发 set %1 = '1' where 公司 = ?").arg(item.column),
@@ -117,7 +110,32 @@ void CheckDone(Engine& e, const Kind& kind) {
   }
 }
 
+Kind KindOf(const rules::RuleBook& r, DevelopmentKind kind) {
+  switch (kind) {
+    case DevelopmentKind::Products:
+      return Products(r);
+    case DevelopmentKind::Markets:
+      return Markets(r);
+    case DevelopmentKind::Certificates:
+      break;
+  }
+  return Certificates(r);
+}
+
 }  // namespace
+
+QString DevelopmentType(DevelopmentKind kind) { return KindOf(rules::RuleBook(), kind).name; }
+
+std::vector<DevelopmentItem> DevelopmentItems(const rules::RuleBook& rules, DevelopmentKind kind) {
+  return KindOf(rules, kind).items;
+}
+
+int CountInvestments(common::Database& db, const QString& company, const QString& developmentType,
+                     const QString& item) {
+  return int(common::LeadingNumber(
+      db.scalar(QStringLiteral("select count(*) from 项目开发 where 公司 = ? and 开发类型 = ? and 项目名称 = ?"),
+                {company, developmentType, item})));
+}
 
 QString InvestProductRnd(Engine& e, const QString& flags) { return Invest(e, Products(e.rules), flags); }
 QString InvestMarketDev(Engine& e, const QString& flags) { return Invest(e, Markets(e.rules), flags); }

@@ -4,10 +4,26 @@
 // counts as developed (its 记录研发 flag "1") once a completion check finds as many investments as
 // the rule book's time for it.
 #include <QString>
+#include <vector>
 
 #include "engine/Engine.h"
 
 namespace engine {
+
+// One item of a development kind: its 项目名称, the cost of one investment, the investments it needs
+// and its 记录研发 flag column.
+struct DevelopmentItem {
+  QString name;
+  rules::MaybeValue cost;
+  rules::MaybeValue time;
+  QString column;
+};
+enum class DevelopmentKind { Products, Markets, Certificates };
+// The kind's 开发类型 ("产品研发", "市场研发", "ISO认证") and its items in their order.
+QString DevelopmentType(DevelopmentKind kind);
+std::vector<DevelopmentItem> DevelopmentItems(const rules::RuleBook& rules, DevelopmentKind kind);
+// How many 项目开发 rows of the kind the company has for the item, over all quarters.
+int CountInvestments(common::Database& db, const QString& company, const QString& developmentType, const QString& item);
 
 // Flags joined by ":" in the order P1..P5 / 本地, 区域, 国内, 亚洲, 国际 / ISO9000, ISO14000; a flag
 // of exactly "1" asks for an investment in its item, skipped when the item was already invested in

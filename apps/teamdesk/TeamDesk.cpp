@@ -19,6 +19,14 @@
 #include "team/shell/ui/FPassWord.h"
 #include "team/shell/ui/Form14.h"
 #include "team/shell/ui/Form9.h"
+#include "team/dialogs/ui/DevelopmentDialog.h"
+#include "team/dialogs/ui/Form15.h"
+#include "team/dialogs/ui/Form16.h"
+#include "team/dialogs/ui/Form5.h"
+#include "team/dialogs/ui/OrderJiaoHuo.h"
+#include "team/dialogs/ui/OrderYuancailiao.h"
+#include "team/dialogs/ui/ShopBuy.h"
+#include "team/dialogs/ui/ShopSell.h"
 
 namespace teamapp {
 
@@ -68,6 +76,7 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
     board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
+  } else if (openProductionDialog(form, argument, parent)) {
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;
@@ -97,6 +106,46 @@ bool TeamDesk::openMoneyDialog(const QString& form, const QString& argument, QWi
   } else if (form == QLatin1String("Form11")) {
     team::Form11 window(e, parent);
     show(&window);
+// The dialogs of production, logistics and development.
+bool TeamDesk::openProductionDialog(const QString& form, const QString& argument, QWidget* parent) {
+  auto show = [](auto& window) {
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  };
+  const struct {
+    const char* form;
+    team::DevelopmentKind kind;
+  } development[] = {{"Kdevelope", team::DevelopmentKind::Products},
+                     {"Kmarket", team::DevelopmentKind::Markets},
+                     {"Kiso", team::DevelopmentKind::Certificates}};
+  for (const auto& d : development)
+    if (form == QLatin1String(d.form)) {
+      team::DevelopmentDialog window(ctx_, book_, d.kind, parent);
+      show(window);
+      return true;
+    }
+  if (form == QLatin1String("OrderYuancailiao")) {
+    team::OrderYuancailiao window(ctx_, book_, parent);
+    show(window);
+  } else if (form == QLatin1String("OrderJiaoHuo")) {
+    team::OrderJiaoHuo window(ctx_, book_, parent);
+    show(window);
+  } else if (form == QLatin1String("ShopBuy")) {
+    team::ShopBuy window(ctx_, book_, parent);
+    show(window);
+  } else if (form == QLatin1String("ShopSell")) {
+    team::ShopSell window(ctx_, book_, parent);
+    show(window);
+  } else if (form == QLatin1String("Form5")) {
+    team::Form5 window(ctx_, book_, parent);
+    window.v当前厂房 = argument;
+    show(window);
+  } else if (form == QLatin1String("Form15")) {
+    team::Form15 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Form16")) {
+    team::Form16 window(ctx_, book_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     return false;
   }

@@ -20,6 +20,7 @@ class TeamDesk : public common::Desk {
 
  private:
   bool openMoneyDialog(const QString& form, const QString& argument, QWidget* parent);
+  bool openProductionDialog(const QString& form, const QString& argument, QWidget* parent);
 
   common::ProgramContext& ctx_;
   rules::RuleBook& book_;

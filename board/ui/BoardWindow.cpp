@@ -401,19 +401,7 @@ void BoardWindow::drawLine(const LineSlot& line) {
   else if (line.product.size() == 2 && line.product[0] == QLatin1Char('P'))
     product->setPixmap(ProductLabelPicture(line.product, product->size()));
   setFigure(common::ArrayName("S净值", line.slot), line.netValue, line.netValueShown());
-  ucProductionLine* w = lines_[line.slot];
-  if (line.freeSlot()) {
-    w->类型(QStringLiteral("待建"));
-    w->BackColor(kEmptySlotColor);
-    return;
-  }
-  w->生产周期(line.cycles);
-  w->类型(line.type);
-  w->产品(line.product);
-  w->期(line.period);
-  w->BackColor(line.colour);
-  if (line.stateKind == QLatin1Char('8')) w->在建期(line.period);
-  if (line.stateKind == QLatin1Char('9')) w->转产期(line.period);
+  DrawLineSlot(lines_[line.slot], line, QStringLiteral("待建"));
 }
 
 void BoardWindow::resetSlots(int from) {

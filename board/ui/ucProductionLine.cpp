@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "board/FactoryAreas.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/VbColor.h"
 
@@ -290,6 +291,21 @@ void ucProductionLine::mouseReleaseEvent(QMouseEvent* event) {
 void ucProductionLine::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), platform::VbColor(backColor_));
+}
+
+void DrawLineSlot(ucProductionLine* widget, const LineSlot& line, const QString& freeCaption) {
+  if (line.freeSlot()) {
+    widget->类型(freeCaption);
+    widget->BackColor(kEmptySlotColor);
+    return;
+  }
+  widget->生产周期(line.cycles);
+  widget->类型(line.type);
+  widget->产品(line.product);
+  widget->期(line.period);
+  widget->BackColor(line.colour);
+  if (line.stateKind == QLatin1Char('8')) widget->在建期(line.period);
+  if (line.stateKind == QLatin1Char('9')) widget->转产期(line.period);
 }
 
 }  // namespace board

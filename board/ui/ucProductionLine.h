@@ -20,6 +20,8 @@ class QLabel;
 
 namespace board {
 
+struct LineSlot;
+
 // The widget's own background, used for every empty slot (red 0x43, green 0x87, blue 0xC6).
 inline constexpr uint32_t kEmptySlotColor = 0xC68743;
 
@@ -85,5 +87,10 @@ class ucProductionLine : public QWidget {
   uint32_t backColor_ = kEmptySlotColor;
   bool enabled_ = true;
 };
+
+// Writes a slot into the widget in the owners' order: a free slot shows freeCaption ("待建" or
+// "变卖") in kEmptySlotColor; a line its cycles, type, product, period, colour and, under
+// construction or in changeover, the overlay.
+void DrawLineSlot(ucProductionLine* widget, const LineSlot& line, const QString& freeCaption);
 
 }  // namespace board
