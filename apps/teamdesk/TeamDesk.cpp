@@ -106,6 +106,12 @@ bool TeamDesk::openMoneyDialog(const QString& form, const QString& argument, QWi
   } else if (form == QLatin1String("Form11")) {
     team::Form11 window(e, parent);
     show(&window);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // The dialogs of production, logistics and development.
 bool TeamDesk::openProductionDialog(const QString& form, const QString& argument, QWidget* parent) {
   auto show = [](auto& window) {
