@@ -6,6 +6,7 @@
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
+#include "views/ui/OpenViews.h"
 
 namespace teamapp {
 
@@ -27,6 +28,9 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("analyze1")) {
     scoring::analyze1 window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("ReportHistory") || form == QLatin1String("ViewAccounts")) {
+    // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
+    views::OpenCompanyView(ctx_, book_, *this, views::Program::Team, form, argument, parent);
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

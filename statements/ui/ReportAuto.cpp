@@ -27,15 +27,7 @@ ReportAuto::ReportAuto(common::ProgramContext& ctx, const rules::RuleBook& book,
   titleFont.setBold(true);
   Label1->setFont(titleFont);
 
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  SSTab1->setGeometry(platform::TwipsRect(120, 660, 10710, 6300));
-  Grid1 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid1"));
-  Grid2 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid2"));
-  Grid3 = common::Named(new platform::Grid(SSTab1), QStringLiteral("Grid3"));
-  SSTab1->addTab(Grid1, QStringLiteral("综合费用表"));
-  SSTab1->addTab(Grid2, QStringLiteral("利润表"));
-  SSTab1->addTab(Grid3, QStringLiteral("资产负债表"));
+  SSTab1 = StatementTabs(this, {120, 660, 10710, 6300}, &Grid1, &Grid2, &Grid3);
 
   Command2 = common::Button(this, QStringLiteral("Command2"), QStringLiteral("取消"), {9270, 7080, 1560, 450},
                             [this] { Command2_Click(); });
@@ -102,13 +94,7 @@ void ReportAuto::SSTab1_Click(int /*previousTab*/) {
 }
 
 // The selection stays in the closing columns 2 and 5.
-void ReportAuto::Grid3_RowColChange(int row, int col) {
-  if (row < 0) return;
-  if (col == 0 || col == 1)
-    Grid3->setCurrentCell(row, 2);
-  else if (col == 3 || col == 4)
-    Grid3->setCurrentCell(row, 5);
-}
+void ReportAuto::Grid3_RowColChange(int row, int col) { KeepInClosingColumns(*Grid3, row, col); }
 
 void ReportAuto::表格重算() {
   AutoStatements s = shown();

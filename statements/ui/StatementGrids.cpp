@@ -1,5 +1,9 @@
 #include "statements/ui/StatementGrids.h"
 
+#include <QTabWidget>
+
+#include "platform/ui/Twips.h"
+
 namespace statements {
 namespace {
 
@@ -96,6 +100,29 @@ void ShowValueCells(const StatementTable& cells, platform::Grid& grid) {
   for (int r = 1; r < cells.rows(); ++r)
     for (int c = 0; c < cells.cols(); ++c)
       if (!IsLabelColumn(cells, c)) grid.setTextMatrix(r, c, cells.text(r, c));
+}
+
+QTabWidget* StatementTabs(QWidget* window, const QRect& twips, platform::Grid** grid1, platform::Grid** grid2,
+                          platform::Grid** grid3) {
+  auto* tabs = new QTabWidget(window);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setGeometry(platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  platform::Grid** grids[3] = {grid1, grid2, grid3};
+  const char* captions[3] = {"综合费用表", "利润表", "资产负债表"};
+  for (int i = 0; i < 3; ++i) {
+    *grids[i] = new platform::Grid(tabs);
+    (*grids[i])->setObjectName(QStringLiteral("Grid%1").arg(i + 1));
+    tabs->addTab(*grids[i], QString::fromUtf8(captions[i]));
+  }
+  return tabs;
+}
+
+void KeepInClosingColumns(platform::Grid& grid, int row, int col) {
+  if (row < 0) return;
+  if (col == 0 || col == 1)
+    grid.setCurrentCell(row, 2);
+  else if (col == 3 || col == 4)
+    grid.setCurrentCell(row, 5);
 }
 
 }  // namespace statements

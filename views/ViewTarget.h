@@ -1,0 +1,26 @@
+#pragma once
+// What a company view is opened for: the company, and the year where the view shows one year. It
+// travels as the argument of Desk::open, built and read here only: "U3", or "U3/2" for year 2. The
+// views read it into a context of their own and never change the program's own company, time or
+// step.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace views {
+
+struct ViewTarget {
+  QString company;
+  std::optional<int> year;
+};
+
+// "U3" or, with a year, "U3/2".
+QString ViewArgument(const QString& company, std::optional<int> year = std::nullopt);
+// The company and the year of an argument; an argument that names no company ("", a flag such as
+// "0") gives an empty company, for which the opener uses the program's own view values.
+ViewTarget ParseViewArgument(const QString& argument);
+
+// The quarter counter of the first quarter of a year: (year − 1) × 4 + 1 (year 0 gives −3).
+int64_t FirstQuarterOfYear(int64_t year);
+
+}  // namespace views
