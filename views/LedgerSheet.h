@@ -43,7 +43,8 @@ struct LedgerSheet {
 LedgerSheet BuildLedgerSheet(common::Database& db, const QString& company, int year);
 
 // The journal entries behind one cell: per entry its running number, 摘要, and TC under 收入 ("收")
-// or 支出 ("付"), as stored; the sums of both columns.
+// or 支出 ("付"), as stored; the sums of both columns. The entries are those of the cell's own
+// quarter: the maintenance cell of 4季 sums every quarter's 支付维护费, its detail lists quarter 4's.
 struct LedgerDetail {
   QVector<QStringList> rows;  // "n", 摘要, 收入, 支出
   QString incomeTotal = QStringLiteral("0");

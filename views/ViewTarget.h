@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace common {
+struct ProgramContext;
+}
+
 namespace views {
 
 struct ViewTarget {
@@ -22,5 +26,16 @@ ViewTarget ParseViewArgument(const QString& argument);
 
 // The quarter counter of the first quarter of a year: (year − 1) × 4 + 1 (year 0 gives −3).
 int64_t FirstQuarterOfYear(int64_t year);
+
+// What a company view opened through a desk shows. The company: the argument's; without one, the
+// company whose view values the opener set, else the program's own. The quarter counter: the
+// first quarter of the argument's year; else the opener's view time for its view company; else the
+// company's own (公司信息). The ledger offers its export unless a team looks at another company.
+struct ViewRequest {
+  QString company;  // "" when there is none: nothing opens
+  QString time;
+  bool offersExport = true;
+};
+ViewRequest ResolveViewRequest(common::ProgramContext& ctx, bool teamProgram, const QString& argument);
 
 }  // namespace views

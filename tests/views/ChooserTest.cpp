@@ -109,4 +109,34 @@ TEST_P(ChooserWindowTest, YearListFollowsItemAndCompanyAndViewsLeaveTheContext) 
   EXPECT_EQ(ctx.CurrentStep, "广告业务");
 }
 
+TEST_P(ChooserWindowTest, DeskArgumentsResolveToACompanyATimeAndTheExportOffer) {
+  for (const auto& [company, time] : {std::pair{"U2", "3"}, std::pair{"U4", "6"}})
+    ctx.db().insertRow(
+        "公司信息", {company, company, "", "50", time, "广告业务", "", "", "", "", "", "", "", "", "", "", "50", ""});
+  const struct {
+    bool team;
+    const char *own, *viewCompany, *viewTime, *argument;
+    ViewRequest expected;
+  } cases[] = {
+      {false, "", "", "", "U3/2", {"U3", "5", true}},   // the stored statements of a chosen year
+      {false, "", "", "", "U1/0", {"U1", "-3", true}},  // the opening position
+      {false, "", "", "", "U4", {"U4", "6", true}},     // the company's own quarter
+      {true, "U2", "U2", "3", "0", {"U2", "3", true}},  // a team's own ledger
+      {true, "U2", "", "", "U4", {"U4", "6", false}},   // another company's ledger: no export
+      {true, "U2", "U4", "9", "", {"U4", "9", false}},  // the opener's view values
+      {true, "U2", "", "", "", {"U2", "3", true}},      // nothing named: the team's own
+      {false, "", "", "", "", {"", "", true}},          // nothing at all: nothing opens
+  };
+  for (const auto& c : cases) {
+    ctx.CurrentCompany = c.own;
+    ctx.ViewCompany = c.viewCompany;
+    ctx.ViewTime = c.viewTime;
+    const ViewRequest got = ResolveViewRequest(ctx, c.team, c.argument);
+    EXPECT_EQ(got.company, c.expected.company) << c.argument;
+    EXPECT_EQ(got.time, c.expected.time) << c.argument;
+    EXPECT_EQ(got.offersExport, c.expected.offersExport) << c.argument;
+    EXPECT_EQ(ctx.CurrentCompany, c.own);
+  }
+}
+
 }  // namespace

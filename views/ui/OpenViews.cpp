@@ -1,6 +1,5 @@
 #include "views/ui/OpenViews.h"
 
-#include "common/Routines.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ShowFormCentered.h"
 #include "views/ViewTarget.h"
@@ -45,30 +44,22 @@ void OpenCompanyView(common::ProgramContext& ctx, const rules::RuleBook& book, c
     showModal(window);
     return;
   }
-  ViewTarget target = ParseViewArgument(argument);
-  if (target.company.isEmpty()) target.company = ctx.ViewCompany.isEmpty() ? ctx.CurrentCompany : ctx.ViewCompany;
-  if (target.company.isEmpty()) return;
+  ViewRequest request;
+  bool read = false;
+  common::WithDbErrorShown(ctx, [&] {
+    request = ResolveViewRequest(ctx, program == Program::Team, argument);
+    read = true;
+  });
+  if (!read || request.company.isEmpty()) return;
   if (form == QLatin1String("ViewLog")) {
-    ViewLog window(ctx, target.company, parent);
+    ViewLog window(ctx, request.company, parent);
     showModal(window);
   } else if (form == QLatin1String("ReportHistory")) {
-    QString time;
-    if (target.year)
-      time = QString::number(FirstQuarterOfYear(*target.year));
-    else
-      common::WithDbErrorShown(ctx, [&] { time = common::GetCompanyTime(ctx, target.company); });
-    ReportHistory window(ctx, target.company, time, parent);
+    ReportHistory window(ctx, request.company, request.time, parent);
     showModal(window);
   } else if (form == QLatin1String("ViewAccounts")) {
-    QString time;
-    bool read = false;
-    common::WithDbErrorShown(ctx, [&] {
-      time = common::GetCompanyTime(ctx, target.company);
-      read = true;
-    });
-    if (!read) return;
-    const bool othersLedger = program == Program::Team && target.company != ctx.CurrentCompany;
-    ViewAccounts window(ctx, target.company, time, othersLedger ? QStringLiteral("1") : QStringLiteral("0"), parent);
+    ViewAccounts window(ctx, request.company, request.time,
+                        request.offersExport ? QStringLiteral("0") : QStringLiteral("1"), parent);
     showModal(window);
   }
 }
