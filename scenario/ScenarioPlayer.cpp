@@ -501,6 +501,19 @@ void CompanyPlayer::submitStatements() {
   });
 }
 
+TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::Database>()>& connect,
+                    const std::function<QString(const QString& company)>& backupFolder) {
+  TeamClass teams;
+  for (int n = 1; n <= companies; ++n) {
+    const QString company = QStringLiteral("U%1").arg(n);
+    teams.seats.push_back(std::make_unique<TeamSeat>(connect(), company, backupFolder(company)));
+    teams.players.push_back(std::make_unique<CompanyPlayer>(*teams.seats.back()));
+    teams.seatList << teams.seats.back().get();
+    teams.playerList << teams.players.back().get();
+  }
+  return teams;
+}
+
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
                  const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep) {
   common::Database& db = coach.ctx.db();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "common/ProgramContext.h"
 #include "engine/Engine.h"
@@ -146,6 +147,17 @@ class CompanyPlayer {
   int number_;
   QString actedAt_;  // time + step of the last act()
 };
+
+// The teams of a class: each company's seat (a connection of its own from connect, its snapshots
+// in backupFolder(company)) and its player, U1 first.
+struct TeamClass {
+  std::vector<std::unique_ptr<TeamSeat>> seats;
+  std::vector<std::unique_ptr<CompanyPlayer>> players;
+  QVector<TeamSeat*> seatList;
+  QVector<CompanyPlayer*> playerList;
+};
+TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::Database>()>& connect,
+                    const std::function<QString(const QString& company)>& backupFolder);
 
 // Every side in one program, in rounds: each company acts at its step; where the instructor's stop
 // point holds them (广告业务, 财务报表) the instructor answers (the year's orders, the order

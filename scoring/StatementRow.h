@@ -4,24 +4,17 @@
 #include <QStringList>
 #include <optional>
 
-namespace common {
-class Database;
-}
+#include "statements/StoredStatements.h"
 
 namespace scoring {
 
-// table: "T利润表", "T资产负债表" or "T综合费用明细表". nullopt when no row or more than one matches.
-std::optional<QStringList> ExactlyOneStatementRow(common::Database& db, const QString& table, const QString& company,
-                                                  int year);
+using statements::ExactlyOneStatementRow;
+using statements::StoredStatementYears;
 
 // The item at a position read by the leading-number conversion; 0 for a missing row or position.
 double Item(const std::optional<QStringList>& row, int position);
 
 // The sum of the items at positions from..to (inclusive).
 double ItemSum(const std::optional<QStringList>& row, int from, int to);
-
-// The years of the stored income statements (of one company, or of all when company is ""), whole
-// numbers in ascending order, each once.
-QVector<int> StoredStatementYears(common::Database& db, const QString& company = QString());
 
 }  // namespace scoring

@@ -8,6 +8,7 @@
 #include "instructor/control/ui/Form19.h"
 #include "instructor/control/ui/Form7.h"
 #include "instructor/control/ui/frmSetYW.h"
+#include "instructor/init/ui/Regcompany.h"
 #include "instructor/init/ui/sysini0_Main.h"
 #include "orders/ui/Netorder2.h"
 #include "orders/ui/OrderControl.h"
@@ -21,6 +22,8 @@
 #include "selection/ui/NetPai.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
+#include "views/ViewTarget.h"
+#include "views/ui/OpenViews.h"
 
 namespace coach {
 
@@ -51,15 +54,25 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
     orders::OrderMake window(ctx_, parent);
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("OrderSee")) {
-    // The company views: the argument is the company, ctx.CurrentTime the last quarter of the year.
+    // The orders by company: the argument names the company and the year ("U3/2"), shown at the
+    // year's last quarter; the program's own company and time stay as they are.
+    const views::ViewTarget target = views::ParseViewArgument(argument);
     orders::OrderSee window(ctx_, book_, parent);
-    ctx_.CurrentCompany = argument;
+    window.showCompany(target.company, QString::number(4 * target.year.value_or(0)));
     window.flag = QStringLiteral("ALL");
-    window.Label9->setText(argument + QStringLiteral("公司  ") + window.Label9->text());
+    window.Label9->setText(target.company + QStringLiteral("公司  ") + window.Label9->text());
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
-    ctx_.CurrentCompany.clear();
-    ctx_.CurrentTime.clear();
+  } else if (views::IsCompanyViewForm(form)) {
+    views::OpenCompanyView(ctx_, book_, *this, views::Program::Coach, form, argument, parent);
+  } else if (form == QLatin1String("Regcompany")) {
+    // The organisation of the company the chooser names, read-only (its save shows only for the
+    // program's own company).
+    ctx_.ViewCompany = argument;
+    platform::DialogFileChooser files;
+    instructor::Regcompany window(ctx_, files, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("OrderControl")) {
     platform::DialogFileChooser files;
     orders::OrderControl window(ctx_, book_, files, parent);

@@ -8,25 +8,26 @@
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
-#include "team/seat/ui/NetPai.h"
+#include "team/dialogs/ui/DevelopmentDialog.h"
 #include "team/dialogs/ui/Form10.h"
 #include "team/dialogs/ui/Form11.h"
+#include "team/dialogs/ui/Form15.h"
+#include "team/dialogs/ui/Form16.h"
+#include "team/dialogs/ui/Form5.h"
 #include "team/dialogs/ui/Form7.h"
 #include "team/dialogs/ui/LoanLong.h"
 #include "team/dialogs/ui/LoanShort.h"
+#include "team/dialogs/ui/OrderJiaoHuo.h"
+#include "team/dialogs/ui/OrderYuancailiao.h"
 #include "team/dialogs/ui/Rebate.h"
+#include "team/dialogs/ui/ShopBuy.h"
+#include "team/dialogs/ui/ShopSell.h"
+#include "team/seat/ui/NetPai.h"
 #include "team/seat/ui/ReportInsert.h"
 #include "team/shell/ui/FPassWord.h"
 #include "team/shell/ui/Form14.h"
 #include "team/shell/ui/Form9.h"
-#include "team/dialogs/ui/DevelopmentDialog.h"
-#include "team/dialogs/ui/Form15.h"
-#include "team/dialogs/ui/Form16.h"
-#include "team/dialogs/ui/Form5.h"
-#include "team/dialogs/ui/OrderJiaoHuo.h"
-#include "team/dialogs/ui/OrderYuancailiao.h"
-#include "team/dialogs/ui/ShopBuy.h"
-#include "team/dialogs/ui/ShopSell.h"
+#include "views/ui/OpenViews.h"
 
 namespace teamapp {
 
@@ -77,6 +78,9 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
     board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
   } else if (openProductionDialog(form, argument, parent)) {
+  } else if (form == QLatin1String("ReportHistory") || form == QLatin1String("ViewAccounts")) {
+    // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
+    views::OpenCompanyView(ctx_, book_, *this, views::Program::Team, form, argument, parent);
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

@@ -21,8 +21,12 @@ const QColor kUnpaidRed(255, 0, 0);  // colour value 255
 }  // namespace
 
 void FillCompanyOrderGrid(common::ProgramContext& ctx, platform::Grid* grid, OrderViewMode mode, bool withTotals) {
-  const QVector<CompanyOrderRow> rows =
-      LoadCompanyOrders(ctx.db(), ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime)), mode);
+  FillCompanyOrderGrid(ctx.db(), ctx.CurrentCompany, ctx.CurrentTime, grid, mode, withTotals);
+}
+
+void FillCompanyOrderGrid(common::Database& db, const QString& company, const QString& time, platform::Grid* grid,
+                          OrderViewMode mode, bool withTotals) {
+  const QVector<CompanyOrderRow> rows = LoadCompanyOrders(db, company, QString::number(common::YearOfTime(time)), mode);
   grid->Clear();
   grid->setRows(int(rows.size()) + 2);
   grid->setCols(13);
@@ -109,9 +113,19 @@ void OrderSee::Form_Load() {
     Command1_Click();
 }
 
+void OrderSee::showCompany(const QString& company, const QString& time) {
+  company_ = company;
+  time_ = time;
+}
+
 void OrderSee::showMode(OrderViewMode mode) {
   XPTabstrip1->setTabText(0, OrderViewCaption(mode));
-  common::WithDbErrorShown(ctx_, [&] { FillCompanyOrderGrid(ctx_, Grid3, mode, true); });
+  common::WithDbErrorShown(ctx_, [&] {
+    if (company_.isEmpty())
+      FillCompanyOrderGrid(ctx_, Grid3, mode, true);
+    else
+      FillCompanyOrderGrid(ctx_.db(), company_, time_, Grid3, mode, true);
+  });
 }
 
 void OrderSee::Grid3_Click(int row) {

@@ -98,13 +98,7 @@ void ReportAuto::SSTab1_Click(int /*previousTab*/) {
 }
 
 // The selection stays in the closing columns 2 and 5.
-void ReportAuto::Grid3_RowColChange(int row, int col) {
-  if (row < 0) return;
-  if (col == 0 || col == 1)
-    Grid3->setCurrentCell(row, 2);
-  else if (col == 3 || col == 4)
-    Grid3->setCurrentCell(row, 5);
-}
+void ReportAuto::Grid3_RowColChange(int row, int col) { KeepInClosingColumns(*Grid3, row, col); }
 
 void ReportAuto::表格重算() {
   AutoStatements s = shown();

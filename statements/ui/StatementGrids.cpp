@@ -115,4 +115,12 @@ void ShowValueCells(const StatementTable& cells, platform::Grid& grid) {
       if (!IsLabelColumn(cells, c)) grid.setTextMatrix(r, c, cells.text(r, c));
 }
 
+void KeepInClosingColumns(platform::Grid& grid, int row, int col) {
+  if (row < 0) return;
+  if (col == 0 || col == 1)
+    grid.setCurrentCell(row, 2);
+  else if (col == 3 || col == 4)
+    grid.setCurrentCell(row, 5);
+}
+
 }  // namespace statements

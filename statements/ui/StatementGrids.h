@@ -3,6 +3,8 @@
 // income statement Grid2, balance sheet Grid3): their layouts and the copying of statement cells
 // into and out of them. Saving what a grid shows: CellsOfGrid, then the routines of
 // statements/StatementSaves.h.
+#include <QRect>
+
 #include "platform/ui/Grid.h"
 #include "statements/StatementTable.h"
 
@@ -28,6 +30,9 @@ void LayoutBalanceSheet(platform::Grid& grid);
 
 // The statement as the grid shows it, every cell (captions included).
 StatementTable CellsOfGrid(const platform::Grid& grid);
+// Keeps the cursor of a balance-sheet grid in its closing columns: a current cell in column 0 or 1
+// moves to column 2, one in column 3 or 4 to column 5.
+void KeepInClosingColumns(platform::Grid& grid, int row, int col);
 // Writes the value cells of a statement into a laid-out grid: every cell below the caption row
 // outside the label columns (column 0; and column 3 of the balance sheet).
 void ShowValueCells(const StatementTable& cells, platform::Grid& grid);

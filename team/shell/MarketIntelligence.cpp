@@ -6,6 +6,7 @@
 #include "common/OperationLog.h"
 #include "statements/Getters.h"
 #include "team/shell/IconFees.h"
+#include "views/ViewTarget.h"
 
 namespace team {
 
@@ -28,17 +29,6 @@ IntelligenceForm LoadIntelligence(engine::Engine& e) {
   return form;
 }
 
-QStringList StoredStatementYears(common::Database& db, const QString& company) {
-  QStringList years;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select distinct 经营年度 from T利润表 where 公司名称 = ?"), {company}))
-    years << row.value(0);
-  std::stable_sort(years.begin(), years.end(), [](const QString& a, const QString& b) {
-    return common::LeadingNumber(a) < common::LeadingNumber(b);
-  });
-  return years;
-}
-
 IntelligenceView CollectIntelligence(engine::Engine& e, const QString& company, const QString& item,
                                      const QString& year) {
   common::ProgramContext& ctx = e.ctx;
@@ -59,7 +49,9 @@ IntelligenceView CollectIntelligence(engine::Engine& e, const QString& company, 
   if (item == QStringLiteral("历史报表")) {
     if (year.isEmpty()) return {QStringLiteral("该公司还没有可以提交可查询的报表"), {}, {}};
     ctx.ViewTime = QString::number((static_cast<int>(common::LeadingNumber(year)) - 1) * 4 + 1);
-    return {{}, QStringLiteral("ReportHistory"), company};
+    return {{},
+            QStringLiteral("ReportHistory"),
+            views::ViewArgument(company, static_cast<int>(common::LeadingNumber(year)))};
   }
   if (item == QStringLiteral("基本盘面")) {
     const QString& mode = ctx.BoardMode;

@@ -25,9 +25,6 @@ struct IntelligenceForm {
 // (BookIntelligenceFee), even when the cash then falls below 0.
 IntelligenceForm LoadIntelligence(engine::Engine& e);
 
-// The years of the company's stored income statements, in year order ("0" is the opening position).
-QStringList StoredStatementYears(common::Database& db, const QString& company);
-
 // What a collection opens: a window of the Desk with its argument, or a message (then nothing).
 struct IntelligenceView {
   QString message;   // a refusal, shown as information

@@ -140,7 +140,7 @@ TEST_P(Intelligence, StoredStatementsOfAYearOpenAtItsFirstQuarter) {
   EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
 
   window->Command1_Click();
-  EXPECT_EQ(desk.opened, QStringList{"ReportHistory:U3"});
+  EXPECT_EQ(desk.opened, QStringList{"ReportHistory:U3/2"});
   EXPECT_EQ(ctx.ViewCompany, "U3");
   EXPECT_EQ(ctx.ViewTime, "5");
 
@@ -150,7 +150,7 @@ TEST_P(Intelligence, StoredStatementsOfAYearOpenAtItsFirstQuarter) {
   EXPECT_EQ(window->Combo3->count(), 0);
   window->Command1_Click();
   EXPECT_EQ(messages.last(), "该公司还没有可以提交可查询的报表");
-  EXPECT_EQ(desk.opened, QStringList{"ReportHistory:U3"});
+  EXPECT_EQ(desk.opened, QStringList{"ReportHistory:U3/2"});
 }
 
 // U1 looks at U3 while its office timer runs inside the views: the stamp and the empty advertising

@@ -7,6 +7,7 @@
 #include "common/ui/CaptionBar.h"
 #include "common/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "statements/StoredStatements.h"
 #include "team/shell/MarketIntelligence.h"
 #include "team/shell/ui/SingleTabPage.h"
 
@@ -74,7 +75,8 @@ void Form14::Combo1_Click() {
   Combo3->clear();
   if (Combo2->currentText() != QStringLiteral("历史报表")) return;
   common::WithDbErrorShown(ctx_, [this] {
-    const QStringList years = StoredStatementYears(ctx_.db(), Combo1->currentText());
+    QStringList years;
+    for (int year : statements::StoredStatementYears(ctx_.db(), Combo1->currentText())) years << QString::number(year);
     if (years.isEmpty()) return;
     Combo3->addItems(years);
     Combo3->setCurrentIndex(0);
