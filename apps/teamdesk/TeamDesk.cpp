@@ -6,6 +6,7 @@
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
 #include "statements/ui/ReportAuto.h"
+#include "team/seat/ui/Netorder.h"
 
 namespace teamapp {
 
@@ -26,6 +27,11 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("analyze1")) {
     scoring::analyze1 window(ctx_, parent);
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("Netorder")) {
+    // The company's seat in the networked order selection.
+    team::Netorder window(ctx_, book_, parent);
+    window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
