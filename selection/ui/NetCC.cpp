@@ -8,6 +8,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
+#include "selection/ui/GridLook.h"
 #include "selection/ui/Netorder.h"
 
 namespace selection {
@@ -32,8 +33,10 @@ NetCC::NetCC(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
       ->setFont(platform::HeiTi(18, true));
   common::Label(this, QStringLiteral("Label2"), QStringLiteral("所有市场顺序预览"), Twips{120, 650, 4000, 300});
   Grid1 = common::GridControl(this, QStringLiteral("Grid1"), Twips{120, 950, 4200, 5800});
+  WrapCaptions(Grid1);
   common::Label(this, QStringLiteral("Label3"), QStringLiteral("特定市场放单顺序预览"), Twips{4500, 650, 4000, 300});
   Grid2 = common::GridControl(this, QStringLiteral("Grid2"), Twips{4500, 950, 7300, 5800});
+  WrapCaptions(Grid2);
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("开始放单"), Twips{4500, 6950, 1800, 500},
                             [this] { Command1_Click(); });
   Command3 = common::Button(this, QStringLiteral("Command3"), QStringLiteral("重开订货会"),

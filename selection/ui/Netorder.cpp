@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "selection/Planner.h"
+#include "selection/ui/GridLook.h"
 #include "selection/ui/OrderArea.h"
 
 namespace selection {
@@ -59,6 +60,7 @@ Netorder::Netorder(common::ProgramContext& ctx, const QString& year, int turnSec
   headPart("Label9", QStringLiteral("产品"), 600, false);
 
   Grid1 = common::GridControl(this, QStringLiteral("Grid1"), Twips{120, 1800, 4800, 3400});
+  WrapCaptions(Grid1);
   Grid1->setCols(10);
   Grid1->setRows(1);
   Grid1->setFixedRows(1);
@@ -68,7 +70,6 @@ Netorder::Netorder(common::ProgramContext& ctx, const QString& year, int turnSec
   }
   Grid1->setRowHeightTwipsAll(300);
   Grid1->setRowHeightTwips(0, 800);
-  Grid1->setWordWrap(true);
 
   common::Label(this, QStringLiteral("Label11"), QStringLiteral("所有待选市场预览"), Twips{120, 5300, 3000, 300});
   Grid2 = common::GridControl(this, QStringLiteral("Grid2"), Twips{120, 5600, 4800, 3400});

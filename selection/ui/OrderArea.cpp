@@ -102,7 +102,9 @@ void OrderArea::chooseCard(int i) {
 void OrderArea::chooseGridRow(int row) {
   if (row < 1 || row >= OrderGrid->Rows()) return;
   OrderGrid->setCellBackColor(1, 0, OrderGrid->Rows() - 1, 5, QColor(255, 255, 255));
+  OrderGrid->setCellForeColor(1, 0, OrderGrid->Rows() - 1, 5, QColor(0, 0, 0));
   OrderGrid->setCellBackColor(row, 0, row, 5, QColor(0, 0, 255));
+  OrderGrid->setCellForeColor(row, 0, row, 5, QColor(255, 255, 255));  // readable on the blue
   if (row - 1 < orders_.size() && chosen) chosen(orders_[row - 1]);
 }
 

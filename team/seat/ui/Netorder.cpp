@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "rules/RuleBook.h"
+#include "selection/ui/GridLook.h"
 #include "selection/ui/OrderArea.h"
 
 namespace team {
@@ -58,6 +59,7 @@ Netorder::Netorder(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   headPart("Label8", QStringLiteral("产品"), 550, false);
 
   Grid1 = common::GridControl(this, QStringLiteral("Grid1"), Twips{kLeft, 950, 5900, 2700});
+  selection::WrapCaptions(Grid1);
   selectorder = common::Named(new board::UserControl1(this), QStringLiteral("selectorder"));
   selectorder->move(platform::TwipsPoint(kLeft, 3750));
   Label13 = common::Label(this, QStringLiteral("Label13"), QString(), Twips{2650, 3800, 900, 500});
@@ -70,7 +72,9 @@ Netorder::Netorder(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("放弃选单"), Twips{2650, 5100, 1500, 450},
                             [this] { Command1_Click(); });
   Grid3 = common::GridControl(this, QStringLiteral("Grid3"), Twips{kLeft, 5750, 5900, 950});
+  selection::WrapCaptions(Grid3);
   Grid2 = common::GridControl(this, QStringLiteral("Grid2"), Twips{kLeft, 6800, 5900, 2300});
+  selection::WrapCaptions(Grid2);
 
   for (int i = 0; i < 4; ++i) {
     Option[i] = common::Named(new QRadioButton(selection::SortWord(kSorts[i]) + QStringLiteral("排序"), this),
@@ -115,7 +119,6 @@ void Netorder::InitPoolGrid() {
   Grid1->setFixedRows(1);
   Grid1->setRowHeightTwipsAll(300);
   Grid1->setRowHeightTwips(0, 800);
-  Grid1->setWordWrap(true);
   for (int c = 0; c < 10; ++c) {
     Grid1->setTextMatrix(0, c, kPoolHeaders[c]);
     Grid1->setColWidthTwips(c, kPoolWidths[c]);
