@@ -74,21 +74,17 @@ void Report(benchmark::State& state, std::vector<double>& times) {
   state.counters["worst_us"] = times.back();
 }
 
-// The turn server's second, while every seat polls between two of them.
-void ServerTick(benchmark::State& state, common::Backend backend) {
+// Runs a measurement on the class of the backend; a backend that is not there, or a class that
+// cannot be set up, skips it with the reason.
+template <class Measure>
+void OnClass(benchmark::State& state, common::Backend backend, Measure measure) {
   if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
     state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
     return;
   }
   try {
-    Class& c = ClassOn(backend);
     std::vector<double> times;
-    for (auto _ : state) {
-      const double t = Microseconds([&] { c.server->tick(); });
-      state.SetIterationTime(t / 1e6);
-      times.push_back(t);
-      for (auto& seat : c.seats) seat->tick();
-    }
+    measure(ClassOn(backend), times);
     Report(state, times);
   } catch (const scenario::ScenarioFailure& failure) {
     state.SkipWithError(failure.what());
@@ -97,15 +93,21 @@ void ServerTick(benchmark::State& state, common::Backend backend) {
   }
 }
 
+// The turn server's second, while every seat polls between two of them.
+void ServerTick(benchmark::State& state, common::Backend backend) {
+  OnClass(state, backend, [&](Class& c, std::vector<double>& times) {
+    for (auto _ : state) {
+      const double t = Microseconds([&] { c.server->tick(); });
+      state.SetIterationTime(t / 1e6);
+      times.push_back(t);
+      for (auto& seat : c.seats) seat->tick();
+    }
+  });
+}
+
 // One seat's poll; the 24 seats poll in turn and the server ticks once after each round of them.
 void SeatPoll(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
-  try {
-    Class& c = ClassOn(backend);
-    std::vector<double> times;
+  OnClass(state, backend, [&](Class& c, std::vector<double>& times) {
     size_t k = 0;
     for (auto _ : state) {
       const double t = Microseconds([&] { c.seats[k]->tick(); });
@@ -116,12 +118,7 @@ void SeatPoll(benchmark::State& state, common::Backend backend) {
         c.server->tick();
       }
     }
-    Report(state, times);
-  } catch (const scenario::ScenarioFailure& failure) {
-    state.SkipWithError(failure.what());
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
-  }
+  });
 }
 
 void Register() {

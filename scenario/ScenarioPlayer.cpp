@@ -98,7 +98,7 @@ QVector<Lot> YearLots(int year, int companies) {
   };
   QVector<Terms> terms;
   if (year == 1) {
-    terms = {{"本地", "L", "P1", 2, 10, "0", "1-2"}, {"本地", "L", "P1", 3, 15, "2", "1-3"}};
+    terms = {{"本地", "L", "P1", 2, 10, "0", "1-2"}, {"本地", "L", "P1", 3, 16, "2", "1-3"}};
   } else if (year == 2) {
     terms = {{"本地", "L", "P1", 2, 11, "1", "1-2"},
              {"本地", "L", "P2", 1, 8, "0", "4"},
@@ -287,7 +287,7 @@ void CompanyPlayer::advertise() {
   // Five markets 本地, 区域, 国内, 亚洲, 国际; five products each.
   int amounts[5][5] = {};
   if (year() == 1) {
-    amounts[0][0] = 3 + (number_ - 1) % 3;  // two picks or more: one order of each of the two lots
+    amounts[0][0] = 3;  // two picks: one order of each of the two lots
   } else {
     amounts[0][0] = 1 + number_ % 2;
     amounts[0][1] = 1;

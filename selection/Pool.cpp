@@ -12,6 +12,11 @@ int Whole(const QString& text) { return static_cast<int>(std::lround(common::Lea
 
 }  // namespace
 
+QString TurnKey(const PoolRow& row) {
+  return row.market + QLatin1Char('|') + row.product + QLatin1Char('|') + row.company + QLatin1Char('|') +
+         QString::number(row.picks);
+}
+
 QVector<PoolRow> ReadPool(common::Database& db) {
   QVector<PoolRow> pool;
   for (const common::TextRow& r :

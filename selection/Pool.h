@@ -28,6 +28,9 @@ struct PoolRow {
   bool answered() const { return submitted == kSubmitted; }
 };
 
+// What a list of free orders was read for: the release, the company on turn and its picks left.
+QString TurnKey(const PoolRow& row);
+
 // Every row, by id.
 QVector<PoolRow> ReadPool(common::Database& db);
 // The index of the row on turn, -1 when none.

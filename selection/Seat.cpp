@@ -15,11 +15,6 @@ using platform::Icon;
 
 namespace {
 
-QString TurnKey(const PoolRow& row) {
-  return row.market + QLatin1Char('|') + row.product + QLatin1Char('|') + row.company + QLatin1Char('|') +
-         QString::number(row.picks);
-}
-
 // Adds to a 16-bit style running sum, each addition rounded half to even.
 void AddRounded(int64_t& sum, double value) { sum = static_cast<int64_t>(common::RoundHalfEven(sum + value)); }
 

@@ -4,15 +4,6 @@
 #include "common/ProgramContext.h"
 
 namespace selection {
-namespace {
-
-QString TurnKey(const PoolRow& row) {
-  return row.market + QLatin1Char('|') + row.product + QLatin1Char('|') + row.company + QLatin1Char('|') +
-         QString::number(row.picks);
-}
-
-}  // namespace
-
 TurnServer::TurnServer(common::ProgramContext& ctx, const QString& year, int turnSeconds)
     : ctx_(ctx), year_(year), turnSeconds_(turnSeconds) {}
 

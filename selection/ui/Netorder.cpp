@@ -12,18 +12,13 @@
 #include "selection/Planner.h"
 #include "selection/ui/GridLook.h"
 #include "selection/ui/OrderArea.h"
+#include "selection/ui/PoolGrid.h"
 
 namespace selection {
 
 using common::Twips;
 
 namespace {
-const QStringList kPoolHeaders{QStringLiteral("ID"),           QStringLiteral("用户"),
-                               QStringLiteral("产品广告费"),   QStringLiteral("市场广告费"),
-                               QStringLiteral("上年销售额"),   QStringLiteral("违约"),
-                               QStringLiteral("破产"),         QStringLiteral("剩余选单次数"),
-                               QStringLiteral("剩余选单时间"), QStringLiteral("当前状态")};
-const int kPoolWidths[10] = {300, 500, 500, 500, 500, 300, 300, 500, 700, 500};
 const QStringList kSequenceHeaders{QStringLiteral("序号"), QStringLiteral("产品"), QStringLiteral("市场"),
                                    QStringLiteral("滚动时间"), QStringLiteral("位置")};
 const int kSequenceWidths[5] = {500, 500, 800, 1000, 1200};
@@ -61,15 +56,7 @@ Netorder::Netorder(common::ProgramContext& ctx, const QString& year, int turnSec
 
   Grid1 = common::GridControl(this, QStringLiteral("Grid1"), Twips{120, 1800, 4800, 3400});
   WrapCaptions(Grid1);
-  Grid1->setCols(10);
-  Grid1->setRows(1);
-  Grid1->setFixedRows(1);
-  for (int c = 0; c < 10; ++c) {
-    Grid1->setTextMatrix(0, c, kPoolHeaders[c]);
-    Grid1->setColWidthTwips(c, kPoolWidths[c]);
-  }
-  Grid1->setRowHeightTwipsAll(300);
-  Grid1->setRowHeightTwips(0, 800);
+  InitPoolGrid(Grid1, QStringLiteral("ID"), 300);
 
   common::Label(this, QStringLiteral("Label11"), QStringLiteral("所有待选市场预览"), Twips{120, 5300, 3000, 300});
   Grid2 = common::GridControl(this, QStringLiteral("Grid2"), Twips{120, 5600, 4800, 3400});
@@ -129,21 +116,7 @@ void Netorder::Timer1_Timer() {
 void Netorder::show(const ServerView& view) {
   LabelStatus->setText(view.waiting ? kWaitingText : kRunningText);
   LabelStatus->setStyleSheet(view.waiting ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
-  Grid1->setRows(view.pool.size() + 1);
-  for (int i = 0; i < view.pool.size(); ++i) {
-    const PoolRow& p = view.pool[i];
-    const QStringList cells{QString::number(i + 1),
-                            p.company,
-                            p.productAds,
-                            p.marketAds,
-                            p.lastSales,
-                            p.defaulted,
-                            p.bankrupt,
-                            QString::number(p.picks),
-                            QString::number(p.timeLeft),
-                            p.state};
-    for (int c = 0; c < 10; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
-  }
+  ShowPool(Grid1, view.pool);
   if (view.lineOnTurn >= 0) {
     LabelCompany->setText(view.company);
     LabelMarket->setText(view.market);

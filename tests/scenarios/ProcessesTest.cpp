@@ -14,6 +14,7 @@
 
 #include "common/Numbers.h"
 #include "scenario/ScenarioPlayer.h"
+#include "tests/scenarios/DriverProcesses.h"
 #include "tests/support/GameDb.h"
 
 // Readable texts in test output.
@@ -25,12 +26,6 @@ constexpr int kCompanies = 6;
 // Every wait of a driver ends by this many seconds; the test gives the processes a little longer.
 constexpr int kDriverSeconds = 40;
 constexpr int kTestSeconds = 50;
-
-struct Driver {
-  QString name;
-  std::unique_ptr<QProcess> process;
-  QString output;
-};
 
 TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
   testsupport::GameDb game(common::Backend::Sqlite);
@@ -46,14 +41,9 @@ TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
   for (int n = 1; n <= kCompanies; ++n)
     openingCash[QStringLiteral("U%1").arg(n)] = scenario::Cash(db, QStringLiteral("U%1").arg(n));
 
-  std::vector<Driver> drivers;
+  std::vector<testsupport::Driver> drivers;
   const auto start = [&](const QString& name, const QString& program, const QStringList& arguments) {
-    Driver d{name, std::make_unique<QProcess>(), QString()};
-    d.process->setProcessChannelMode(QProcess::MergedChannels);
-    d.process->start(program, arguments);
-    if (!d.process->waitForStarted(10000))
-      ADD_FAILURE() << name.toStdString() << " did not start: " << d.process->errorString().toStdString();
-    drivers.push_back(std::move(d));
+    testsupport::StartDriver(drivers, name, program, arguments);
   };
   start(QStringLiteral("S1"), QStringLiteral(SCENARIO_COACH_DRIVER),
         {file, QString::number(kCompanies), QString::number(kDriverSeconds)});
@@ -63,23 +53,7 @@ TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
           {file, company, game.tempPath(QStringLiteral("backup-") + company), QString::number(kDriverSeconds)});
   }
 
-  // Bounded wait for all; whatever is still running then is stopped.
-  QDeadlineTimer deadline(kTestSeconds * 1000);
-  for (Driver& d : drivers) {
-    if (!d.process->waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
-      ADD_FAILURE() << d.name.toStdString() << " did not finish in time";
-      d.process->kill();
-      d.process->waitForFinished(5000);
-    }
-    d.output = QString::fromUtf8(d.process->readAll());
-    std::cout << d.output.toStdString();
-  }
-  for (const Driver& d : drivers) {
-    SCOPED_TRACE(d.name.toStdString() + " said: " + d.output.toStdString());
-    EXPECT_EQ(d.process->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(d.process->exitCode(), 0);
-    EXPECT_FALSE(d.output.contains(QStringLiteral("database is locked"), Qt::CaseInsensitive));
-  }
+  testsupport::FinishDrivers(drivers, kTestSeconds);
   if (HasFailure()) return;
 
   // Nothing lost: every company has played its two years and its books agree.

@@ -13,6 +13,7 @@
 #include "common/Numbers.h"
 #include "scenario/ScenarioPlayer.h"
 #include "selection/Planner.h"
+#include "tests/scenarios/DriverProcesses.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -33,18 +34,9 @@ TEST_P(SelectionProcessesTest, SixSeatsAndTheServerHandOutAYearsOrders) {
   const QString spec = GetParam() == common::Backend::Sqlite ? game().settings().sqliteFile
                                                              : QStringLiteral("postgres:") + game().settings().database;
 
-  struct Driver {
-    QString name;
-    std::unique_ptr<QProcess> process;
-    QString output;
-  };
-  std::vector<Driver> drivers;
+  std::vector<testsupport::Driver> drivers;
   const auto start = [&](const QString& name, const QString& program, const QStringList& arguments) {
-    Driver d{name, std::make_unique<QProcess>(), QString()};
-    d.process->setProcessChannelMode(QProcess::MergedChannels);
-    d.process->start(program, arguments);
-    if (!d.process->waitForStarted(10000)) ADD_FAILURE() << name.toStdString() << " did not start";
-    drivers.push_back(std::move(d));
+    testsupport::StartDriver(drivers, name, program, arguments);
   };
   start("S1", SCENARIO_COACH_DRIVER, {spec, QString::number(kCompanies), QString::number(kDriverSeconds), "selection"});
   for (int n = 1; n <= kCompanies; ++n) {
@@ -52,22 +44,7 @@ TEST_P(SelectionProcessesTest, SixSeatsAndTheServerHandOutAYearsOrders) {
     start(company, SCENARIO_TEAM_DRIVER,
           {spec, company, game().tempPath("backup-" + company), QString::number(kDriverSeconds), "selection"});
   }
-  QDeadlineTimer deadline((kDriverSeconds + 10) * 1000);
-  for (Driver& d : drivers) {
-    if (!d.process->waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
-      ADD_FAILURE() << d.name.toStdString() << " did not finish in time";
-      d.process->kill();
-      d.process->waitForFinished(5000);
-    }
-    d.output = QString::fromUtf8(d.process->readAll());
-    std::cout << d.output.toStdString();
-  }
-  for (const Driver& d : drivers) {
-    SCOPED_TRACE(d.name.toStdString() + " said: " + d.output.toStdString());
-    EXPECT_EQ(d.process->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(d.process->exitCode(), 0);
-    EXPECT_FALSE(d.output.contains(QStringLiteral("database is locked"), Qt::CaseInsensitive));
-  }
+  testsupport::FinishDrivers(drivers, (kDriverSeconds + 10));
   if (HasFailure()) return;
 
   common::Database& db = game().db();

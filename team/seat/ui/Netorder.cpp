@@ -13,6 +13,7 @@
 #include "rules/RuleBook.h"
 #include "selection/ui/GridLook.h"
 #include "selection/ui/OrderArea.h"
+#include "selection/ui/PoolGrid.h"
 
 namespace team {
 
@@ -20,12 +21,6 @@ using common::Twips;
 using selection::SortChoice;
 
 namespace {
-const QStringList kPoolHeaders{QStringLiteral("序号"),         QStringLiteral("用户"),
-                               QStringLiteral("产品广告费"),   QStringLiteral("市场广告费"),
-                               QStringLiteral("上年销售额"),   QStringLiteral("违约"),
-                               QStringLiteral("破产"),         QStringLiteral("剩余选单次数"),
-                               QStringLiteral("剩余选单时间"), QStringLiteral("当前状态")};
-const int kPoolWidths[10] = {500, 500, 500, 500, 500, 300, 300, 500, 700, 500};
 const QStringList kHeldHeaders{QStringLiteral("编号"),   QStringLiteral("产品"), QStringLiteral("数量"),
                                QStringLiteral("单价"),   QStringLiteral("总额"), QStringLiteral("账期"),
                                QStringLiteral("交货期"), QStringLiteral("市场"), QStringLiteral("ISO")};
@@ -112,18 +107,7 @@ void Netorder::Form_Load() {
   Timer1->start();
 }
 
-void Netorder::InitPoolGrid() {
-  Grid1->Clear();
-  Grid1->setCols(10);
-  Grid1->setRows(1);
-  Grid1->setFixedRows(1);
-  Grid1->setRowHeightTwipsAll(300);
-  Grid1->setRowHeightTwips(0, 800);
-  for (int c = 0; c < 10; ++c) {
-    Grid1->setTextMatrix(0, c, kPoolHeaders[c]);
-    Grid1->setColWidthTwips(c, kPoolWidths[c]);
-  }
-}
+void Netorder::InitPoolGrid() { selection::InitPoolGrid(Grid1, QStringLiteral("序号"), 500); }
 
 void Netorder::InitProductTotalsGrid() {
   Grid3->Clear();
@@ -183,21 +167,7 @@ void Netorder::showView(const selection::SeatView& view) {
   }
   Label14->setText(QStringLiteral("请抓紧时间选单"));
   Label14->setStyleSheet(QStringLiteral("color: red"));
-  Grid1->setRows(view.pool.size() + 1);
-  for (int i = 0; i < view.pool.size(); ++i) {
-    const selection::PoolRow& p = view.pool[i];
-    const QStringList cells{QString::number(i + 1),
-                            p.company,
-                            p.productAds,
-                            p.marketAds,
-                            p.lastSales,
-                            p.defaulted,
-                            p.bankrupt,
-                            QString::number(p.picks),
-                            QString::number(p.timeLeft),
-                            p.state};
-    for (int c = 0; c < 10; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
-  }
+  selection::ShowPool(Grid1, view.pool);
   Label12->setText(view.market);
   Label9->setText(view.product);
   if (view.ordersChanged) {
