@@ -89,21 +89,34 @@ bool MarkPoolSubmitted(Engine& e) {
 }
 
 bool PickMarketOrder(Engine& e, const QString& orderNumber) {
-  common::Transaction transaction(e.db());
-  // While the selection runs in turns (the pool has rows), a pick counts only in the company's own
-  // turn: one that arrives after the turn has moved on takes nothing and ends no one else's turn.
-  const bool inTurns = e.db().scalar(QStringLiteral("select count(*) from 市场竞单池")) != QStringLiteral("0");
-  if (!MarkPoolSubmitted(e) && inTurns) {
+  common::Database& db = e.db();
+  common::Transaction transaction(db);
+  if (!MarkPoolSubmitted(e)) {
     e.messages().show(QStringLiteral("本公司的选单时间已过，未能选单！"), platform::Icon::Information);
     return false;
   }
-  bool taken = false;
-  if (!orderNumber.isEmpty())
-    taken = e.db().execute(QStringLiteral("update 市场订单 set 选择公司 = ? "
-                                          "where 订单号 = ? and coalesce(选择公司, '') = ''"),
-                           {e.ctx.CurrentCompany, orderNumber}) > 0;
+  if (orderNumber.isEmpty()) {
+    transaction.commit();
+    return false;
+  }
+  const QString year = QString::number(common::YearOfTime(e.ctx.CurrentTime));
+  const bool taken =
+      db.execute(QStringLiteral("update 市场订单 set 选择公司 = ? where 订单号 = ? and coalesce(选择公司, '') = '' "
+                                "and 年度 = ? and exists (select 1 from 市场竞单池 p where p.当前状态 = '选中' "
+                                "and p.公司 = ? and p.市场 = 市场订单.市场 and p.产品 = 市场订单.产品)"),
+                 {e.ctx.CurrentCompany, orderNumber, year, e.ctx.CurrentCompany}) > 0;
+  if (!taken) {
+    const bool free = !db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 = ? and "
+                                               "coalesce(选择公司, '') = ''"),
+                                {orderNumber})
+                           .isEmpty();
+    e.messages().show(free ? QStringLiteral("本单不是本轮选单市场和产品的订单，不能选择！")
+                           : QStringLiteral("本单已被其它公司选择！"),
+                      platform::Icon::Information);
+    return false;
+  }
   transaction.commit();
-  return taken;
+  return true;
 }
 
 }  // namespace engine

@@ -19,11 +19,13 @@ bool OrdersReleased(Engine& e);
 // False when the company has no such row (its turn is over or not yet come).
 bool MarkPoolSubmitted(Engine& e);
 
-// The company takes an order in its turn: the turn ends, and the order becomes the company's if it
-// is still free. Answers whether the company got the order (false for "" and for an order another
-// company took first: the take is one conditional update, so of two programs taking the same order
-// at once exactly one gets it). While the pool has rows, only in the company's own turn: a pick
-// after the turn has passed takes nothing and shows "本公司的选单时间已过，未能选单！". One transaction.
+// The company takes an order in its own turn: the turn ends, and the order becomes the company's.
+// Only in the company's own turn (its pool row on turn, not yet answered): a pick after the turn has
+// passed, or between two releases, takes nothing and shows "本公司的选单时间已过，未能选单！". The
+// order must be free and belong to the release on turn (its market and product) and to the
+// company's year; otherwise nothing is written (the turn goes on) and the refusal is shown. An empty
+// order number only ends the turn. Answers whether the company got the order; one transaction, and
+// each write one conditional update, so of two programs taking the same order exactly one gets it.
 bool PickMarketOrder(Engine& e, const QString& orderNumber);
 
 }  // namespace engine

@@ -22,6 +22,9 @@
 #include "engine/StepWalk.h"
 #include "instructor/init/GameReset.h"
 #include "instructor/init/OpeningPosition.h"
+#include "selection/ReleaseControl.h"
+#include "selection/Seat.h"
+#include "selection/TurnServer.h"
 #include "statements/AutoStatements.h"
 #include "statements/Getters.h"
 #include "statements/StatementSaves.h"
@@ -95,7 +98,7 @@ QVector<Lot> YearLots(int year, int companies) {
   };
   QVector<Terms> terms;
   if (year == 1) {
-    terms = {{"本地", "L", "P1", 2, 10, "0", "1-2"}, {"本地", "L", "P1", 3, 15, "2", "1-3"}};
+    terms = {{"本地", "L", "P1", 2, 10, "0", "1-2"}, {"本地", "L", "P1", 3, 16, "2", "1-3"}};
   } else if (year == 2) {
     terms = {{"本地", "L", "P1", 2, 11, "1", "1-2"},
              {"本地", "L", "P2", 1, 8, "0", "4"},
@@ -145,41 +148,69 @@ TeamSeat::TeamSeat(std::unique_ptr<common::Database> connection, const QString& 
   engine::LoadCurrentStep(engine);
 }
 
-QString PickFromLot(TeamSeat& seat, const Lot& lot) {
-  for (const QString& order : lot.orders)
-    if (engine::PickMarketOrder(seat.engine, order)) return order;
-  throw ScenarioFailure(seat.ctx.CurrentCompany + QStringLiteral(": no order of ") + lot.market + lot.product +
-                        QStringLiteral(" left"));
+void TakeTurn(TeamSeat& team, selection::SelectionSeat& seat, int year) {
+  const selection::SeatView& view = seat.view();
+  QSet<QString> wanted;  // the orders of the lots of this release the company holds none of
+  for (const Lot& lot : YearLots(year, team.ctx.CompanyCount)) {
+    if (lot.market != view.market || lot.product != view.product) continue;
+    bool held = false;
+    for (const QString& order : lot.orders)
+      held = held || team.ctx.db().scalar(QStringLiteral("select 选择公司 from 市场订单 where 订单号 = ?"), {order}) ==
+                         team.ctx.CurrentCompany;
+    if (!held)
+      for (const QString& order : lot.orders) wanted << order;
+  }
+  team.messages.clear();
+  for (const selection::OrderCard& card : view.orders)
+    if (wanted.contains(card.number)) {
+      if (!seat.pick(card))
+        throw ScenarioFailure(team.ctx.CurrentCompany + QStringLiteral(" could not take ") + card.number +
+                              QStringLiteral(": ") + Shown(team.messages));
+      return;
+    }
+  if (!seat.giveUp())
+    throw ScenarioFailure(team.ctx.CurrentCompany + QStringLiteral(" could not give up: ") + Shown(team.messages));
 }
 
-void RunOrderSelection(const QVector<TeamSeat*>& seats, int year) {
-  if (seats.isEmpty()) return;
-  common::Database& db = seats.front()->ctx.db();
-  for (const Lot& lot : YearLots(year, seats.size())) {
-    struct Rank {
-      TeamSeat* seat;
-      double amount, submitted;
-      int number;
-    };
-    QVector<Rank> ranking;
-    for (TeamSeat* seat : seats) {
-      const QString& company = seat->ctx.CurrentCompany;
-      // The product's column of the company's advertising row (a fixed column name).
-      const double amount = Num(
-          db.scalar(QStringLiteral("select %1 from 广告费 where 公司 = ? and 市场 = ? and 年度 = ?").arg(lot.product),
-                    {company, lot.market, QString::number(year)}));
-      if (amount <= 0) continue;
-      const double submitted =
-          Num(db.scalar(QStringLiteral("select 广告投递时间 from 公司业务标志信息 where 公司名称 = ?"), {company}));
-      ranking << Rank{seat, amount, submitted, NumberOf(company)};
-    }
-    std::sort(ranking.begin(), ranking.end(), [](const Rank& a, const Rank& b) {
-      if (a.amount != b.amount) return a.amount > b.amount;
-      if (a.submitted != b.submitted) return a.submitted < b.submitted;
-      return a.number < b.number;
-    });
-    for (const Rank& r : ranking) PickFromLot(*r.seat, lot);
+void ServeSelection(CoachSeat& coach, int year, bool quiet, const std::function<void()>& pause) {
+  coach.ctx.CurrentYear = QString::number(year);
+  coach.ctx.HostingSetting = quiet ? QStringLiteral("有") : QStringLiteral("无");
+  selection::ReleaseControl control(coach.ctx);
+  control.load();
+  coach.messages.clear();
+  if (control.start() != selection::ReleaseControl::StartResult::Started)
+    throw ScenarioFailure(QStringLiteral("the order selection did not start: ") + Shown(coach.messages));
+  selection::TurnServer server(coach.ctx, coach.ctx.CurrentYear, control.settings().turnSeconds);
+  while (control.tick() != selection::ReleaseControl::CheckResult::Finished) {
+    server.tick();
+    pause();
   }
+}
+
+void SitInSelection(TeamSeat& team, int year, const std::function<void()>& pause) {
+  selection::SelectionSeat seat(team.engine);
+  for (;;) {
+    const selection::SeatView& view = seat.tick();
+    if (view.finished) return;
+    if (view.canAct) TakeTurn(team, seat, year);
+    pause();
+  }
+}
+
+void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year) {
+  std::vector<std::unique_ptr<selection::SelectionSeat>> chairs;
+  for (TeamSeat* team : seats) chairs.push_back(std::make_unique<selection::SelectionSeat>(team->engine));
+  // Enough seconds for every company to use every pick it could have, each turn running out.
+  constexpr int kSecondsLimit = 100000;
+  int seconds = 0;
+  const auto second = [&] {
+    for (int i = 0; i < seats.size(); ++i) {
+      const selection::SeatView& view = chairs[i]->tick();
+      if (view.canAct) TakeTurn(*seats[i], *chairs[i], year);
+    }
+    if (++seconds > kSecondsLimit) throw ScenarioFailure(QStringLiteral("the order selection does not end"));
+  };
+  ServeSelection(coach, year, true, second);
 }
 
 // ---------------------------------------------------------------- the player
@@ -256,7 +287,7 @@ void CompanyPlayer::advertise() {
   // Five markets 本地, 区域, 国内, 亚洲, 国际; five products each.
   int amounts[5][5] = {};
   if (year() == 1) {
-    amounts[0][0] = 1 + (number_ - 1) % 3;
+    amounts[0][0] = 3;  // two picks: one order of each of the two lots
   } else {
     amounts[0][0] = 1 + number_ % 2;
     amounts[0][1] = 1;
@@ -535,8 +566,9 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
                                 QStringLiteral(" past the instructor's stop point"));
       if (step == QStringLiteral("广告业务")) {
         CreateYearOrders(db, year, static_cast<int>(seats.size()));
-        RunOrderSelection(seats, year);
-        SetStopPoint(db, QStringLiteral("财务报表"));
+        RunOrderSelection(coach, seats, year);  // it closes with the stop point at 财务报表
+        if (StopPoint(db) != QStringLiteral("财务报表"))
+          throw ScenarioFailure(QStringLiteral("the order selection left the stop point at ") + StopPoint(db));
       } else {
         SetStopPoint(db, QStringLiteral("广告业务"));
       }

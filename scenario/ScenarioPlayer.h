@@ -18,6 +18,10 @@
 #include "platform/Messages.h"
 #include "rules/RuleBook.h"
 
+namespace selection {
+class SelectionSeat;
+}
+
 namespace scenario {
 
 // The scenarios play this many game years.
@@ -61,8 +65,8 @@ QString StopPoint(common::Database& db);
 
 // ---------------------------------------------------------------- market orders
 
-// A lot: orders of one market and product with equal terms, one per company; the order selection
-// hands them out one to a company, in the companies' ranking for that market and product.
+// A lot: orders of one market and product with equal terms, one per company; in the order selection
+// each company takes one order of each lot of its release.
 struct Lot {
   QString market;   // "本地", "区域", ...
   QString product;  // "P1".."P5"
@@ -94,15 +98,24 @@ struct TeamSeat {
   engine::Engine engine{ctx, rules};
 };
 
-// The company's seat in the order selection takes, from a lot, the first order still free
-// (PickMarketOrder; another company may take an order first). Returns the order taken; throws
-// ScenarioFailure when no order of the lot is left.
-QString PickFromLot(TeamSeat& seat, const Lot& lot);
+// The company's turn in the order selection (its seat can act): it takes the first free order of a
+// lot of the release it holds none of yet, and gives up its remaining picks of the release once it
+// holds one of each lot. Throws ScenarioFailure when the seat refuses.
+void TakeTurn(TeamSeat& team, selection::SelectionSeat& seat, int year);
 
-// The order selection of a year, in one program: for each lot, the companies that advertised its
-// market and product, ranked by that amount (higher first) and then by their place in the order of
-// submissions, each take one order in turn.
-void RunOrderSelection(const QVector<TeamSeat*>& seats, int year);
+// The instructor's side of a year's order selection: the release control opens and starts the
+// selection (every company has advertised), then each second (pause() between two) the release
+// timer and the turn server run until the year's selection is closed. With `quiet` the end takes no
+// backup and shows nothing (hosting). Throws ScenarioFailure when the selection cannot start.
+void ServeSelection(CoachSeat& coach, int year, bool quiet, const std::function<void()>& pause);
+
+// A team's seat in the year's order selection, second by second (pause() between two), taking its
+// turns until the year's selection is over.
+void SitInSelection(TeamSeat& team, int year, const std::function<void()>& pause);
+
+// The order selection of a year in one program, through the real protocol: the instructor's
+// release control and turn server and every company's seat, one second after the other.
+void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year);
 
 // Plays one company: what its players do at each business step, then their request to move on.
 // The plan depends on the company's number only, so every run books the same. The company U2

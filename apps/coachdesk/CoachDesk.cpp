@@ -5,9 +5,11 @@
 #include "common/ui/ShowFormCentered.h"
 #include "instructor/control/ui/Back.h"
 #include "instructor/control/ui/BotCompaniesWindow.h"
+#include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form19.h"
 #include "instructor/control/ui/Form7.h"
 #include "instructor/control/ui/frmSetYW.h"
+#include "instructor/control/ui/ucHelp1.h"
 #include "instructor/init/ui/Regcompany.h"
 #include "instructor/init/ui/sysini0_Main.h"
 #include "orders/ui/Netorder2.h"
@@ -19,6 +21,7 @@
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
+#include "selection/ui/NetCC.h"
 #include "selection/ui/NetPai.h"
 #include "statements/ui/ReportAuto.h"
 #include "statements/ui/ReportFirst.h"
@@ -105,6 +108,15 @@ bool CoachDesk::open(const QString& form, const QString& argument, QWidget* pare
   } else if (form == QLatin1String("NetPai")) {
     // The order auction of ctx.CurrentYear, set by the main window from its year label.
     selection::NetPai window(ctx_, book_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
+  } else if (form == QLatin1String("NetCC")) {
+    // The release control of the networked order selection; it drives the main window's deadline
+    // countdown panel when that is shown.
+    selection::NetCC window(ctx_, parent);
+    if (auto* main = dynamic_cast<Form1*>(parent))
+      window.control().countdown = {[main] { return main->ucHelp11->isVisible(); }, [main] { main->ucHelp11->停止(); },
+                                    [main] { main->ucHelp11->启动(); }};
     window.Form_Load();
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (form == QLatin1String("FPassWord")) {

@@ -23,6 +23,7 @@
 #include "team/dialogs/ui/ShopBuy.h"
 #include "team/dialogs/ui/ShopSell.h"
 #include "team/seat/ui/NetPai.h"
+#include "team/seat/ui/Netorder.h"
 #include "team/seat/ui/ReportInsert.h"
 #include "team/shell/ui/FPassWord.h"
 #include "team/shell/ui/Form14.h"
@@ -81,6 +82,11 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
   } else if (form == QLatin1String("ReportHistory") || form == QLatin1String("ViewAccounts")) {
     // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
     views::OpenCompanyView(ctx_, book_, *this, views::Program::Team, form, argument, parent);
+  } else if (form == QLatin1String("Netorder")) {
+    // The company's seat in the networked order selection.
+    team::Netorder window(ctx_, book_, parent);
+    window.Form_Load();
+    common::ShowFormCentered(&window, QStringLiteral("1"));
   } else {
     ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
     return false;

@@ -225,12 +225,15 @@ TEST_P(OpsAdvertisingTest, SubmissionsAtTheSameMomentTakeDifferentPlaces) {
   }
 }
 
-// Two companies' programs, each on its own connection, take the same free order at the same moment:
-// exactly one of them gets it, and it is that one's.
+// Two companies' programs, each on its own connection, take the same free order at the same moment
+// while U1 is on turn: exactly one of them gets it, and it is U1's.
 TEST_P(OpsAdvertisingTest, OfTwoProgramsTakingTheSameOrderAtOnceExactlyOneGetsIt) {
   constexpr int kRounds = 12;
   for (int round = 0; round < kRounds; ++round) AddOrder(QStringLiteral("1LP1%1").arg(round, 2, 10, QLatin1Char('0')));
+  db().insertRow("市场竞单池", {1, "U1", "", "", "", "", 1, 60, "选中", "1", "P1", "本地", 0, "", "", ""});
+  db().insertRow("市场竞单池", {2, "U2", "", "", "", "", 1, 60, "", "1", "P1", "本地", 0, "", "", ""});
   for (int round = 0; round < kRounds; ++round) {
+    db().execute("update 市场竞单池 set 主动提交 = ''");
     const QString order = QStringLiteral("1LP1%1").arg(round, 2, 10, QLatin1Char('0'));
     std::atomic<int> winners{0};
     bool won[2] = {false, false};
@@ -246,7 +249,8 @@ TEST_P(OpsAdvertisingTest, OfTwoProgramsTakingTheSameOrderAtOnceExactlyOneGetsIt
     EXPECT_EQ(failure[0], "");
     EXPECT_EQ(failure[1], "");
     EXPECT_EQ(winners.load(), 1);
-    EXPECT_EQ(Holder(order), won[0] ? "U1" : "U2");
+    EXPECT_TRUE(won[0]);
+    EXPECT_EQ(Holder(order), "U1");
   }
 }
 

@@ -9,7 +9,7 @@
 #include "common/Numbers.h"
 #include "scenario/ScenarioPlayer.h"
 #include "selection/AuctionControl.h"
-#include "tests/scenarios/Drivers.h"
+#include "tests/scenarios/DriverProcesses.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -60,16 +60,16 @@ TEST(AuctionProcessScenario, TheInstructorAndFourSeatsAuctionTwiceOnOneGameFile)
   opened.load();
   opened.chooseYear(QStringLiteral("1"));
 
-  std::vector<scenariotest::Driver> drivers;
+  std::vector<testsupport::Driver> drivers;
   const QString file = game.settings().sqliteFile, auctions = QString::number(kAuctions);
   for (int n = 1; n <= kSeats; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
-    scenariotest::StartDriver(drivers, company, QStringLiteral(SCENARIO_AUCTION_DRIVER),
-                              {"seat", file, company, auctions, QString::number(kDriverSeconds)});
+    testsupport::StartDriver(drivers, company, QStringLiteral(SCENARIO_AUCTION_DRIVER),
+                             {"seat", file, company, auctions, QString::number(kDriverSeconds)});
   }
-  scenariotest::StartDriver(drivers, QStringLiteral("S1"), QStringLiteral(SCENARIO_AUCTION_DRIVER),
-                            {"coach", file, auctions, QString::number(kDriverSeconds)});
-  scenariotest::FinishDrivers(drivers, kTestSeconds);
+  testsupport::StartDriver(drivers, QStringLiteral("S1"), QStringLiteral(SCENARIO_AUCTION_DRIVER),
+                           {"coach", file, auctions, QString::number(kDriverSeconds)});
+  testsupport::FinishDrivers(drivers, kTestSeconds);
   if (HasFailure()) return;
 
   // Every won order stands once, with its winner and price; nothing else came of the auction.

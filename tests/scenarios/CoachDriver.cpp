@@ -1,9 +1,11 @@
-// The instructor's program of the process scenario, on the embedded game database the test has
-// reset: each year it waits for every company's advertising, puts the year's orders on the table
-// and releases the stop point, keeps its company list fresh (the automatic statements of every
-// company) while the teams play, and lets the year end once every company has submitted its
-// statements. Usage: scenario_coach_driver GAME_FILE COMPANIES SECONDS
-// Exits 0 when the teams have played kYears years; 1 on a failure; 2 for a wait past SECONDS.
+// The instructor's program of the process scenarios, on the game database the test has reset: each
+// year it waits for every company's advertising, puts the year's orders on the table and runs the
+// order selection (release control and turn server, a second every 20 ms), which releases the stop
+// point; it keeps its company list fresh (the automatic statements of every company) while the teams
+// play, and lets the year end once every company has submitted its statements.
+// Usage: scenario_coach_driver GAME COMPANIES SECONDS [selection]
+// GAME: a SQLite file or "postgres:NAME" (DriverDatabase.h). With "selection" it ends after the
+// first year's order selection. Exits 0 when done; 1 on a failure; 2 for a wait past SECONDS.
 #include <QCoreApplication>
 #include <QThread>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "common/OperationLog.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
+#include "tests/scenarios/DriverDatabase.h"
 
 namespace {
 
@@ -27,10 +30,11 @@ struct TimedOut {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 4) {
-    std::fprintf(stderr, "usage: scenario_coach_driver GAME_FILE COMPANIES SECONDS\n");
+  if (args.size() != 4 && args.size() != 5) {
+    std::fprintf(stderr, "usage: scenario_coach_driver GAME COMPANIES SECONDS [selection]\n");
     return 2;
   }
+  const bool selectionOnly = args.size() == 5 && args[4] == QStringLiteral("selection");
   const int companies = args[2].toInt();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(args[3].toInt());
   const auto fail = [](const QString& text, int code) {
@@ -38,10 +42,7 @@ int main(int argc, char** argv) {
     return code;
   };
 
-  common::DbSettings settings;
-  settings.backend = common::Backend::Sqlite;
-  settings.sqliteFile = args[1];
-  auto connection = std::make_unique<common::Database>(settings);
+  auto connection = std::make_unique<common::Database>(DriverDatabase(args[1]));
   QString error;
   if (!connection->open(&error)) return fail(QStringLiteral("cannot open the game database: ") + error, 1);
 
@@ -77,7 +78,11 @@ int main(int argc, char** argv) {
       scenario::CreateYearOrders(db, year, companies);
       common::RecordInstructorOperation(coach.ctx, QStringLiteral("市场订单"), 0,
                                         QStringLiteral("第") + y + QStringLiteral("年放单"));
-      scenario::SetStopPoint(db, QStringLiteral("财务报表"));
+      scenario::ServeSelection(coach, year, true, [&] {
+        if (std::chrono::steady_clock::now() > deadline) throw TimedOut{QStringLiteral("the order selection")};
+        QThread::msleep(20);
+      });
+      if (selectionOnly) break;
 
       waitFor(QStringLiteral("the statements of year ") + y, [&] {
         return count(QStringLiteral("select count(distinct 公司名称) from T资产负债表 where 经营年度 = ?"), {y}) ==
@@ -87,10 +92,11 @@ int main(int argc, char** argv) {
                                         QStringLiteral("第") + y + QStringLiteral("年结束"));
       scenario::SetStopPoint(db, QStringLiteral("广告业务"));
     }
-    waitFor(QStringLiteral("the teams' last step"), [&] {
-      return count(QStringLiteral("select count(*) from 公司信息 where 公司 <> 'S1' and 当前时间 = ?"),
-                   {QString::number(4 * scenario::kYears + 1)}) == companies;
-    });
+    if (!selectionOnly)
+      waitFor(QStringLiteral("the teams' last step"), [&] {
+        return count(QStringLiteral("select count(*) from 公司信息 where 公司 <> 'S1' and 当前时间 = ?"),
+                     {QString::number(4 * scenario::kYears + 1)}) == companies;
+      });
   } catch (const TimedOut& t) {
     return fail(QStringLiteral("timed out waiting for ") + t.what, 2);
   } catch (const scenario::ScenarioFailure& f) {

@@ -75,9 +75,11 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 记录操作 where 报表是否平 <> '平'")), 0);
     // Orders: one of each lot per company; U2 left its first order of year 1 undelivered and
     // paid the penalty of 25 % of 10, rounded half up, once.
-    // Year 1 ranks U3 and U6 (3 each), then U2 and U5 (2), then U1 and U4 (1) in 本地 P1.
+    // In 本地 P1 of year 1 every company advertised 3 (two picks), so the order of submissions
+    // ranks them U1..U6: the selection's first round hands out the orders of 16, the second those
+    // of 10 (1L01..1L06).
     EXPECT_EQ(db().query(QStringLiteral("select 公司, 订单号, 罚款金额 from 违约情况")),
-              (common::TextRows{{"U2", "1L03", "3"}}));
+              (common::TextRows{{"U2", "1L02", "3"}}));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '1' and coalesce(开始时间, '') <> ''")),
               2 * kCompanies - 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '2' and coalesce(开始时间, '') <> ''")),

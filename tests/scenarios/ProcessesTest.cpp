@@ -9,7 +9,7 @@
 
 #include "common/Numbers.h"
 #include "scenario/ScenarioPlayer.h"
-#include "tests/scenarios/Drivers.h"
+#include "tests/scenarios/DriverProcesses.h"
 #include "tests/support/GameDb.h"
 
 // Readable texts in test output.
@@ -36,16 +36,19 @@ TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
   for (int n = 1; n <= kCompanies; ++n)
     openingCash[QStringLiteral("U%1").arg(n)] = scenario::Cash(db, QStringLiteral("U%1").arg(n));
 
-  std::vector<scenariotest::Driver> drivers;
-  scenariotest::StartDriver(drivers, QStringLiteral("S1"), QStringLiteral(SCENARIO_COACH_DRIVER),
-                            {file, QString::number(kCompanies), QString::number(kDriverSeconds)});
+  std::vector<testsupport::Driver> drivers;
+  const auto start = [&](const QString& name, const QString& program, const QStringList& arguments) {
+    testsupport::StartDriver(drivers, name, program, arguments);
+  };
+  start(QStringLiteral("S1"), QStringLiteral(SCENARIO_COACH_DRIVER),
+        {file, QString::number(kCompanies), QString::number(kDriverSeconds)});
   for (int n = 1; n <= kCompanies; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
-    scenariotest::StartDriver(
-        drivers, company, QStringLiteral(SCENARIO_TEAM_DRIVER),
-        {file, company, game.tempPath(QStringLiteral("backup-") + company), QString::number(kDriverSeconds)});
+    start(company, QStringLiteral(SCENARIO_TEAM_DRIVER),
+          {file, company, game.tempPath(QStringLiteral("backup-") + company), QString::number(kDriverSeconds)});
   }
-  scenariotest::FinishDrivers(drivers, kTestSeconds);
+
+  testsupport::FinishDrivers(drivers, kTestSeconds);
   if (HasFailure()) return;
 
   // Nothing lost: every company has played its two years and its books agree.

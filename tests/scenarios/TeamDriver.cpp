@@ -1,8 +1,10 @@
-// One team program of the process scenario: logs in as one company on the embedded game database
-// and plays kYears years through the real operations, waiting where the instructor's stop point
-// holds it. Usage: scenario_team_driver GAME_FILE COMPANY BACKUP_FOLDER SECONDS
-// Exits 0 when the years are played; 1 with the reason on stderr when an operation or a step was
-// refused or failed; 2 for a wait that ran past SECONDS (every wait is bounded by that deadline).
+// One team program of the process scenarios: logs in as one company on the game database and plays
+// kYears years through the real operations, sitting in each year's order selection (a second every
+// 20 ms) and waiting where the instructor's stop point holds it.
+// Usage: scenario_team_driver GAME COMPANY BACKUP_FOLDER SECONDS [selection]
+// GAME: a SQLite file or "postgres:NAME" (DriverDatabase.h). With "selection" it ends after the
+// first year's order selection. Exits 0 when done; 1 with the reason on stderr when an operation
+// or a step was refused or failed; 2 for a wait that ran past SECONDS (every wait is bounded).
 #include <QCoreApplication>
 #include <QThread>
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "common/Database.h"
 #include "scenario/ScenarioPlayer.h"
+#include "tests/scenarios/DriverDatabase.h"
 
 namespace {
 
@@ -22,10 +25,11 @@ struct TimedOut {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 5) {
-    std::fprintf(stderr, "usage: scenario_team_driver GAME_FILE COMPANY BACKUP_FOLDER SECONDS\n");
+  if (args.size() != 5 && args.size() != 6) {
+    std::fprintf(stderr, "usage: scenario_team_driver GAME COMPANY BACKUP_FOLDER SECONDS [selection]\n");
     return 2;
   }
+  const bool selectionOnly = args.size() == 6 && args[5] == QStringLiteral("selection");
   const QString company = args[2];
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(args[4].toInt());
   const auto fail = [&](const QString& text, int code) {
@@ -33,10 +37,7 @@ int main(int argc, char** argv) {
     return code;
   };
 
-  common::DbSettings settings;
-  settings.backend = common::Backend::Sqlite;
-  settings.sqliteFile = args[1];
-  auto connection = std::make_unique<common::Database>(settings);
+  auto connection = std::make_unique<common::Database>(DriverDatabase(args[1]));
   QString error;
   if (!connection->open(&error)) return fail(QStringLiteral("cannot open the game database: ") + error, 1);
 
@@ -51,12 +52,12 @@ int main(int argc, char** argv) {
     while (!player.finished()) {
       player.act();
       if (player.step() == QStringLiteral("广告业务")) {
-        // The seat in the order selection: once the instructor has released the year's orders,
-        // one order of each lot, the first still free (other teams take theirs at the same time).
-        while (scenario::StopPoint(seat.ctx.db()) == QStringLiteral("广告业务"))
-          pause(QStringLiteral("the release of the year's orders"));
-        for (const scenario::Lot& lot : scenario::YearLots(player.year(), seat.ctx.CompanyCount))
-          scenario::PickFromLot(seat, lot);
+        // The seat in the order selection, until the year's selection is over.
+        scenario::SitInSelection(seat, player.year(), [&] {
+          if (std::chrono::steady_clock::now() > deadline) throw TimedOut{QStringLiteral("the order selection")};
+          QThread::msleep(20);
+        });
+        if (selectionOnly) break;
       }
       while (player.advance() == scenario::CompanyPlayer::Advance::Held) {
         ++held;
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   } catch (const common::DbError& e) {
     return fail(e.message(), 1);
   }
-  std::printf("%s: played %d years (held %d times)\n", qPrintable(company), scenario::kYears, held);
+  if (selectionOnly)
+    std::printf("%s: took its turns in the order selection\n", qPrintable(company));
+  else
+    std::printf("%s: played %d years (held %d times)\n", qPrintable(company), scenario::kYears, held);
   return 0;
 }

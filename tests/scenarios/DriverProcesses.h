@@ -1,18 +1,17 @@
 #pragma once
-// The driver processes of the process scenarios: started with their output merged, waited for
-// within the test's time, and checked to have ended well.
+// The driver programs of a process scenario: started together, waited for with one deadline (what
+// still runs then is stopped), their output echoed, and their ends checked: a normal exit with
+// code 0 and no "database is locked" on the way.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <iostream>
 #include <memory>
 #include <vector>
 
-namespace scenariotest {
+namespace testsupport {
 
 struct Driver {
   QString name;
@@ -30,8 +29,6 @@ inline void StartDriver(std::vector<Driver>& drivers, const QString& name, const
   drivers.push_back(std::move(d));
 }
 
-// Waits for all within the seconds given (whatever still runs then is stopped), prints what each
-// said, and expects each to have ended with 0 without meeting a locked database.
 inline void FinishDrivers(std::vector<Driver>& drivers, int seconds) {
   QDeadlineTimer deadline(seconds * 1000);
   for (Driver& d : drivers) {
@@ -51,4 +48,4 @@ inline void FinishDrivers(std::vector<Driver>& drivers, int seconds) {
   }
 }
 
-}  // namespace scenariotest
+}  // namespace testsupport

@@ -1,0 +1,53 @@
+#pragma once
+// Netorder ("网络竞单服务端"), the instructor's turn server of the order selection, shown modally over
+// the release control while the selection runs: the company on turn, the release, the pool, the
+// sequence, and the free orders of the release; its one-second timer runs the turn server.
+#include <QDialog>
+
+#include "selection/SecondGuard.h"
+#include "selection/TurnServer.h"
+
+class QLabel;
+class QRadioButton;
+class QTimer;
+namespace common {
+struct ProgramContext;
+}
+namespace platform {
+class Grid;
+}
+
+namespace selection {
+
+class OrderArea;
+
+class Netorder : public QDialog {
+ public:
+  Netorder(common::ProgramContext& ctx, const QString& year, int turnSeconds, QWidget* parent = nullptr);
+
+  void Form_Load();
+  void Timer1_Timer();
+  void OptionClick(SortChoice choice);  // Option1_Click .. Option4_Click
+
+  QLabel* LabelCompany;  // the company on turn
+  QLabel* LabelYear;
+  QLabel* LabelMarket;
+  QLabel* LabelProduct;
+  QLabel* LabelStatus;
+  platform::Grid* Grid1;  // the pool
+  platform::Grid* Grid2;  // 所有待选市场预览
+  QRadioButton* Option[4];
+  OrderArea* Frame1;
+  QTimer* Timer1;
+
+  TurnServer& server() { return server_; }
+
+ private:
+  void show(const ServerView& view);
+
+  common::ProgramContext& ctx_;
+  TurnServer server_;
+  SecondGuard guard_;
+};
+
+}  // namespace selection

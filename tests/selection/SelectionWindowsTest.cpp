@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include "board/ui/UserControl1.h"
+#include "platform/ui/Grid.h"
+#include "selection/ui/NetCC.h"
+#include "selection/ui/Netorder.h"
+#include "selection/ui/OrderArea.h"
+#include "tests/selection/SelectionFixture.h"
+
+namespace {
+
+void Grab(QWidget& window, const QString& name) {
+  window.show();
+  EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath(name + ".png"))) << name.toStdString();
+}
+
+class SelectionWindowsTest : public testsupport::SelectionTest {};
+MERIDEX_ON_BACKENDS(SelectionWindowsTest);
+
+// The release control opens with the sequence and the first ranking; 开始放单 shows the turn server,
+// whose seconds run the turns; the release timer moves on and finally closes both windows.
+TEST_P(SelectionWindowsTest, ReleaseControlAndTurnServerRunTheMeeting) {
+  SetUpGame(6);
+  Advertise("U1", "本地", {3, 1}, 2);
+  Advertise("U2", "本地", {5}, 1);
+  Advertise("U3", "区域", {2}, 3);
+  db().insertRow("记录破产", {"U1", "0"});
+  for (int i = 1; i <= 6; ++i)
+    AddOrder({.number = QStringLiteral("1LP10%1").arg(i),
+              .quantity = i,
+              .total = 10 * i,
+              .term = "2",
+              .window = i % 2 ? "" : "3",
+              .iso9000 = i == 2 ? "1" : "",
+              .iso14000 = i > 4 ? "1" : ""});
+  AddOrder({.number = "1LP201", .product = "P2"});
+  AddOrder({.number = "1RP101", .market = "区域"});
+
+  selection::NetCC window(coach);
+  window.Form_Load();
+  EXPECT_EQ(window.Grid1->Rows(), 4);
+  EXPECT_EQ(window.Grid1->TextMatrix(1, 4), "选中");
+  EXPECT_TRUE(window.Grid1->CellFontBold(1, 0));
+  EXPECT_EQ(window.Grid2->TextMatrix(1, 1), "U2");
+  EXPECT_EQ(window.Grid2->TextMatrix(2, 6), "是");
+  EXPECT_EQ(window.Grid2->TextMatrix(0, 2), "产品\n广告费");
+  EXPECT_TRUE(window.Grid2->isColumnHidden(8));
+  Grab(window, "NetCC");
+
+  bool serverShown = false;
+  window.openModal = [&](QDialog* dialog) {
+    auto* server = static_cast<selection::Netorder*>(dialog);
+    serverShown = true;
+    EXPECT_EQ(server->Frame1->Label4->text(), "没有订单");
+    for (int s = 0; s < 2; ++s) server->Timer1_Timer();
+    EXPECT_EQ(server->LabelCompany->text(), "U2");
+    EXPECT_EQ(server->LabelMarket->text(), "本地");
+    EXPECT_EQ(server->LabelStatus->text(), "请抓紧时间选单");
+    EXPECT_EQ(server->Grid1->TextMatrix(1, 8), "59");
+    EXPECT_TRUE(server->Frame1->myorder[0]->isVisibleTo(server));
+    EXPECT_EQ(server->Frame1->myorder[0]->订单编号(), "1LP106");
+    EXPECT_EQ(server->Frame1->myorder[0]->认证ISO(), "14K");
+    EXPECT_FALSE(server->Frame1->myorder[6]->isVisibleTo(server));
+    EXPECT_EQ(server->Grid2->Rows(), 4);
+    Grab(*server, "Netorder_server");
+    // The whole meeting, nobody picking: every turn runs out.
+    for (int s = 0; s < 1000 && window.control().running(); ++s) {
+      window.Timer2_Timer();
+      if (window.control().running()) server->Timer1_Timer();
+    }
+    EXPECT_FALSE(window.control().running());
+    EXPECT_EQ(server->result(), QDialog::Accepted);
+  };
+  window.Command1_Click();
+  EXPECT_TRUE(serverShown);
+  EXPECT_EQ(db().scalar("select 停止指令 from 市场竞单辅助"), "1");
+  EXPECT_EQ(coachMessages.texts(), QStringList{"本年度竞单完毕"});
+}
+
+// More than 16 companies: the server lists the free orders in the grid.
+TEST_P(SelectionWindowsTest, TheOrderGridServesMoreThanSixteenCompanies) {
+  SetUpGame(3);
+  Advertise("U1", "本地", {1}, 1);
+  AddOrder({.number = "1LP101", .quantity = 2, .total = 21});
+  ASSERT_EQ(StartSelection(), selection::ReleaseControl::StartResult::Started);
+  coach.CompanyCount = 17;
+  selection::Netorder server(coach, "1", 30);
+  server.Form_Load();
+  server.Timer1_Timer();
+  EXPECT_TRUE(server.Frame1->OrderGrid->isVisibleTo(&server));
+  EXPECT_EQ(server.Frame1->OrderGrid->TextMatrix(1, 0), "1LP101");
+  EXPECT_EQ(server.Frame1->OrderGrid->TextMatrix(1, 5), "21W");
+  Grab(server, "Netorder_server_grid");
+}
+
+}  // namespace
