@@ -1,12 +1,16 @@
 #include "apps/teamdesk/TeamDesk.h"
 
+#include "board/ui/BoardWindow.h"
 #include "board/ui/OpenBoard.h"
+#include "common/ui/Controls.h"
 #include "common/ui/ShowFormCentered.h"
+#include "engine/StepWalk.h"
 #include "instructor/init/ui/Regcompany.h"
 #include "orders/ui/newpredict.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
 #include "scoring/ui/analyze1.h"
+#include "statements/StatementFlags.h"
 #include "statements/ui/ReportAuto.h"
 #include "team/dialogs/ui/DevelopmentDialog.h"
 #include "team/dialogs/ui/Form10.h"
@@ -25,6 +29,7 @@
 #include "team/seat/ui/NetPai.h"
 #include "team/seat/ui/Netorder.h"
 #include "team/seat/ui/ReportInsert.h"
+#include "team/shell/StepDispatch.h"
 #include "team/shell/ui/FPassWord.h"
 #include "team/shell/ui/Form14.h"
 #include "team/shell/ui/Form9.h"
@@ -78,6 +83,17 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     common::ShowFormCentered(&window, QStringLiteral("1"));
   } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
     board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
+  } else if (board::IsBoardForm(form)) {
+    // The company's own board, in the view mode the office chose; its advance button is the secretary's.
+    board::OpenOwnBoard(
+        ctx_, book_, *this, form,
+        [this] {
+          engine::Engine e{ctx_, book_};
+          return engine::AdvanceStep(e);
+        },
+        parent);
+  } else if (form == QLatin1String("BoardDispatch")) {
+    dispatchBoardClick(argument, parent);
   } else if (openProductionDialog(form, argument, parent)) {
   } else if (form == QLatin1String("ReportHistory") || form == QLatin1String("ViewAccounts")) {
     // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
@@ -92,6 +108,26 @@ bool TeamDesk::open(const QString& form, const QString& argument, QWidget* paren
     return false;
   }
   return true;
+}
+
+// A click on the interactive board (argument "board form:area"): the dialog of the current step; the
+// board then shows what the dialog changed (the Zv board also whether the advertising is in).
+void TeamDesk::dispatchBoardClick(const QString& argument, QWidget* parent) {
+  const qsizetype colon = argument.lastIndexOf(QLatin1Char(':'));
+  auto* boardWindow = qobject_cast<board::BoardWindow*>(parent);
+  const team::StepWindow dialog = team::BoardClickDialog(
+      ctx_.CurrentStep, argument.left(colon), argument.mid(colon + 1).toInt(), boardWindow && boardWindow->adDone());
+  if (dialog.form.isEmpty()) return;
+  open(dialog.form, dialog.argument, parent);
+  if (!boardWindow) return;
+  common::WithDbErrorShown(ctx_, [&] {
+    if (dialog.form == QLatin1String("Form7"))
+      boardWindow->setAdDone(statements::IsAdDone(ctx_.db(), ctx_.CurrentCompany));
+    // The dialogs tell no caller whether a deal was made: the factory lists are redrawn either way.
+    if (dialog.form == QLatin1String("ShopBuy") || dialog.form == QLatin1String("ShopSell"))
+      boardWindow->ShowFactories();
+    boardWindow->Form_Activate();
+  });
 }
 
 // The money dialogs: advertising, loans, discounting, trade between companies.

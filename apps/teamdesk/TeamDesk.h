@@ -19,6 +19,7 @@ class TeamDesk : public common::Desk {
   bool open(const QString& form, const QString& argument = QString(), QWidget* parent = nullptr) override;
 
  private:
+  void dispatchBoardClick(const QString& argument, QWidget* parent);
   bool openMoneyDialog(const QString& form, const QString& argument, QWidget* parent);
   bool openProductionDialog(const QString& form, const QString& argument, QWidget* parent);
 

@@ -23,4 +23,19 @@ void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, 
   common::ShowFormCentered(&window, QStringLiteral("1"));
 }
 
+void OpenOwnBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, const QString& form,
+                  const std::function<bool()>& advance, QWidget* parent) {
+  BoardLayout layout = BoardLayout::Kx;
+  LayoutOfForm(form, &layout);
+  BoardWindow window(ctx, book, desk, layout, OwnBoardContext(ctx), parent);
+  window.advance = [&ctx, &advance](BoardContext& board) {
+    if (!advance || !advance()) return false;
+    board.step = ctx.CurrentStep;
+    board.time = ctx.CurrentTime;
+    return true;
+  };
+  window.Form_Load();
+  common::ShowFormCentered(&window, QStringLiteral("1"));
+}
+
 }  // namespace board

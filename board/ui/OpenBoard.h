@@ -2,6 +2,7 @@
 // Opens a company's board in the layout a form name stands for, modal and centred, for programs'
 // desks: coachdesk shows any company's board view-only.
 #include <QString>
+#include <functional>
 
 class QWidget;
 namespace common {
@@ -21,5 +22,11 @@ bool IsBoardForm(const QString& form);
 // program's context keeps its own company, time and step.
 void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, const QString& form,
                       const QString& company, QWidget* parent);
+
+// The program's own board (its company, time, step, view mode and equity setting from the context), in
+// the mode the context's BoardViewMode names. `advance` is the program's step engine behind the board's
+// advance button: true once it has run; the board then follows the context's new step and time.
+void OpenOwnBoard(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, const QString& form,
+                  const std::function<bool()>& advance, QWidget* parent);
 
 }  // namespace board

@@ -48,4 +48,10 @@ AreaClick ClickDepartmentArea(const QString& department, const QString& firstTas
   return {StepDialog(firstTask), {}};
 }
 
+StepWindow BoardClickDialog(const QString& step, const QString& boardForm, int area, bool adDone) {
+  if (boardForm == QLatin1String("godeskZv") && step.left(4) == QStringLiteral("广告业务") && area != 6 && adDone)
+    return {QStringLiteral("Netorder"), QString()};
+  return StepDialog(step);
+}
+
 }  // namespace team

@@ -28,4 +28,10 @@ struct AreaClick {
 inline const QString kNoTaskToDo = QStringLiteral("没有业务可做,原因可能是(与教师端经营时间不一至)!");
 AreaClick ClickDepartmentArea(const QString& department, const QString& firstTask);
 
+// A click on the interactive board `boardForm` ("godesk", "godeskXq", "godeskZv") in step area `area`
+// (a production line counts as area 0): the current step's dialog, whatever the area; only the Zv
+// board at 广告业务 opens the order selection seat "Netorder" once the advertising is in (`adDone`),
+// except from area 6, which always opens the advertising.
+StepWindow BoardClickDialog(const QString& step, const QString& boardForm, int area, bool adDone);
+
 }  // namespace team

@@ -98,12 +98,12 @@ TEST(Startup, TheDeskSaysWhichWindowItDoesNotHoldYet) {
   rules::RuleBook book;
   coach::CoachDesk desk(ctx, book);
   EXPECT_FALSE(desk.open("NoSuchWindow"));
-  // The team program's desk says the same of the step dialogs other folders have yet to add.
+  // The team program's desk says the same.
   platform::ScriptedFileChooser files;
   teamapp::TeamDesk team(ctx, book, files);
-  EXPECT_FALSE(team.open("Form7"));
-  EXPECT_EQ(messages.texts(),
-            (QStringList{common::MissingWindowMessage("NoSuchWindow"), common::MissingWindowMessage("Form7")}));
+  EXPECT_FALSE(team.open("NoSuchTeamWindow"));
+  EXPECT_EQ(messages.texts(), (QStringList{common::MissingWindowMessage("NoSuchWindow"),
+                                           common::MissingWindowMessage("NoSuchTeamWindow")}));
 }
 
 using testsupport::Started;

@@ -76,3 +76,30 @@ TEST_P(Dispatch, TheTaskBoardListsTheStepsLeftInTheQuarter) {
 MERIDEX_ON_BACKENDS(Dispatch);
 
 }  // namespace
+
+// The interactive board: any area opens the step's dialog; the Zv board at 广告业务 opens the order
+// selection once the advertising is in, except from area 6.
+TEST(DispatchBoard, AreasOpenTheStepsDialogAndTheZvBoardTheSelectionAfterTheAds) {
+  const struct {
+    const char* step;
+    const char* board;
+    int area;
+    bool adDone;
+    StepWindow expected;
+  } cases[] = {
+      {"生产管理2X", "godesk", 3, false, {"Form5", "1"}},
+      {"生产管理2X", "godeskXq", 0, false, {"Form5", "1"}},
+      {"广告业务", "godesk", 2, true, {"Form7", ""}},
+      {"广告业务", "godeskZv", 2, false, {"Form7", ""}},
+      {"广告业务", "godeskZv", 2, true, {"Netorder", ""}},
+      {"广告业务", "godeskZv", 0, true, {"Netorder", ""}},
+      {"广告业务", "godeskZv", 6, true, {"Form7", ""}},
+      {"订单交货1X", "godeskZv", 4, true, {"OrderJiaoHuo", ""}},
+      {"别的业务", "godeskZv", 1, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " " + c.board + " " + std::to_string(c.area));
+    EXPECT_EQ(team::BoardClickDialog(QString::fromUtf8(c.step), QString::fromUtf8(c.board), c.area, c.adDone),
+              c.expected);
+  }
+}
