@@ -88,6 +88,9 @@ TEST_P(SetupWindowsTest, FinanceCopiesTheShownPositionToEveryCompany) {
   EXPECT_EQ(window.Grid4->TextMatrix(3, 1), "15");
   EXPECT_EQ(window.Grid5->TextMatrix(4, 1), "");
   grab(window, "sysini1_财务");
+  window.SSTab1->setCurrentIndex(1);  // the statements panel fits inside the dialog
+  grab(window, "sysini1_财务-statements");
+  window.SSTab1->setCurrentIndex(0);
 
   window.Text1->setText("30");
   window.Grid1->setTextMatrix(1, 2, "20.0");
