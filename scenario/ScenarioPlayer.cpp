@@ -73,13 +73,25 @@ CoachSeat::CoachSeat(std::unique_ptr<common::Database> connection) {
   statements::InstallAutoStatementCalculator(ctx, rules);
 }
 
-void ResetClass(CoachSeat& coach, int companies) {
-  coach.messages.answers = {true, false};  // reset: Yes; the shipped order file: No
+namespace {
+
+void Reset(CoachSeat& coach, int companies, bool shippedOrders) {
+  coach.messages.answers = {true, shippedOrders};  // reset: Yes; the shipped order file
   coach.messages.clear();
   const bool done = instructor::ResetGame(
       coach.ctx, coach.rules,
       {QString::number(companies), QString::number(kYears), instructor::kTeaching, QStringLiteral("规则1")});
   if (!done) throw ScenarioFailure(QStringLiteral("the reset was refused: ") + Shown(coach.messages));
+}
+
+}  // namespace
+
+void ResetClass(CoachSeat& coach, int companies) { Reset(coach, companies, false); }
+
+void ResetClassWithShippedOrders(CoachSeat& coach, int companies) {
+  Reset(coach, companies, true);
+  if (coach.ctx.db().scalar(QStringLiteral("select count(*) from 市场订单")) == QLatin1String("0"))
+    throw ScenarioFailure(QStringLiteral("the reset imported no orders: ") + Shown(coach.messages));
 }
 
 void SetStopPoint(common::Database& db, const QString& step) {
@@ -150,8 +162,9 @@ TeamSeat::TeamSeat(std::unique_ptr<common::Database> connection, const QString& 
 
 void TakeTurn(TeamSeat& team, selection::SelectionSeat& seat, int year) {
   const selection::SeatView& view = seat.view();
+  const QVector<Lot> lots = YearLots(year, team.ctx.CompanyCount);
   QSet<QString> wanted;  // the orders of the lots of this release the company holds none of
-  for (const Lot& lot : YearLots(year, team.ctx.CompanyCount)) {
+  for (const Lot& lot : lots) {
     if (lot.market != view.market || lot.product != view.product) continue;
     bool held = false;
     for (const QString& order : lot.orders)
@@ -161,6 +174,13 @@ void TakeTurn(TeamSeat& team, selection::SelectionSeat& seat, int year) {
       for (const QString& order : lot.orders) wanted << order;
   }
   team.messages.clear();
+  // A game on a shipped order file has none of the players' lots: the company takes the first order
+  // offered (the seat's pick count ends its turns).
+  const bool ownLots =
+      !lots.isEmpty() && team.ctx.db().scalar(QStringLiteral("select count(*) from 市场订单 where 订单号 = ?"),
+                                              {lots.front().orders.front()}) != QLatin1String("0");
+  if (!ownLots)
+    for (const selection::OrderCard& card : view.orders) wanted << card.number;
   for (const selection::OrderCard& card : view.orders)
     if (wanted.contains(card.number)) {
       if (!seat.pick(card))
@@ -565,7 +585,10 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
           throw ScenarioFailure(player->company() + QStringLiteral(" left ") + step +
                                 QStringLiteral(" past the instructor's stop point"));
       if (step == QStringLiteral("广告业务")) {
-        CreateYearOrders(db, year, static_cast<int>(seats.size()));
+        // The players' own lots, unless the game came with the year's orders (a shipped order file).
+        if (db.scalar(QStringLiteral("select count(*) from 市场订单 where 年度 = ?"), {QString::number(year)}) ==
+            QLatin1String("0"))
+          CreateYearOrders(db, year, static_cast<int>(seats.size()));
         RunOrderSelection(coach, seats, year);  // it closes with the stop point at 财务报表
         if (StopPoint(db) != QStringLiteral("财务报表"))
           throw ScenarioFailure(QStringLiteral("the order selection left the stop point at ") + StopPoint(db));

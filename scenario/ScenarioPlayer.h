@@ -58,6 +58,9 @@ struct CoachSeat {
 // The game reset for a new class: this many companies, teaching mode "教学", rule level "规则1",
 // kYears game years, no order file. Throws ScenarioFailure when the reset is refused.
 void ResetClass(CoachSeat& coach, int companies);
+// The same reset importing the order file shipped for this many companies (orders/ beside the
+// instructor's program, ctx.ProgramFolder): the years are then played on its orders.
+void ResetClassWithShippedOrders(CoachSeat& coach, int companies);
 
 // The instructor's stop point (系统参数.业务停止点).
 void SetStopPoint(common::Database& db, const QString& step);
