@@ -4,7 +4,8 @@
 // (median and worst), and the time of one call of the automatic-statements calculator (the step
 // walk asks it at every step change; the instructor's company list asks it for every company once
 // a round). After the runs a table lists every operation by kind (AdvanceStep there also counts the
-// requests the instructor's stop point held). The reset is not timed.
+// requests the instructor's stop point held). The reset is not timed. Statements sent to the database
+// are counted per step change (median and most) and per calculator call of a team.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/StatementCount.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
@@ -40,7 +42,14 @@ Figures Summarise(std::vector<double> samples) {
 
 class Samples : public scenario::LatencyLog {
  public:
-  void record(const QString& kind, double milliseconds) override { byKind[kind].push_back(milliseconds); }
+  // Each record follows one action of one seat, the game played in this one thread: the statements
+  // sent since the last record are that action's (a step change's, for AdvanceStep).
+  void record(const QString& kind, double milliseconds) override {
+    byKind[kind].push_back(milliseconds);
+    const qint64 now = common::StatementsSentByThisThread();
+    if (kind == QStringLiteral("AdvanceStep")) stepStatements.push_back(static_cast<double>(now - counted));
+    counted = now;
+  }
   std::vector<double> operations() const {
     std::vector<double> all;
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
@@ -51,6 +60,8 @@ class Samples : public scenario::LatencyLog {
   QMap<QString, std::vector<double>> byKind;
   std::vector<double> steps;
   QHash<QString, std::vector<double>> stepsByName;
+  std::vector<double> stepStatements, calcStatements;
+  qint64 counted = 0;
 };
 
 // The per-kind tables, printed once every benchmark has run.
@@ -84,9 +95,11 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
         common::ProgramContext& ctx = seats.back()->ctx;
         ctx.AutoStatementTotals = [inner = ctx.AutoStatementTotals, &samples](common::ProgramContext& c) {
           const auto start = std::chrono::steady_clock::now();
+          const qint64 sent = common::StatementsSentByThisThread();
           common::ClosingTotals totals = inner(c);
-          samples.record(QStringLiteral("AutoStatements"),
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+          samples.calcStatements.push_back(static_cast<double>(common::StatementsSentByThisThread() - sent));
+          samples.byKind[QStringLiteral("AutoStatements")].push_back(ms);
           return totals;
         };
         players.push_back(std::make_unique<scenario::CompanyPlayer>(*seats.back(), &samples));
@@ -132,6 +145,9 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
   state.counters["op_max_ms"] = op.worst;
   state.counters["calc_med_ms"] = calc.median;
   state.counters["calc_max_ms"] = calc.worst;
+  state.counters["step_med_stmts"] = Summarise(samples.stepStatements).median;
+  state.counters["step_max_stmts"] = Summarise(samples.stepStatements).worst;
+  state.counters["calc_stmts"] = Summarise(samples.calcStatements).median;
   state.counters["steps"] = static_cast<double>(step.count);
   state.counters["ops"] = static_cast<double>(op.count);
   Tables()[QStringLiteral("%1, %2 companies")

@@ -12,11 +12,13 @@
 
 #include "common/Numbers.h"
 #include "common/Schema.h"
+#include "common/StatementCount.h"
 
 namespace common {
 namespace {
 
 QAtomicInt connectionCounter;
+thread_local qint64 statementsSent = 0;
 
 // The driver's reason on one line (the server's texts come with line breaks and indentation).
 QString errorText(const QSqlError& error) {
@@ -52,6 +54,8 @@ bool IsNumericValue(const QVariant& value) {
       return false;
   }
 }
+
+qint64 StatementsSentByThisThread() { return statementsSent; }
 
 QString ValueToText(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
@@ -142,6 +146,7 @@ void Database::close() {
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.isOpen()) throw DbError(kGameNotOpen);
+  ++statementsSent;
   if (params.isEmpty()) {
     prepared_->oneShot = std::make_unique<QSqlQuery>(db);
     QSqlQuery& q = *prepared_->oneShot;
@@ -275,6 +280,7 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   for (const ValueRow& row : rows) {
     const QVariantList bound = insertValues(table, columns, row);
     for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
+    ++statementsSent;
     if (!q.exec()) throw DbError(errorText(q.lastError()));
   }
   q.finish();

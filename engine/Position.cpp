@@ -12,7 +12,6 @@ void LoadCurrentStep(Engine& e) {
   if (rows.isEmpty()) throw common::DbError(QStringLiteral("公司信息中没有公司") + ctx.CurrentCompany);
   ctx.CurrentStep = rows.front().value(0);
   ctx.CurrentTime = rows.front().value(1);
-  LoadStepInfo(e);
 }
 
 QString LoadStepInfo(Engine& e) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Reloads CurrentStep and CurrentTime of CurrentCompany from 公司信息, then LoadStepInfo.
+// Reloads CurrentStep and CurrentTime of CurrentCompany from 公司信息 (a window that shows the step's
+// department reads it with LoadStepInfo).
 void LoadCurrentStep(Engine& e);
 
 // The 业务部门 of CurrentStep ("销售", "财务", "采购" or "生产"); "" when the chain has no such step.

@@ -51,13 +51,15 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
 
     SettleStepExit(e, step);
 
-    db.execute(QStringLiteral("update 公司信息 set 当前业务 = ?, 当前时间 = ? where 公司 = ?"),
-               {successor, ctx.CurrentTime, company});
+    const int moved = db.execute(QStringLiteral("update 公司信息 set 当前业务 = ?, 当前时间 = ? where 公司 = ?"),
+                                 {successor, ctx.CurrentTime, company});
     db.execute(QStringLiteral("update 生产线记录 set 标识 = 'Y' where 公司 = ?"), {company});
     db.execute(QStringLiteral("update 生产线完工情况 set 生产完工情况 = '未完' where 公司 = ?"), {company});
 
     if (record) {
-      LoadCurrentStep(e);
+      // The position just written, as LoadCurrentStep would read it back.
+      if (moved <= 0) throw common::DbError(QStringLiteral("公司信息中没有公司") + company);
+      ctx.CurrentStep = successor;
       if (ctx.CurrentStep != oldStep)
         common::RecordTeamOperation(ctx, QStringLiteral("推进业务"), 0,
                                     QStringLiteral("从 ") + oldStep + QStringLiteral(" 到 ") + ctx.CurrentStep);
@@ -130,10 +132,13 @@ bool AdvanceStep(Engine& e) {
   }
 
   const StepChange change = ChangeStep(e, step, true);
-  try {
-    LoadCurrentStep(e);
-  } catch (const common::DbError& error) {
-    messages.show(error.message(), platform::Icon::Critical);
+  // A committed change has set the position it wrote; otherwise it is read again, as it stands.
+  if (!change.moved) {
+    try {
+      LoadCurrentStep(e);
+    } catch (const common::DbError& error) {
+      messages.show(error.message(), platform::Icon::Critical);
+    }
   }
   Show(e, change);
   return true;

@@ -39,14 +39,15 @@ void LoadAutoStatementData(common::Database& db, const rules::RuleBook& book, Au
   const QString& company = s.company;
   const int64_t y = s.year;
 
-  // SumExpenses and SumOtherIncome of every type the statements need, each type read once.
-  const QHash<QString, double> expenses = SumExpensesByType(db, company, y);
-  const QHash<QString, double> other = SumOtherIncomeByType(db, company, y);
+  // SumExpenses and SumOtherIncome of every type the statements need, and the year's sales.
+  const YearSums year = SumIncomeAndExpensesOfYear(db, book, company, y);
+  const QHash<QString, double>& expenses = year.expenses;
+  const QHash<QString, double>& other = year.otherIncome;
   for (int r = 1; r <= 9; ++r) s.expense.setNumber(r, 1, expenses.value(kExpenseTypes[r - 1]));
 
   StatementTable& income = s.income;
-  income.setNumber(1, 2, GetSalesRevenue(db, company, y));
-  income.setNumber(2, 2, GetDirectCost(db, book, company, y));
+  income.setNumber(1, 2, year.salesRevenue);
+  income.setNumber(2, 2, year.directCost);
   income.setNumber(6, 2, expenses.value(QStringLiteral("计提折旧")));
   double interest = 0;
   for (const QString& type : kInterestTypes) interest = interest + expenses.value(type);
@@ -58,8 +59,7 @@ void LoadAutoStatementData(common::Database& db, const rules::RuleBook& book, Au
     for (int r = 1; r <= 12; ++r) income.setText(r, 1, lastIncome.front().value(r + 1));
 
   StatementTable& b = s.balance;
-  FillBalanceItemsFromRecords(db, book, company, b, 2);
-  b.setNumber(9, 5, GetShareCapital(db, company));
+  b.setNumber(9, 5, FillBalanceItemsFromRecords(db, book, company, b, 2));
   // Opening figures: last year's closing items, positions 2..9 and 10..17 of the stored row.
   const common::TextRows lastBalance = OnlyRow(db, QStringLiteral("T资产负债表"), company, y - 1);
   if (!lastBalance.isEmpty()) {

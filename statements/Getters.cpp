@@ -11,6 +11,8 @@ namespace {
 using common::Database;
 
 double Number(const QVariant& v) { return common::LeadingNumber(common::ValueToText(v)); }
+// A value cut to its whole part toward zero, as common::SumOfWholeNumbers counts it.
+double WholeNumber(const QVariant& v) { return std::trunc(Number(v)); }
 
 // The single value of a summing query ("" and null read 0).
 double Single(Database& db, const QString& sql, const QVariantList& params) {
@@ -21,23 +23,121 @@ double Single(Database& db, const QString& sql, const QVariantList& params) {
 // whole-number conversion the items are summed with). Done here rather than in SQL, where one
 // server rounds and the other truncates, and a text column that holds "" cannot be cast at all.
 
-// First row's five stock columns × the unit value of the item named by the column's first two characters.
-template <typename UnitValue>
-double StockValue(Database& db, const QString& table, const QStringList& items, const QString& company,
-                  UnitValue unitValue) {
+const QStringList kProducts = {"P1", "P2", "P3", "P4", "P5"};
+const QStringList kMaterials = {"R1", "R2", "R3", "R4", "R5"};
+
+// The company's one-row figures in one statement: cash and share capital of its first rows, the sum
+// of its receivables, and the five stocks of its first 记录产成品 and 记录原材料 rows (the valuation
+// with the rule book is the caller's). Missing rows read 0.
+struct CompanyFigures {
+  double cash = 0, receivables = 0, shareCapital = 0;
+  double products[5] = {}, materials[5] = {};
+};
+
+// Each value is its own scalar subquery: a derived table would be materialised at every run.
+QString FirstRowColumns(const QStringList& items, const QString& table) {
   QStringList columns;
-  for (const QString& item : items) columns << item + QStringLiteral("库存");
-  const auto rows = db.queryValues(
-      QStringLiteral("select %1 from %2 where 公司=? order by 序号 limit 1").arg(columns.join(QLatin1Char(',')), table),
-      {company});
-  if (rows.isEmpty()) return 0;
+  for (const QString& item : items)
+    columns << QStringLiteral("(select %1库存 from %2 where 公司=? order by 序号 limit 1)").arg(item, table);
+  return columns.join(QLatin1Char(','));
+}
+
+CompanyFigures ReadCompanyFigures(Database& db, const QString& company) {
+  static const QString sql = QStringLiteral(
+                                 "select (select 现金 from 记录现金 where 公司=? order by 序号 limit 1),"
+                                 " (select coalesce(sum(应收账款数量),0) from 记录应收账款 where 公司=?),"
+                                 " (select 股本 from 公司信息 where 公司=? order by 序号 limit 1), %1, %2")
+                                 .arg(FirstRowColumns(kProducts, QStringLiteral("记录产成品")),
+                                      FirstRowColumns(kMaterials, QStringLiteral("记录原材料")));
+  CompanyFigures f;
+  QVariantList params;
+  for (int i = 0; i < 13; ++i) params << company;
+  const auto rows = db.queryValues(sql, params);
+  if (rows.isEmpty()) return f;
+  const common::ValueRow& row = rows.front();
+  f.cash = Number(row.value(0));
+  f.receivables = Number(row.value(1));
+  f.shareCapital = Number(row.value(2));
+  for (int i = 0; i < 5; ++i) {
+    f.products[i] = Number(row.value(3 + i));
+    f.materials[i] = Number(row.value(8 + i));
+  }
+  return f;
+}
+
+template <typename UnitValue>
+double StockValue(const QStringList& items, const double (&stock)[5], UnitValue unitValue) {
   double total = 0;
-  for (int i = 0; i < items.size(); ++i) total += Number(rows.front().value(i)) * unitValue(columns[i].left(2));
+  for (int i = 0; i < items.size(); ++i) total += stock[i] * unitValue(items[i]);
   return total;
 }
 
-const QStringList kProducts = {"P1", "P2", "P3", "P4", "P5"};
-const QStringList kMaterials = {"R1", "R2", "R3", "R4", "R5"};
+double FinishedGoodsValue(const rules::RuleBook& book, const CompanyFigures& f) {
+  return StockValue(kProducts, f.products, [&](const QString& p) { return book.ProductRules.直接成本(p).number(); });
+}
+
+double RawMaterialValue(const rules::RuleBook& book, const CompanyFigures& f) {
+  return StockValue(kMaterials, f.materials, [&](const QString& r) { return book.MaterialRules.直接成本(r).number(); });
+}
+
+// Net values of the company's lines, each cut to a whole number: the lines under construction (the
+// state's third character "8") and the others. A line without a state is neither.
+struct LineValues {
+  double machines = 0, construction = 0;
+};
+
+LineValues ReadLineValues(Database& db, const QString& company) {
+  LineValues v;
+  for (const common::ValueRow& row :
+       db.queryValues(QStringLiteral("select substr(生产线状态,3,1), 净值 from 生产线记录 where 公司=?"), {company})) {
+    if (row.value(0).isNull()) continue;
+    (common::ValueToText(row.value(0)) == QStringLiteral("8") ? v.construction : v.machines) +=
+        WholeNumber(row.value(1));
+  }
+  return v;
+}
+
+// Open (paid out, not repaid) loans and every payable, each amount cut to a whole number.
+struct Debts {
+  double longTerm = 0, shortTerm = 0, payables = 0;
+};
+
+Debts ReadDebts(Database& db, const QString& company) {
+  Debts d;
+  for (const common::ValueRow& row :
+       db.queryValues(QStringLiteral("select 贷款类型, 数量 from 贷款融资 where 公司=? and 放出标志='1' "
+                                     "and 偿还标志='0' and 贷款类型 in ('长期贷款','短期贷款','高利贷') "
+                                     "union all select null, 数量 from 记录应付账款 where 公司=?"),
+                      {company, company})) {
+    const double amount = WholeNumber(row.value(1));
+    if (row.value(0).isNull())
+      d.payables += amount;
+    else if (common::ValueToText(row.value(0)) == QStringLiteral("长期贷款"))
+      d.longTerm += amount;
+    else
+      d.shortTerm += amount;
+  }
+  return d;
+}
+
+// The year's delivered orders (开始时间 not empty): their total value and their direct cost
+// (数量 × 产品规则.直接成本 of the product).
+struct Sales {
+  double revenue = 0, directCost = 0;
+};
+
+Sales ReadSales(Database& db, const rules::RuleBook* book, const QString& company, int64_t year) {
+  Sales s;
+  for (const common::ValueRow& row : db.queryValues(
+           QStringLiteral("select 产品,数量,总额 from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
+           {company, QString::number(year)})) {
+    s.revenue = s.revenue + Number(row.value(2));
+    if (book)
+      s.directCost =
+          s.directCost + book->ProductRules.直接成本(common::ValueToText(row.value(0))).number() * Number(row.value(1));
+  }
+  return s;
+}
 
 }  // namespace
 
@@ -46,9 +146,7 @@ double GetCash(Database& db, const QString& company) {
       db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"), {company}));
 }
 
-double GetReceivables(Database& db, const QString& company) {
-  return Single(db, QStringLiteral("select coalesce(sum(应收账款数量),0) from 记录应收账款 where 公司=?"), {company});
-}
+double GetReceivables(Database& db, const QString& company) { return ReadCompanyFigures(db, company).receivables; }
 
 double GetWorkInProgressValue(Database& db, const rules::RuleBook& book, const QString& company) {
   double total = 0;
@@ -59,13 +157,11 @@ double GetWorkInProgressValue(Database& db, const rules::RuleBook& book, const Q
 }
 
 double GetFinishedGoodsValue(Database& db, const rules::RuleBook& book, const QString& company) {
-  return StockValue(db, QStringLiteral("记录产成品"), kProducts, company,
-                    [&](const QString& p) { return book.ProductRules.直接成本(p).number(); });
+  return FinishedGoodsValue(book, ReadCompanyFigures(db, company));
 }
 
 double GetRawMaterialValue(Database& db, const rules::RuleBook& book, const QString& company) {
-  return StockValue(db, QStringLiteral("记录原材料"), kMaterials, company,
-                    [&](const QString& r) { return book.MaterialRules.直接成本(r).number(); });
+  return RawMaterialValue(book, ReadCompanyFigures(db, company));
 }
 
 double GetBuildingsValue(Database& db, const rules::RuleBook& book, const QString& company) {
@@ -76,59 +172,28 @@ double GetBuildingsValue(Database& db, const rules::RuleBook& book, const QStrin
   return total;
 }
 
-// The state code is text: its third character is compared with the quoted '8'.
-double GetMachinesValue(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(
-      db, QStringLiteral("select 净值 from 生产线记录 where 公司=? and substr(生产线状态,3,1)<>'8'"), {company});
-}
+double GetMachinesValue(Database& db, const QString& company) { return ReadLineValues(db, company).machines; }
 
-double GetConstructionValue(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(
-      db, QStringLiteral("select 净值 from 生产线记录 where 公司=? and substr(生产线状态,3,1)='8'"), {company});
-}
+double GetConstructionValue(Database& db, const QString& company) { return ReadLineValues(db, company).construction; }
 
-double GetLongTermLoans(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(
-      db,
-      QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
-                     "and 贷款类型='长期贷款'"),
-      {company});
-}
+double GetLongTermLoans(Database& db, const QString& company) { return ReadDebts(db, company).longTerm; }
 
-double GetShortTermLoans(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(
-      db,
-      QStringLiteral("select 数量 from 贷款融资 where 公司=? and 放出标志='1' and 偿还标志='0' "
-                     "and 贷款类型 in ('短期贷款','高利贷')"),
-      {company});
-}
+double GetShortTermLoans(Database& db, const QString& company) { return ReadDebts(db, company).shortTerm; }
 
-double GetPayables(Database& db, const QString& company) {
-  return common::SumOfWholeNumbers(db, QStringLiteral("select 数量 from 记录应付账款 where 公司=?"), {company});
-}
+double GetPayables(Database& db, const QString& company) { return ReadDebts(db, company).payables; }
 
-double GetShareCapital(Database& db, const QString& company) {
-  return common::LeadingNumber(
-      db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司=? order by 序号 limit 1"), {company}));
-}
+double GetShareCapital(Database& db, const QString& company) { return ReadCompanyFigures(db, company).shareCapital; }
 
 double GetShareholderCapital(Database& db) {
   return common::LeadingNumber(db.scalar(QStringLiteral("select 股东资本 from 规则库_重要参数 limit 1")));
 }
 
 double GetSalesRevenue(Database& db, const QString& company, int64_t year) {
-  return Single(
-      db, QStringLiteral("select coalesce(sum(总额),0) from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
-      {company, QString::number(year)});
+  return ReadSales(db, nullptr, company, year).revenue;
 }
 
 double GetDirectCost(Database& db, const rules::RuleBook& book, const QString& company, int64_t year) {
-  double total = 0;
-  for (const common::ValueRow& row :
-       db.queryValues(QStringLiteral("select 产品,数量 from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
-                      {company, QString::number(year)}))
-    total = total + book.ProductRules.直接成本(common::ValueToText(row.value(0))).number() * Number(row.value(1));
-  return total;
+  return ReadSales(db, &book, company, year).directCost;
 }
 
 // 记录费用.年度 is numeric, 记录其他收支.年度 text: each is bound as its column holds it.
@@ -145,6 +210,13 @@ double SumOtherIncome(Database& db, const QString& company, int64_t year, const 
 }
 
 namespace {
+const QString kExpensesByType = QStringLiteral(
+    "select 费用类型, coalesce(sum(费用数量),0) from 记录费用 where 公司=? and 年度=? group by 费用类型");
+const QString kOtherIncomeByType = QStringLiteral(
+    "select 收支类型, coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? group by 收支类型");
+QVariantList ExpenseYear(const QString& company, int64_t year) { return {company, static_cast<qlonglong>(year)}; }
+QVariantList OtherIncomeYear(const QString& company, int64_t year) { return {company, QString::number(year)}; }
+
 QHash<QString, double> SumsByType(Database& db, const QString& sql, const QVariantList& params) {
   QHash<QString, double> sums;
   for (const common::TextRow& row : db.query(sql, params))
@@ -154,18 +226,11 @@ QHash<QString, double> SumsByType(Database& db, const QString& sql, const QVaria
 }  // namespace
 
 QHash<QString, double> SumExpensesByType(Database& db, const QString& company, int64_t year) {
-  return SumsByType(db,
-                    QStringLiteral("select 费用类型, coalesce(sum(费用数量),0) from 记录费用 where 公司=? and 年度=? "
-                                   "group by 费用类型"),
-                    {company, static_cast<qlonglong>(year)});
+  return SumsByType(db, kExpensesByType, ExpenseYear(company, year));
 }
 
 QHash<QString, double> SumOtherIncomeByType(Database& db, const QString& company, int64_t year) {
-  return SumsByType(
-      db,
-      QStringLiteral("select 收支类型, coalesce(sum(收支数量),0) from 记录其他收支 where 公司=? and 年度=? "
-                     "group by 收支类型"),
-      {company, QString::number(year)});
+  return SumsByType(db, kOtherIncomeByType, OtherIncomeYear(company, year));
 }
 
 double SumExpensesByItem(Database& db, const QString& company, int64_t /*year*/, const QString& type,
@@ -175,19 +240,37 @@ double SumExpensesByItem(Database& db, const QString& company, int64_t /*year*/,
       {company, type, item});
 }
 
-void FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
-                                 StatementTable& b, int col) {
-  b.setNumber(2, col, GetCash(db, company));
-  b.setNumber(3, col, GetReceivables(db, company));
+double FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                   StatementTable& b, int col) {
+  const CompanyFigures figures = ReadCompanyFigures(db, company);
+  const LineValues lines = ReadLineValues(db, company);
+  const Debts debts = ReadDebts(db, company);
+  b.setNumber(2, col, figures.cash);
+  b.setNumber(3, col, figures.receivables);
   b.setNumber(4, col, GetWorkInProgressValue(db, book, company));
-  b.setNumber(5, col, GetFinishedGoodsValue(db, book, company));
-  b.setNumber(6, col, GetRawMaterialValue(db, book, company));
+  b.setNumber(5, col, FinishedGoodsValue(book, figures));
+  b.setNumber(6, col, RawMaterialValue(book, figures));
   b.setNumber(9, col, GetBuildingsValue(db, book, company));
-  b.setNumber(10, col, GetMachinesValue(db, company));
-  b.setNumber(11, col, GetConstructionValue(db, company));
-  b.setNumber(2, col + 3, GetLongTermLoans(db, company));
-  b.setNumber(3, col + 3, GetShortTermLoans(db, company));
-  b.setNumber(4, col + 3, GetPayables(db, company));
+  b.setNumber(10, col, lines.machines);
+  b.setNumber(11, col, lines.construction);
+  b.setNumber(2, col + 3, debts.longTerm);
+  b.setNumber(3, col + 3, debts.shortTerm);
+  b.setNumber(4, col + 3, debts.payables);
+  return figures.shareCapital;
+}
+
+YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                    int64_t year) {
+  YearSums sums;
+  static const QString both = QStringLiteral("select '费用', e.* from (%1) e union all select '收支', o.* from (%2) o")
+                                  .arg(kExpensesByType, kOtherIncomeByType);
+  for (const common::TextRow& row : db.query(both, ExpenseYear(company, year) + OtherIncomeYear(company, year)))
+    (row.value(0) == QStringLiteral("费用") ? sums.expenses : sums.otherIncome)
+        .insert(row.value(1), common::LeadingNumber(row.value(2)));
+  const Sales sales = ReadSales(db, &book, company, year);
+  sums.salesRevenue = sales.revenue;
+  sums.directCost = sales.directCost;
+  return sums;
 }
 
 }  // namespace statements

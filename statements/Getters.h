@@ -17,9 +17,19 @@ class StatementTable;
 
 // The balance-sheet items read from the records (cash to construction, and the three kinds of debt)
 // into column `assetColumn` and the column three to its right: the closing figures of the automatic
-// balance sheet and the opening figures of the opening set-up are the same readings.
-void FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
-                                 StatementTable& sheet, int assetColumn);
+// balance sheet and the opening figures of the opening set-up are the same readings, made in a few
+// statements. Returns the company's share capital (GetShareCapital), read with them.
+double FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                   StatementTable& sheet, int assetColumn);
+
+// What the income side of one game year needs, read in two statements: SumExpensesByType,
+// SumOtherIncomeByType, GetSalesRevenue and GetDirectCost.
+struct YearSums {
+  QHash<QString, double> expenses, otherIncome;
+  double salesRevenue = 0, directCost = 0;
+};
+YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook& book, const QString& company,
+                                    int64_t year);
 
 // 现金 of the company's first 记录现金 row.
 double GetCash(common::Database& db, const QString& company);

@@ -7,23 +7,24 @@ namespace statements {
 
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, double openingEquity,
                          double profitBeforeTax) {
-  common::Database& db = ctx.db();
+  // Without a profit there is nothing to tax, whatever the rate: nothing needs reading.
+  if (!(profitBeforeTax > 0)) return 0;
   const double profit = profitBeforeTax;
-  double taxable = 0;
-  if (profit > 0) {
-    const double capital = common::LeadingNumber(
-        db.scalar(QStringLiteral("select 股本 from 公司信息 where 公司名称=? order by 序号 limit 1"), {company}));
-    const common::TextRows opening =
-        db.query(QStringLiteral("select 利润留存,年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1"),
-                 {company});
-    const double retained = opening.isEmpty() ? 0 : common::LeadingNumber(opening.front().value(0));
-    const double netProfit = opening.isEmpty() ? 0 : common::LeadingNumber(opening.front().value(1));
-    const double base = capital + retained + netProfit;
-    taxable = openingEquity >= base ? profit : openingEquity + profit - base;
-  }
-  const double rate = common::LeadingNumber(db.scalar(QStringLiteral("select 所得税率 from 规则库_重要参数 limit 1")));
+  // The capital, the opening sheet's retained profit and net profit, and the rate in one statement
+  // of scalar subqueries (a derived table would be materialised at every run).
+  const common::ValueRow read =
+      ctx.db()
+          .queryValues(QStringLiteral("select (select 股本 from 公司信息 where 公司名称=? order by 序号 limit 1),"
+                                      " (select 利润留存 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
+                                      " (select 年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
+                                      " (select 所得税率 from 规则库_重要参数 limit 1)"),
+                       {company, company, company})
+          .value(0);
+  const auto number = [&read](int i) { return common::LeadingNumber(common::ValueToText(read.value(i))); };
+  const double base = number(0) + number(1) + number(2);
+  const double taxable = openingEquity >= base ? profit : openingEquity + profit - base;
   if (taxable < 0) return 0;
-  return common::RoundByRule(ctx, rate * taxable / 100, QStringLiteral("应交税费"));
+  return common::RoundByRule(ctx, number(3) * taxable / 100, QStringLiteral("应交税费"));
 }
 
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, const QString& openingEquity,

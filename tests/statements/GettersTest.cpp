@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "statements/Getters.h"
+#include "statements/StatementTable.h"
 #include "tests/statements/StatementsFixture.h"
 
 using namespace statements;
@@ -102,6 +103,9 @@ TEST_P(GettersTest, SalesAndDirectCostCountOnlyDeliveredOrdersOfTheYear) {
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 1), 33.5);
   EXPECT_EQ(GetDirectCost(d(), book, "U1", 1), 4 * 2 + 2 * 3);
   EXPECT_EQ(GetSalesRevenue(d(), "U1", 2), 30);
+  const YearSums year = SumIncomeAndExpensesOfYear(d(), book, "U1", 1);
+  EXPECT_EQ(year.salesRevenue, 33.5);
+  EXPECT_EQ(year.directCost, 4 * 2 + 2 * 3);
 }
 
 TEST_P(GettersTest, ExpenseSumsGoByTypeAndYearAndItemSumsOverEveryYear) {
@@ -127,6 +131,29 @@ TEST_P(GettersTest, ExpenseSumsGoByTypeAndYearAndItemSumsOverEveryYear) {
   // Every type of the year at once gives the same sums.
   EXPECT_EQ(SumExpensesByType(d(), "U1", 3), (QHash<QString, double>{{"产品研发", 2}, {"广告费", 5.5}}));
   EXPECT_EQ(SumOtherIncomeByType(d(), "U1", 3), (QHash<QString, double>{{"其他收入", 5}, {"其他支出", 2}}));
+  // Both kinds read together keep apart, even where a word could be either.
+  d().insertRow("记录其他收支", {"U1", "3", "2", "广告费", 7, "", 10, ""});
+  const YearSums year = SumIncomeAndExpensesOfYear(d(), book, "U1", 3);
+  EXPECT_EQ(year.expenses, (QHash<QString, double>{{"产品研发", 2}, {"广告费", 5.5}}));
+  EXPECT_EQ(year.otherIncome, (QHash<QString, double>{{"其他收入", 5}, {"其他支出", 2}, {"广告费", 7}}));
+}
+
+// The balance items are read a few tables at a time: a table without the company's rows reads 0
+// without hiding the others, and a line without a state is neither machine nor construction.
+TEST_P(GettersTest, BalanceItemsReadTogetherLeaveMissingRowsAtZero) {
+  d().insertRow("记录原材料", {"U1", 3, 1, 0, 0, 0});  // no cash, no finished goods
+  d().insertRow("记录应付账款", {"U1", "1", "1", "6.9", "1", "2"});
+  d().insertRow("生产线记录", {"U1", 1, "118", 5, "Y", 0, "1"});
+  d().execute("insert into 生产线记录 (公司, 生产线编号, 净值) values ('U1', 2, 7)");
+  StatementTable sheet = BalanceTable();
+  EXPECT_EQ(FillBalanceItemsFromRecords(d(), book, "U1", sheet, 2), 0);  // no 公司信息 row
+  struct Cell {
+    int row, col;
+    double value;
+  };
+  for (const Cell& c : {Cell{2, 2, 0}, Cell{5, 2, 0}, Cell{6, 2, 4}, Cell{10, 2, 0}, Cell{11, 2, 5}, Cell{2, 5, 0},
+                        Cell{3, 5, 0}, Cell{4, 5, 6}})
+    EXPECT_EQ(sheet.number(c.row, c.col), c.value) << c.row << "," << c.col;
 }
 
 // Company codes and type words are bound: a quote is a value, not SQL.
