@@ -80,7 +80,7 @@ TEST_P(ControlWindowsTest, MainWindowOpensItsWindowsThroughTheDeskAndFollowsTheS
   EXPECT_EQ(window.v年度标签->text(), "第1年");
   EXPECT_EQ(ctx.CurrentYear, "1");
   window.show();
-  SavePicture(window, "Form1");
+  SavePicture(window, "coach-Form1");
 }
 
 TEST_P(ControlWindowsTest, MainWindowTimerShowsTheCountdownAndSweepsPresence) {
@@ -104,7 +104,7 @@ TEST_P(ControlWindowsTest, MainWindowTimerShowsTheCountdownAndSweepsPresence) {
   window.ucHelp11->VistaButton1_Click();
   window.ucHelp11->Timer1_Timer();
   EXPECT_EQ(count("扣分执行时间"), 1);
-  SavePicture(window, "Form1-countdown");
+  SavePicture(window, "coach-Form1-countdown");
   window.close();
   EXPECT_EQ(count("扣分执行时间"), 0);
 }
