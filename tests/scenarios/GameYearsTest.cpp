@@ -1,11 +1,15 @@
 // Two game years of six companies in one process: the instructor's context resets the class and
 // runs the orders and the stop point, six team contexts play every step through the real
-// operations, and after every step the company's books must agree with themselves.
+// operations; after every step the company's books must agree with themselves, and at every year
+// end with the figures worked out by hand beside the plan (scenario/ExpectedYearEnds.h).
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
+#include <array>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/Numbers.h"
@@ -20,10 +24,51 @@ namespace {
 
 using scenario::CompanyPlayer;
 
+// The stored columns of the three statements, in the order of the expected figures.
+const QStringList kExpenseColumns{"管理费",       "广告费",      "维修费",   "租金", "转产费",
+                                  "市场准入开拓", "ISO资格认证", "产品研发", "其他", "合计"};
+const QStringList kIncomeColumns{"销售收入",       "直接成本", "毛利",           "综合费用",
+                                 "折旧前利润",     "折旧",     "支付利息前利润", "财务收入或支出",
+                                 "其他收入或支出", "税前利润", "所得税",         "净利润"};
+const QStringList kBalanceColumns{"现金",         "应收款",   "在制品",   "成品",     "原料",     "土地和建筑",
+                                  "机器与设备",   "在建工程", "长期借款", "短期借款", "应付账款", "应交税金",
+                                  "一年到期长债", "股东资本", "利润留存", "年度净利"};
+
+QString YearKey(const QString& company, int year) { return company + QLatin1Char('/') + QString::number(year); }
+
 class GameYearsTest : public testsupport::BackendTest {
  protected:
   int Count(const QString& sql, const QVariantList& params = {}) {
     return static_cast<int>(common::LeadingNumber(db().scalar(sql, params)));
+  }
+
+  // The company's stored statement of the year, column by column, against the hand-worked figures.
+  template <size_t N>
+  void ExpectStatement(const QString& table, const QStringList& columns, const QString& company, int year,
+                       const std::array<int, N>& expected) {
+    ASSERT_EQ(static_cast<size_t>(columns.size()), N);
+    const common::TextRows rows = db().query(
+        QStringLiteral("select %1 from %2 where 公司名称 = ? and 经营年度 = ?").arg(columns.join(", "), table),
+        {company, QString::number(year)});
+    ASSERT_EQ(rows.size(), 1) << table.toStdString();
+    for (size_t k = 0; k < N; ++k)
+      EXPECT_EQ(rows[0].value(static_cast<int>(k)).toStdString(), std::to_string(expected[k]))
+          << table.toStdString() << "." << columns[static_cast<int>(k)].toStdString();
+  }
+
+  // A company as it leaves 财务报表: the statements it submitted, its cash and its equity as
+  // 公司信息 holds it, against the figures worked out by hand beside the plan.
+  void ExpectYearEnd(const scenario::ExpectedYearEnd& expected) {
+    const QString company = QString::fromUtf8(expected.company);
+    SCOPED_TRACE(std::string(expected.company) + " year " + std::to_string(expected.year));
+    ExpectStatement(QStringLiteral("T综合费用明细表"), kExpenseColumns, company, expected.year, expected.expenses);
+    ExpectStatement(QStringLiteral("T利润表"), kIncomeColumns, company, expected.year, expected.income);
+    ExpectStatement(QStringLiteral("T资产负债表"), kBalanceColumns, company, expected.year, expected.balance);
+    EXPECT_EQ(common::FormatNumber(scenario::Cash(db(), company)).toStdString(), std::to_string(expected.balance[0]))
+        << "现金 (记录现金)";
+    EXPECT_EQ(db().scalar(QStringLiteral("select 当前权益 from 公司信息 where 公司 = ?"), {company}).toStdString(),
+              std::to_string(expected.equity))
+        << "公司信息.当前权益";
   }
 };
 
@@ -52,7 +97,8 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     ASSERT_EQ(openingCash.value(QStringLiteral("U1")), 20);
     ASSERT_FALSE(HasFailure());
 
-    // After every step of every company: its books.
+    // After every step of every company: its books; at each year end also the figures worked out by hand.
+    QSet<QString> yearEndsSeen;
     const int steps = scenario::PlayInRounds(
         coach, seatList, playerList, scenario::kYears, [&](CompanyPlayer& player, const QString& step, double) {
           const QStringList problems =
@@ -60,6 +106,12 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
           if (!problems.isEmpty())
             throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
                                             problems.join(QLatin1Char('\n')));
+          if (step != QStringLiteral("财务报表")) return;
+          const int year = player.year() - 1;
+          yearEndsSeen << YearKey(player.company(), year);
+          for (const scenario::ExpectedYearEnd& expected : scenario::kExpectedYearEnds)
+            if (player.company() == QString::fromUtf8(expected.company) && year == expected.year)
+              ExpectYearEnd(expected);
         });
     EXPECT_EQ(steps, 33 * scenario::kYears);
 
@@ -91,13 +143,10 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志 where 业务类型 = '高利贷还本付息'")), kCompanies / 3);
     // Two years of statements submitted per company.
     EXPECT_EQ(Count(QStringLiteral("select count(*) from T资产负债表 where 经营年度 in ('1', '2')")), 2 * kCompanies);
-    // The year-end figures worked out by hand beside the plan.
-    for (const scenario::ExpectedYearEnd& expected : scenario::kExpectedYearEnds) {
-      SCOPED_TRACE(std::string(expected.company) + " year " + std::to_string(expected.year));
-      EXPECT_EQ(db().scalar(QStringLiteral("select 财务收入或支出 from T利润表 where 公司名称 = ? and 经营年度 = ?"),
-                            {QString::fromUtf8(expected.company), QString::number(expected.year)}),
-                QString::fromUtf8(expected.financialExpense));
-    }
+    // Every company reached every year end the figures were worked out for.
+    for (const scenario::ExpectedYearEnd& expected : scenario::kExpectedYearEnds)
+      EXPECT_TRUE(yearEndsSeen.contains(YearKey(QString::fromUtf8(expected.company), expected.year)))
+          << expected.company << " year " << expected.year;
   } catch (const scenario::ScenarioFailure& failure) {
     FAIL() << failure.what();
   } catch (const common::DbError& error) {
