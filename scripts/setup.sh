@@ -8,7 +8,7 @@ packages=(
   libxlsxwriter-dev libsodium-dev libsqlite3-dev
   postgresql
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk xvfb xauth
+  fonts-noto-cjk xvfb xauth xdotool
   qt6-translations-l10n locales
 )
 missing=()
