@@ -1,0 +1,491 @@
+#include "tests/scenarios/ClassWindows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "board/ui/UserControl1.h"
+#include "common/Numbers.h"
+#include "common/TimeCounter.h"
+#include "instructor/control/DeadlineCountdown.h"
+#include "instructor/control/ui/Form1.h"
+#include "instructor/control/ui/Form7.h"
+#include "instructor/control/ui/ucHelp1.h"
+#include "instructor/init/FeatureSwitches.h"
+#include "platform/ui/Grid.h"
+#include "ruleeditor/ParameterRulesForm.h"
+#include "selection/ui/NetCC.h"
+#include "selection/ui/Netorder.h"
+#include "selection/ui/OrderArea.h"
+#include "statements/AutoStatements.h"
+#include "team/dialogs/Development.h"
+#include "team/dialogs/ui/DevelopmentDialog.h"
+#include "team/dialogs/ui/Form7.h"
+#include "team/dialogs/ui/LoanLong.h"
+#include "team/dialogs/ui/LoanShort.h"
+#include "team/dialogs/ui/OrderJiaoHuo.h"
+#include "team/dialogs/ui/OrderYuancailiao.h"
+#include "team/seat/StatementSubmission.h"
+#include "team/seat/ui/Netorder.h"
+#include "team/seat/ui/ReportInsert.h"
+#include "team/shell/ui/Form1.h"
+#include "team/shell/ui/T1login.h"
+#include "tests/support/GameDb.h"
+
+namespace classwindows {
+
+using scenario::ScenarioFailure;
+
+namespace {
+
+QString Shown(const platform::ScriptedMessages& messages) { return messages.texts().join(QStringLiteral(" | ")); }
+
+// Selects the list entry with this text; false when the list has none.
+bool Choose(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  if (index < 0) return false;
+  box->setCurrentIndex(index);
+  return true;
+}
+
+int Quarter(const TeamProgram& team) { return static_cast<int>(common::QuarterOfTime(team.seat.ctx.CurrentTime)); }
+
+}  // namespace
+
+TeamProgram::TeamProgram(std::unique_ptr<common::Database> connection, const QString& company, const QString& folder)
+    : seat(std::move(connection), company, folder + QStringLiteral("/zi数据备份/")), folder(folder) {}
+
+TeamProgram::~TeamProgram() = default;
+
+ClassWindows::ClassWindows(testsupport::GameDb& game, int companies) : game_(game), companies_(companies) {
+  coach_ = std::make_unique<scenario::CoachSeat>(game.connect());
+  common::ProgramContext& ctx = coach_->ctx;
+  ctx.ProgramFolder = QStringLiteral(MERIDEX_DATA_DIR);  // the shipped order files lie in orders/ beside it
+  ctx.BackupFolder = game.tempPath(QStringLiteral("coach-backup")) + QLatin1Char('/');
+  QDir().mkpath(ctx.BackupFolder);
+}
+
+ClassWindows::~ClassWindows() = default;
+
+void ClassWindows::Picture(QWidget& window, const QString& name) {
+  window.show();
+  const QString path = QDir(testsupport::ArtifactFolder()).filePath(QStringLiteral("class-%1.png").arg(name));
+  if (!window.grab().save(path)) throw ScenarioFailure(QStringLiteral("the picture was not saved: ") + path);
+}
+
+void ClassWindows::ResetWithShippedOrders() {
+  scenario::ResetClassWithShippedOrders(*coach_, companies_);
+  common::ProgramContext& ctx = coach_->ctx;
+  ctx.CurrentYear = QStringLiteral("1");
+  ctx.OperatingYears = QString::number(scenario::kYears);
+  ctx.CompanyCount = static_cast<int16_t>(companies_);
+  common::BuildCompanyIds(ctx);
+  // The countdown of the deadlines runs in the automatic penalty mode.
+  ctx.PenaltyMode = QStringLiteral("自动");
+  // The instructor allows the statements to be forced in, for a fee of 2.
+  ruleeditor::KeyParameterForm parameters = ruleeditor::LoadKeyParameterForm(ctx.db());
+  parameters.numbers[11] = QStringLiteral("2");  // 强行平账收费
+  ruleeditor::SaveKeyParameterForm(ctx.db(), parameters);
+  rules::LoadCoachRules(ctx.db(), coach_->rules);
+  for (const instructor::FeatureSwitch& feature : instructor::FeatureArea(instructor::kStatementArea))
+    instructor::SetFeatureSwitch(ctx.db(), feature, true);
+}
+
+void ClassWindows::LogInTeams() {
+  const common::DbSettings& settings = game_.settings();
+  for (int n = 1; n <= companies_; ++n) {
+    const QString company = QStringLiteral("U%1").arg(n);
+    const QString folder = game_.tempPath(QStringLiteral("team-") + company);
+    QDir().mkpath(folder);
+    auto team = std::make_unique<TeamProgram>(game_.connect(), company, folder);
+    common::ProgramContext& ctx = team->seat.ctx;
+    ctx.ProgramFolder = folder;
+    ctx.DataFolder = folder;
+    QString server = QStringLiteral(".");
+    if (settings.backend == common::Backend::Sqlite) {
+      ctx.DataFolder = QFileInfo(settings.sqliteFile).absolutePath();
+      ctx.DatabaseName = QFileInfo(settings.sqliteFile).completeBaseName();
+    } else {
+      ctx.DatabaseName = settings.database;
+      server = settings.host + QLatin1Char(':') + QString::number(settings.port);
+      common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("PASS"), settings.password);
+    }
+    common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"), server);
+
+    team::T1login login(ctx);
+    login.endProgram = [company](int code) {
+      throw ScenarioFailure(company + QStringLiteral(": the login ended the program with ") + QString::number(code));
+    };
+    TeamProgram* program = team.get();
+    login.afterLogin = [program](common::ProgramContext& c) {
+      program->office = std::make_unique<team::Form1>(c, program->seat.rules, program->desk);
+      program->office->Form_Load();
+    };
+    if (!login.Form_Load()) throw ScenarioFailure(company + QStringLiteral(": the login window did not load"));
+    if (n == 1) Picture(login, QStringLiteral("team-login"));
+    login.txtUser->setText(company.toLower());
+    login.Text1->clear();
+    team->seat.messages.clear();
+    login.VistaButton1_Click();
+    if (!team->office || ctx.CurrentCompany != company)
+      throw ScenarioFailure(company + QStringLiteral(" was not logged in: ") + Shown(team->seat.messages));
+    team->openingCash = scenario::Cash(ctx.db(), company);
+    teams_.push_back(std::move(team));
+  }
+  // The office of one team as it opens after the login.
+  Picture(*teams_.front()->office, QStringLiteral("team-office-year1"));
+}
+
+// ---------------------------------------------------------------- the meeting
+
+void ClassWindows::advertise(TeamProgram& team, int year) {
+  team::Form7 window(team.seat.engine, team.asked);
+  // Rows: the markets (本地 first); columns: P1..P5 from column 1. In year 2 the regional market is
+  // open as well.
+  const int number = team.seat.ctx.CurrentCompany.mid(1).toInt();
+  window.Grid1->setTextMatrix(1, 1, QString::number(year == 1 ? 3 : 1 + number % 2));
+  if (year == 2 && !window.Grid1->isRowHidden(2)) window.Grid1->setTextMatrix(2, 1, QStringLiteral("1"));
+  team.seat.messages.clear();
+  team.asked.opened.clear();
+  window.Command1_Click();
+  if (team.seat.messages.last() != QStringLiteral("本年度广告数据，提交完毕！"))
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the advertising was not taken: ") +
+                          Shown(team.seat.messages));
+  if (team.asked.opened != QStringList{QStringLiteral("Netorder")})
+    throw ScenarioFailure(QStringLiteral("Form7 did not open the seat: ") + team.asked.opened.join(','));
+  if (team.seat.ctx.CurrentCompany == QStringLiteral("U1"))
+    Picture(window, QStringLiteral("team-Form7-year%1").arg(year));
+}
+
+void ClassWindows::AdvertiseAndMeet(int year) {
+  for (auto& team : teams_) {
+    if (team->seat.ctx.CurrentStep != QStringLiteral("广告业务"))
+      throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") + team->seat.ctx.CurrentStep);
+    advertise(*team, year);
+  }
+  if (scenario::StopPoint(coach_->ctx.db()) != QStringLiteral("广告业务"))
+    throw ScenarioFailure(QStringLiteral("the stop point is not at 广告业务"));
+  advanceAll(true);  // the stop point holds them until the meeting is over
+
+  // Every team's seat window.
+  std::vector<std::unique_ptr<team::Netorder>> seats;
+  for (auto& team : teams_) {
+    seats.push_back(std::make_unique<team::Netorder>(team->seat.ctx, team->seat.rules));
+    seats.back()->Form_Load();
+    seats.back()->Timer1->stop();  // the test runs the seconds
+  }
+
+  common::ProgramContext& coachCtx = coach_->ctx;
+  coachCtx.CurrentYear = QString::number(year);
+  selection::NetCC control(coachCtx);
+  control.Form_Load();
+  control.Timer2->stop();
+  Picture(control, QStringLiteral("coach-NetCC-year%1").arg(year));
+  int picks = 0;
+  bool serverShown = false;
+  const auto pick = [&](TeamProgram& team, team::Netorder& seat) {
+    for (int i = 0; i < 16; ++i) {
+      if (!seat.Frame1->myorder[i]->isVisibleTo(&seat)) continue;
+      seat.Frame1->chooseCard(i);
+      team.seat.messages.clear();
+      seat.Command2_Click();
+      if (!seat.Command2->isEnabled() && team.seat.messages.shown.isEmpty()) {
+        ++picks;
+        return;
+      }
+    }
+    team.seat.messages.clear();
+    seat.Command1_Click();  // nothing it may take: it gives up (the question answered Yes)
+  };
+  control.openModal = [&](QDialog* dialog) {
+    auto* server = static_cast<selection::Netorder*>(dialog);
+    server->Timer1->stop();
+    serverShown = true;
+    bool pictured = false;
+    for (int second = 0; second < 20000 && control.control().running(); ++second) {
+      control.Timer2_Timer();
+      if (!control.control().running()) break;
+      server->Timer1_Timer();
+      for (size_t k = 0; k < teams_.size(); ++k) {
+        seats[k]->Timer1_Timer();
+        if (seats[k]->Command2->isEnabled()) {
+          if (!pictured && year == 1) {
+            Picture(*server, QStringLiteral("coach-Netorder-server"));
+            seats[k]->Frame1->chooseCard(0);
+            Picture(*seats[k], QStringLiteral("team-Netorder-seat"));
+            pictured = true;
+          }
+          pick(*teams_[k], *seats[k]);
+        }
+      }
+    }
+    if (control.control().running()) throw ScenarioFailure(QStringLiteral("the meeting does not end"));
+  };
+  coach_->messages.clear();
+  control.Command1_Click();
+  if (!serverShown) throw ScenarioFailure(QStringLiteral("the meeting did not start: ") + Shown(coach_->messages));
+  if (picks == 0) throw ScenarioFailure(QStringLiteral("nobody took an order at the meeting"));
+  if (scenario::StopPoint(coachCtx.db()) != QStringLiteral("财务报表"))
+    throw ScenarioFailure(QStringLiteral("the meeting left the stop point at ") + scenario::StopPoint(coachCtx.db()));
+  for (auto& seat : seats) seat->Timer1_Timer();  // the seats see the end of the meeting
+  advanceAll(false);
+  checkBooks(QStringLiteral("after the meeting of year %1").arg(year));
+}
+
+// ---------------------------------------------------------------- the year's steps
+
+void ClassWindows::longLoan(TeamProgram& team) {
+  team::LoanLong window(team.seat.ctx, team.seat.rules);
+  window.Form_Load();
+  if (!Choose(window.Combo3, QStringLiteral("20"))) window.Combo3->setCurrentIndex(0);
+  window.Combo2->setCurrentIndex(window.Combo2->count() - 1);  // the longest term
+  team.seat.messages.clear();
+  window.Command1_Click();
+  if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the long loan was refused: ") +
+                          Shown(team.seat.messages));
+  if (team.seat.ctx.CurrentCompany == QStringLiteral("U1")) Picture(window, QStringLiteral("team-LoanLong"));
+}
+
+void ClassWindows::shortLoan(TeamProgram& team, int year) {
+  team::LoanShort window(team.seat.engine, QString());
+  window.Form_Load();
+  if (!Choose(window.Combo2, year == 1 ? QStringLiteral("20") : QStringLiteral("10")))
+    window.Combo2->setCurrentIndex(0);
+  team.seat.messages.clear();
+  window.Command1_Click();
+  if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the short loan was refused: ") +
+                          Shown(team.seat.messages));
+}
+
+void ClassWindows::orderMaterials(TeamProgram& team, int year, int quarter) {
+  team::OrderYuancailiao window(team.seat.ctx, team.seat.rules);
+  window.Form_Load();
+  // R1 for the P1 batches; R2 once P2 is about to be made.
+  Choose(window.Text1[0], QStringLiteral("2"));
+  if ((year == 1 && quarter == 4) || (year == 2 && quarter == 1)) Choose(window.Text1[1], QStringLiteral("1"));
+  const double before = scenario::Cash(team.seat.ctx.db(), team.seat.ctx.CurrentCompany);
+  const QString rows = team.seat.ctx.db().scalar(QStringLiteral("select count(*) from 原材料业务 where 公司 = ?"),
+                                                 {team.seat.ctx.CurrentCompany});
+  team.seat.messages.clear();
+  window.Command1_Click();
+  const QString after = team.seat.ctx.db().scalar(QStringLiteral("select count(*) from 原材料业务 where 公司 = ?"),
+                                                  {team.seat.ctx.CurrentCompany});
+  if (after == rows && before == scenario::Cash(team.seat.ctx.db(), team.seat.ctx.CurrentCompany))
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the materials were not ordered: ") +
+                          Shown(team.seat.messages));
+  if (team.seat.ctx.CurrentCompany == QStringLiteral("U1") && year == 1 && quarter == 1)
+    Picture(window, QStringLiteral("team-OrderYuancailiao"));
+}
+
+void ClassWindows::deliver(TeamProgram& team) {
+  team::OrderJiaoHuo window(team.seat.ctx, team.seat.rules);
+  window.Form_Load();
+  // Every order of the list is tried: those in stock and in their window go, the others stay.
+  for (int row = 1; row < window.Grid3->Rows();) {
+    const int rowsBefore = window.Grid3->Rows();
+    window.Grid3_Click(row);
+    if (window.Text1[0]->text().isEmpty()) break;
+    team.seat.messages.clear();
+    window.Command1_Click();
+    if (window.Grid3->Rows() >= rowsBefore) ++row;  // refused: the next one
+  }
+}
+
+void ClassWindows::develop(TeamProgram& team, int kind, const QStringList& items) {
+  team::DevelopmentDialog window(team.seat.ctx, team.seat.rules, static_cast<team::DevelopmentKind>(kind));
+  window.Form_Load();
+  bool ticked = false;
+  for (const QString& item : items) {
+    bool listed = false;
+    for (const team::DevelopmentDialog::Row& row : window.rows)
+      if (row.check->text() == item) {
+        listed = true;
+        if (!row.check->isEnabled()) continue;  // developed already
+        row.check->setChecked(true);
+        ticked = true;
+      }
+    if (!listed) throw ScenarioFailure(QStringLiteral("the development dialog lists no ") + item);
+  }
+  if (!ticked) return;
+  team.seat.messages.clear();
+  window.Command1_Click();
+  if (!window.v错误提示->text().isEmpty())
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the development was refused: ") +
+                          window.v错误提示->text() + QStringLiteral(" ") + Shown(team.seat.messages));
+}
+
+void ClassWindows::playStep(TeamProgram& team, int year) {
+  const QString& step = team.seat.ctx.CurrentStep;
+  const int quarter = Quarter(team);
+  if (step == QStringLiteral("长期贷款")) {
+    longLoan(team);
+  } else if (step.startsWith(QStringLiteral("短期贷款"))) {
+    if (quarter == 1) shortLoan(team, year);
+  } else if (step.startsWith(QStringLiteral("原料订单"))) {
+    orderMaterials(team, year, quarter);
+  } else if (step.startsWith(QStringLiteral("订单交货"))) {
+    deliver(team);
+  } else if (step.startsWith(QStringLiteral("产品研发"))) {
+    if (year == 1) develop(team, static_cast<int>(team::DevelopmentKind::Products), {QStringLiteral("P2")});
+  } else if (step == QStringLiteral("市场开拓")) {
+    develop(team, static_cast<int>(team::DevelopmentKind::Markets), {QStringLiteral("区域")});
+  } else if (step == QStringLiteral("相关认证")) {
+    develop(team, static_cast<int>(team::DevelopmentKind::Certificates), {QStringLiteral("ISO9K")});
+  } else {
+    team.player.act();  // factories and production lines: the scenario player's plan
+  }
+}
+
+void ClassWindows::PlayToStatements(int year) {
+  for (int round = 0; round < 100; ++round) {
+    const QString step = teams_.front()->seat.ctx.CurrentStep;
+    if (step == QStringLiteral("财务报表")) return;
+    for (auto& team : teams_) {
+      if (team->seat.ctx.CurrentStep != step)
+        throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") +
+                              team->seat.ctx.CurrentStep + QStringLiteral(", the others at ") + step);
+      playStep(*team, year);
+    }
+    advanceAll(false);
+    checkBooks(QStringLiteral("leaving %1 of year %2").arg(step).arg(year));
+  }
+  throw ScenarioFailure(QStringLiteral("the year does not reach 财务报表"));
+}
+
+// ---------------------------------------------------------------- the year's end
+
+void ClassWindows::submit(TeamProgram& team, Submission how) {
+  common::ProgramContext& ctx = team.seat.ctx;
+  team::ReportInsert window(ctx, team.seat.rules);
+  window.show();
+  // The players type the automatic figures into the cells they fill; the derived cells follow.
+  const statements::AutoStatements a =
+      statements::ComputeAutoStatements(ctx, team.seat.rules, ctx.CurrentCompany, ctx.CurrentTime, ctx.CurrentStep);
+  for (int r = 1; r <= 9; ++r) window.Grid1->setTextMatrix(r, 1, a.expense.text(r, 1));
+  for (int r : {1, 2, 6, 8, 9, 11}) window.Grid2->setTextMatrix(r, 2, a.income.text(r, 2));
+  for (int r : {2, 3, 4, 5, 6, 9, 10, 11}) window.Grid3->setTextMatrix(r, 2, a.balance.text(r, 2));
+  for (int r : {2, 3, 4, 6, 9}) window.Grid3->setTextMatrix(r, 5, a.balance.text(r, 5));
+  const auto penalties = [&] {
+    return ctx.db().scalar(QStringLiteral("select count(*) from 记录罚分 where 公司 = ?"), {ctx.CurrentCompany});
+  };
+  const QString penaltiesBefore = penalties();
+  team.seat.messages.clear();
+  if (how == Submission::WrongThenCorrected) {
+    window.Grid3->setTextMatrix(2, 2, common::FormatNumber(a.balance.number(2, 2) + 1));  // 现金 one too many
+    window.Command2_Click();
+    if (team.seat.messages.texts() != QStringList{team::kSubmissionWrong} || penalties() == penaltiesBefore)
+      throw ScenarioFailure(ctx.CurrentCompany + QStringLiteral(": the wrong figure was not refused: ") +
+                            Shown(team.seat.messages));
+    window.SSTab1->setCurrentIndex(2);
+    Picture(window, QStringLiteral("team-ReportInsert-wrong-year%1").arg(common::YearOfTime(ctx.CurrentTime)));
+    team.seat.messages.clear();
+    window.Grid3->setTextMatrix(2, 2, a.balance.text(2, 2));
+  }
+  if (how == Submission::Forced) {
+    window.Command3_Click();  // the fee question answered Yes
+    if (team.seat.messages.last() != team::kForcedDone)
+      throw ScenarioFailure(ctx.CurrentCompany + QStringLiteral(": the forced submission was refused: ") +
+                            Shown(team.seat.messages));
+  } else {
+    window.Command2_Click();
+    if (team.seat.messages.texts() != QStringList{team::kSubmissionDone})
+      throw ScenarioFailure(ctx.CurrentCompany + QStringLiteral(": the statements were refused: ") +
+                            Shown(team.seat.messages));
+  }
+}
+
+void ClassWindows::SubmitStatements(const QHash<QString, Submission>& how) {
+  for (auto& team : teams_) {
+    if (team->seat.ctx.CurrentStep != QStringLiteral("财务报表"))
+      throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") + team->seat.ctx.CurrentStep);
+    submit(*team, how.value(team->seat.ctx.CurrentCompany, Submission::Typed));
+  }
+  checkBooks(QStringLiteral("after the statements"));
+}
+
+void ClassWindows::EndYear(int year) {
+  common::ProgramContext& ctx = coach_->ctx;
+  testsupport::RecordingDesk desk;
+  coach::Form1 main(ctx, coach_->rules, desk);
+  main.Form_Load();
+  main.Timer1->stop();
+  const QDateTime now(QDate(2026, 12, 12), QTime(9, 0, 0).addSecs(year * 3600));
+  main.localNow = [now] { return now; };
+  main.Timer1_Timer();
+  main.ucHelp11->today = [now] { return now.date(); };
+  main.ucHelp11->Timer1->stop();
+  // The countdown of the statements, three seconds of it.
+  main.ucHelp11->VistaButton1_Click();
+  main.ucHelp11->Timer1->stop();
+  for (int second = 0; second < 3; ++second) main.ucHelp11->Timer1_Timer();
+  const int minutes = instructor::EffectiveMinutes(ctx.db(), instructor::kReportSubmitItem);
+  if (main.ucHelp11->Label2->text() != instructor::kReportSubmitItem ||
+      main.ucHelp11->Label5->text() != instructor::CountdownText(minutes * 60 - 2))
+    throw ScenarioFailure(QStringLiteral("the countdown shows ") + main.ucHelp11->Label2->text() + QLatin1Char(' ') +
+                          main.ucHelp11->Label5->text());
+  Picture(main, QStringLiteral("coach-Form1-year%1-end").arg(year));
+
+  // The monitor: every company online with its statements in (√√ for the forced ones), the stop
+  // point at 财务报表.
+  {
+    coach::Form7 monitor(ctx, coach_->rules);
+    if (!monitor.RadioButton2->isChecked()) throw ScenarioFailure(QStringLiteral("the monitor's stop point"));
+    for (int r = 1; r < monitor.Grid1->Rows(); ++r)
+      if (!monitor.Grid1->TextMatrix(r, 2).startsWith(QStringLiteral("√")) ||
+          monitor.Grid1->TextMatrix(r, 6) != QStringLiteral("√"))
+        throw ScenarioFailure(QStringLiteral("the monitor shows %1: statements %2, online %3")
+                                  .arg(monitor.Grid1->TextMatrix(r, 0), monitor.Grid1->TextMatrix(r, 2),
+                                       monitor.Grid1->TextMatrix(r, 6)));
+    monitor.SSTab1->setCurrentIndex(0);
+    Picture(monitor, QStringLiteral("coach-monitor-year%1").arg(year));
+  }
+  advanceAll(true);  // the teams wait at the stop point
+
+  if (year >= scenario::kYears) return;
+  coach_->messages.clear();
+  coach_->messages.answers = {true};
+  main.Image1_Click(9);
+  if (coach_->messages.last() != QStringLiteral("准备开始下一年度的广告竞单") ||
+      ctx.CurrentYear != QString::number(year + 1))
+    throw ScenarioFailure(QStringLiteral("the year advance: ") + Shown(coach_->messages));
+  main.ucHelp11->VistaButton1_Click();  // the countdown stopped at the year's end
+  advanceAll(false);
+}
+
+// ---------------------------------------------------------------- moving on, the checks
+
+void ClassWindows::advanceAll(bool expectHeld) {
+  for (auto& team : teams_) {
+    team->office->Timer1_Timer();  // a second of the office: the heartbeat among others
+    const scenario::CompanyPlayer::Advance result = team->player.advance();
+    if ((result == scenario::CompanyPlayer::Advance::Held) != expectHeld)
+      throw ScenarioFailure(team->seat.ctx.CurrentCompany +
+                            (expectHeld ? QStringLiteral(" was not held at ") : QStringLiteral(" was held at ")) +
+                            team->seat.ctx.CurrentStep);
+  }
+}
+
+QStringList ClassWindows::BookProblems(const QString& when) {
+  QStringList problems;
+  for (auto& team : teams_)
+    for (const QString& problem :
+         scenario::CheckBooks(coach_->ctx, coach_->rules, team->seat.ctx.CurrentCompany, team->openingCash))
+      problems << when + QStringLiteral(": ") + problem;
+  return problems;
+}
+
+void ClassWindows::checkBooks(const QString& when) {
+  const QStringList problems = BookProblems(when);
+  if (!problems.isEmpty()) throw ScenarioFailure(problems.join(QLatin1Char('\n')));
+}
+
+}  // namespace classwindows
