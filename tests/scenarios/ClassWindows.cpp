@@ -27,11 +27,13 @@
 #include "statements/AutoStatements.h"
 #include "team/dialogs/Development.h"
 #include "team/dialogs/ui/DevelopmentDialog.h"
+#include "team/dialogs/ui/Form5.h"
 #include "team/dialogs/ui/Form7.h"
 #include "team/dialogs/ui/LoanLong.h"
 #include "team/dialogs/ui/LoanShort.h"
 #include "team/dialogs/ui/OrderJiaoHuo.h"
 #include "team/dialogs/ui/OrderYuancailiao.h"
+#include "team/dialogs/ui/ShopBuy.h"
 #include "team/seat/StatementSubmission.h"
 #include "team/seat/ui/Netorder.h"
 #include "team/seat/ui/ReportInsert.h"
@@ -340,8 +342,46 @@ void ClassWindows::playStep(TeamProgram& team, int year) {
     develop(team, static_cast<int>(team::DevelopmentKind::Markets), {QStringLiteral("区域")});
   } else if (step == QStringLiteral("相关认证")) {
     develop(team, static_cast<int>(team::DevelopmentKind::Certificates), {QStringLiteral("ISO9K")});
+  } else if (step.startsWith(QStringLiteral("购买厂房"))) {
+    // Every third company (from U2) rents another small factory in the second quarter of year 1.
+    if (year == 1 && quarter == 2 && team.seat.ctx.CurrentCompany.mid(1).toInt() % 3 == 2) rentFactory(team);
+  } else if (step.startsWith(QStringLiteral("生产管理"))) {
+    team.player.act();  // the lines: the scenario player's plan
+    checkLines(team, year, quarter);
   } else {
-    team.player.act();  // factories and production lines: the scenario player's plan
+    team.player.act();
+  }
+}
+
+void ClassWindows::rentFactory(TeamProgram& team) {
+  team::ShopBuy window(team.seat.ctx, team.seat.rules);
+  window.Form_Load();
+  if (!Choose(window.Combo1, QStringLiteral("小厂房")) || !Choose(window.Combo2, QStringLiteral("租用")))
+    throw ScenarioFailure(QStringLiteral("ShopBuy offers no small factory to rent"));
+  window.Combo_Click();
+  team.seat.messages.clear();
+  window.Command1_Click();
+  if (!window.v是否购买)
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the factory was not rented: ") +
+                          Shown(team.seat.messages));
+  if (team.seat.ctx.CurrentCompany == QStringLiteral("U2")) Picture(window, QStringLiteral("team-ShopBuy"));
+}
+
+void ClassWindows::checkLines(TeamProgram& team, int year, int quarter) {
+  // The line management of each factory marks no line as still to be handled.
+  team::Form5 window(team.seat.ctx, team.seat.rules);
+  window.Form_Load();
+  for (int f = 0; f < window.Combo1->count(); ++f) {
+    window.Combo1->setCurrentIndex(f);
+    window.Combo1_Click();
+    for (int slot = 0; slot < team::kManagedSlots; ++slot)
+      if (!window.LineNeedsHandlingText(slot).isEmpty())
+        throw ScenarioFailure(QStringLiteral("%1: the line management shows line %2 of factory %3 still to handle")
+                                  .arg(team.seat.ctx.CurrentCompany)
+                                  .arg(slot + 1)
+                                  .arg(window.Combo1->currentText()));
+    if (team.seat.ctx.CurrentCompany == QStringLiteral("U2") && year == 1 && quarter == 3)
+      Picture(window, QStringLiteral("team-Form5-factory%1").arg(f + 1));
   }
 }
 

@@ -85,6 +85,8 @@ class ClassWindows {
   void shortLoan(TeamProgram& team, int year);
   void orderMaterials(TeamProgram& team, int year, int quarter);
   void deliver(TeamProgram& team);
+  void rentFactory(TeamProgram& team);
+  void checkLines(TeamProgram& team, int year, int quarter);
   void develop(TeamProgram& team, int kind, const QStringList& items);
   void submit(TeamProgram& team, Submission how);
   void advanceAll(bool expectHeld);
