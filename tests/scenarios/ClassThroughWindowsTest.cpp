@@ -19,6 +19,7 @@ TEST_P(ClassThroughWindows, SixTeamsPlayTwoYearsFromAReset) {
   try {
     classwindows::ClassWindows game(this->game(), kCompanies);
     game.ResetWithShippedOrders();
+    game.LogInInstructor();
     game.LogInTeams();
     // Every login claimed its company and wrote its operation record.
     EXPECT_EQ(db().scalar("select count(*) from 公司信息 where 公司 like 'U%' and coalesce(状态, '') <> ''"), "6");
@@ -28,6 +29,12 @@ TEST_P(ClassThroughWindows, SixTeamsPlayTwoYearsFromAReset) {
       SCOPED_TRACE(y);
       const QString year = QString::number(y);
       game.AdvertiseAndMeet(y);
+      if (y == 2) {
+        // An auction round: the better bid wins the order.
+        const QString won = game.AuctionRound(y, "U1", "U4");
+        EXPECT_EQ(db().scalar("select 选择公司 from 市场订单 where 订单号 = ?", {won}), "U1");
+      }
+      game.LeaveAdvertising(y);
       EXPECT_GT(common::LeadingNumber(db().scalar(
                     "select count(*) from 市场订单 where 年度 = ? and coalesce(选择公司, '') <> ''", {year})),
                 0);
@@ -44,6 +51,7 @@ TEST_P(ClassThroughWindows, SixTeamsPlayTwoYearsFromAReset) {
       EXPECT_EQ(db().scalar("select count(*) from 公司业务标志信息 where 财务标志 = '1'"), "6");
       game.EndYear(y);
     }
+    game.Results();
     // Delivered orders in both years.
     for (const char* year : {"1", "2"})
       EXPECT_GT(common::LeadingNumber(db().scalar(

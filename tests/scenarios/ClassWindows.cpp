@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,17 +12,24 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "apps/coachdesk/T1login.h"
 #include "board/ui/UserControl1.h"
 #include "common/Numbers.h"
 #include "common/TimeCounter.h"
+#include "common/Version.h"
 #include "instructor/control/DeadlineCountdown.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form7.h"
 #include "instructor/control/ui/ucHelp1.h"
 #include "instructor/init/FeatureSwitches.h"
+#include "orders/OrderEditor.h"
 #include "platform/ui/Grid.h"
 #include "ruleeditor/ParameterRulesForm.h"
+#include "scoring/ui/Form4.h"
+#include "scoring/ui/Score.h"
+#include "selection/Auction.h"
 #include "selection/ui/NetCC.h"
+#include "selection/ui/NetPai.h"
 #include "selection/ui/Netorder.h"
 #include "selection/ui/OrderArea.h"
 #include "statements/AutoStatements.h"
@@ -35,6 +43,7 @@
 #include "team/dialogs/ui/OrderYuancailiao.h"
 #include "team/dialogs/ui/ShopBuy.h"
 #include "team/seat/StatementSubmission.h"
+#include "team/seat/ui/NetPai.h"
 #include "team/seat/ui/Netorder.h"
 #include "team/seat/ui/ReportInsert.h"
 #include "team/shell/ui/Form1.h"
@@ -57,6 +66,21 @@ bool Choose(QComboBox* box, const QString& text) {
   return true;
 }
 
+// The program's settings file names the test's game database, as the class's set-up writes it: the
+// embedded database in the data folder, or the server with its password.
+void WriteServerSettings(common::ProgramContext& ctx, const common::DbSettings& settings) {
+  QString server = QStringLiteral(".");
+  if (settings.backend == common::Backend::Sqlite) {
+    ctx.DataFolder = QFileInfo(settings.sqliteFile).absolutePath();
+    ctx.DatabaseName = QFileInfo(settings.sqliteFile).completeBaseName();
+  } else {
+    ctx.DatabaseName = settings.database;
+    server = settings.host + QLatin1Char(':') + QString::number(settings.port);
+    common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("PASS"), settings.password);
+  }
+  common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"), server);
+}
+
 int Quarter(const TeamProgram& team) { return static_cast<int>(common::QuarterOfTime(team.seat.ctx.CurrentTime)); }
 
 }  // namespace
@@ -69,7 +93,11 @@ TeamProgram::~TeamProgram() = default;
 ClassWindows::ClassWindows(testsupport::GameDb& game, int companies) : game_(game), companies_(companies) {
   coach_ = std::make_unique<scenario::CoachSeat>(game.connect());
   common::ProgramContext& ctx = coach_->ctx;
-  ctx.ProgramFolder = QStringLiteral(MERIDEX_DATA_DIR);  // the shipped order files lie in orders/ beside it
+  ctx.ProgramVersion = common::kProgramVersion;
+  // The instructor's program folder: its settings file, and the shipped order files in orders/.
+  ctx.ProgramFolder = game.tempPath(QStringLiteral("coach"));
+  QDir().mkpath(ctx.ProgramFolder);
+  QFile::link(QStringLiteral(MERIDEX_DATA_DIR "/orders"), ctx.ProgramFolder + QStringLiteral("/orders"));
   ctx.BackupFolder = game.tempPath(QStringLiteral("coach-backup")) + QLatin1Char('/');
   QDir().mkpath(ctx.BackupFolder);
 }
@@ -85,19 +113,36 @@ void ClassWindows::Picture(QWidget& window, const QString& name) {
 void ClassWindows::ResetWithShippedOrders() {
   scenario::ResetClassWithShippedOrders(*coach_, companies_);
   common::ProgramContext& ctx = coach_->ctx;
-  ctx.CurrentYear = QStringLiteral("1");
-  ctx.OperatingYears = QString::number(scenario::kYears);
-  ctx.CompanyCount = static_cast<int16_t>(companies_);
-  common::BuildCompanyIds(ctx);
-  // The countdown of the deadlines runs in the automatic penalty mode.
-  ctx.PenaltyMode = QStringLiteral("自动");
-  // The instructor allows the statements to be forced in, for a fee of 2.
+  // The instructor's rules for the class: the deadlines counted down with automatic penalties, and
+  // statements that may be forced in for a fee of 2.
   ruleeditor::KeyParameterForm parameters = ruleeditor::LoadKeyParameterForm(ctx.db());
   parameters.numbers[11] = QStringLiteral("2");  // 强行平账收费
+  parameters.lists[6] = QStringLiteral("自动");  // 扣分模式
   ruleeditor::SaveKeyParameterForm(ctx.db(), parameters);
-  rules::LoadCoachRules(ctx.db(), coach_->rules);
   for (const instructor::FeatureSwitch& feature : instructor::FeatureArea(instructor::kStatementArea))
     instructor::SetFeatureSwitch(ctx.db(), feature, true);
+}
+
+void ClassWindows::LogInInstructor() {
+  common::ProgramContext& ctx = coach_->ctx;
+  WriteServerSettings(ctx, game_.settings());
+  coach::T1login login(ctx, files_);
+  login.endProgram = [](int code) {
+    throw ScenarioFailure(QStringLiteral("the instructor's login ended the program with ") + QString::number(code));
+  };
+  bool mainWindow = false;
+  login.afterLogin = [&mainWindow](common::ProgramContext&) { mainWindow = true; };
+  if (!login.Form_Load()) throw ScenarioFailure(QStringLiteral("the instructor's login window did not load"));
+  Picture(login, QStringLiteral("coach-login"));
+  // The first login of the game database sets the instructor's password, typed twice.
+  login.findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+  coach_->messages.clear();
+  coach_->messages.inputs = {QStringLiteral("lehrer1"), QStringLiteral("lehrer1")};
+  login.VistaButton1_Click();
+  if (!mainWindow || ctx.CompanyCount != companies_ || ctx.PenaltyMode != QStringLiteral("自动"))
+    throw ScenarioFailure(QStringLiteral("the instructor was not logged in: ") + Shown(coach_->messages));
+  common::BuildCompanyIds(ctx);
+  rules::LoadCoachRules(ctx.db(), coach_->rules);  // as the main window loads them
 }
 
 void ClassWindows::LogInTeams() {
@@ -109,17 +154,7 @@ void ClassWindows::LogInTeams() {
     auto team = std::make_unique<TeamProgram>(game_.connect(), company, folder);
     common::ProgramContext& ctx = team->seat.ctx;
     ctx.ProgramFolder = folder;
-    ctx.DataFolder = folder;
-    QString server = QStringLiteral(".");
-    if (settings.backend == common::Backend::Sqlite) {
-      ctx.DataFolder = QFileInfo(settings.sqliteFile).absolutePath();
-      ctx.DatabaseName = QFileInfo(settings.sqliteFile).completeBaseName();
-    } else {
-      ctx.DatabaseName = settings.database;
-      server = settings.host + QLatin1Char(':') + QString::number(settings.port);
-      common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("PASS"), settings.password);
-    }
-    common::WriteIni(ctx, QStringLiteral("DB"), QStringLiteral("IP"), server);
+    WriteServerSettings(ctx, settings);
 
     team::T1login login(ctx);
     login.endProgram = [company](int code) {
@@ -185,7 +220,8 @@ void ClassWindows::AdvertiseAndMeet(int year) {
   }
 
   common::ProgramContext& coachCtx = coach_->ctx;
-  coachCtx.CurrentYear = QString::number(year);
+  if (coachCtx.CurrentYear != QString::number(year))
+    throw ScenarioFailure(QStringLiteral("the instructor's program stands in year ") + coachCtx.CurrentYear);
   selection::NetCC control(coachCtx);
   control.Form_Load();
   control.Timer2->stop();
@@ -237,8 +273,66 @@ void ClassWindows::AdvertiseAndMeet(int year) {
   if (scenario::StopPoint(coachCtx.db()) != QStringLiteral("财务报表"))
     throw ScenarioFailure(QStringLiteral("the meeting left the stop point at ") + scenario::StopPoint(coachCtx.db()));
   for (auto& seat : seats) seat->Timer1_Timer();  // the seats see the end of the meeting
+}
+
+void ClassWindows::LeaveAdvertising(int year) {
   advanceAll(false);
   checkBooks(QStringLiteral("after the meeting of year %1").arg(year));
+}
+
+QString ClassWindows::AuctionRound(int year, const QString& winner, const QString& loser) {
+  common::ProgramContext& ctx = coach_->ctx;
+  // The instructor adds an auction order of the year in the order editor.
+  orders::AuctionOrderForm order{QStringLiteral("%1LP1").arg(year), QString::number(year), QStringLiteral("本地"),
+                                 QStringLiteral("P1"), QStringLiteral("2")};
+  if (const QString added = orders::AddAuctionOrder(ctx.db(), order); added != orders::kOrderAdded)
+    throw ScenarioFailure(QStringLiteral("the auction order was not added: ") + added);
+
+  int64_t now = 0;
+  selection::NetPai control(ctx, coach_->rules);
+  control.Clock = [&now] { return now; };
+  control.Form_Load();
+  if (!Choose(control.Combo1, QStringLiteral("第%1年").arg(year)))
+    throw ScenarioFailure(QStringLiteral("the auction window offers no year ") + QString::number(year));
+  control.Combo1_Click();
+  coach_->messages.clear();
+  control.Command1_Click();
+  control.Timer1->stop();  // the test runs the seconds
+  if (!coach_->messages.shown.isEmpty())
+    throw ScenarioFailure(QStringLiteral("the auction did not start: ") + Shown(coach_->messages));
+
+  // Two seats bid for the order: the winner at the lowest price of its list, the other at the highest.
+  for (const QString& company : {winner, loser}) {
+    TeamProgram& team = *teams_[company.mid(1).toInt() - 1];
+    team::NetPai seat(team.seat.ctx, team.seat.rules);
+    seat.Form_Load();
+    seat.Timer2->stop();
+    int row = 1;
+    while (row < seat.Grid1->Rows() && seat.Grid1->TextMatrix(row, 1) != order.number) ++row;
+    if (row == seat.Grid1->Rows())
+      throw ScenarioFailure(company + QStringLiteral(" sees no auction order ") + order.number);
+    seat.Grid1->setCurrentCell(row, 1);
+    seat.Grid1_Click();
+    seat.Combo1->setCurrentIndex(company == winner ? 0 : seat.Combo1->count() - 1);
+    team.seat.messages.clear();
+    seat.VistaButton1_Click();
+    if (!team.seat.messages.shown.isEmpty())
+      throw ScenarioFailure(company + QStringLiteral(": the bid was refused: ") + Shown(team.seat.messages));
+    if (company == winner) Picture(seat, QStringLiteral("team-NetPai-bid"));
+  }
+  control.show();
+  Picture(control, QStringLiteral("coach-NetPai-running"));
+
+  // The round's seconds, then the end of the auction.
+  const int seconds = selection::ReadAuctionSettings(ctx.db()).roundSeconds;
+  for (int second = 1; second <= seconds + 2 && !coach_->messages.texts().contains(selection::kAuctionOver); ++second) {
+    now = second * 1000;
+    control.Timer1_Timer();
+  }
+  if (!coach_->messages.texts().contains(selection::kAuctionOver))
+    throw ScenarioFailure(QStringLiteral("the auction does not end: ") + Shown(coach_->messages));
+  Picture(control, QStringLiteral("coach-NetPai-over"));
+  return order.number;
 }
 
 // ---------------------------------------------------------------- the year's steps
@@ -499,6 +593,56 @@ void ClassWindows::EndYear(int year) {
     throw ScenarioFailure(QStringLiteral("the year advance: ") + Shown(coach_->messages));
   main.ucHelp11->VistaButton1_Click();  // the countdown stopped at the year's end
   advanceAll(false);
+}
+
+void ClassWindows::Results() {
+  common::ProgramContext& ctx = coach_->ctx;
+  scoring::Form4 board(ctx, coach_->rules);
+  // Every company's equity of each year as its submitted balance sheet gives it.
+  for (int n = 1; n <= companies_; ++n) {
+    const QString company = QStringLiteral("U%1").arg(n);
+    if (board.Grid1->TextMatrix(n, 0) != company)
+      throw ScenarioFailure(QStringLiteral("the results board's row %1 is ").arg(n) + board.Grid1->TextMatrix(n, 0));
+    for (int year = 1; year <= scenario::kYears; ++year) {
+      const common::TextRow sheet = ctx.db()
+                                        .query(QStringLiteral("select 股东资本, 利润留存, 年度净利 from T资产负债表 "
+                                                              "where 经营年度 = ? and 公司名称 = ?"),
+                                               {QString::number(year), company})
+                                        .value(0);
+      double equity = 0;
+      for (const QString& cell : sheet) equity += common::LeadingNumber(cell);
+      const QString shown = board.Grid1->TextMatrix(n, 2 + year);
+      if (sheet.isEmpty() || common::LeadingNumber(shown) != equity)
+        throw ScenarioFailure(QStringLiteral("the results board shows %1 for %2 in year %3, the balance sheet %4")
+                                  .arg(shown, company)
+                                  .arg(year)
+                                  .arg(common::FormatNumber(equity)));
+    }
+  }
+  Picture(board, QStringLiteral("coach-Form4-results"));
+  // A company row opens its score sheet, whose total is the board's.
+  QString sheetTotal;
+  board.openModal = [&](QDialog* window) {
+    auto* sheet = qobject_cast<scoring::Score*>(window);
+    if (!sheet) throw ScenarioFailure(QStringLiteral("the results board opened no score sheet"));
+    sheetTotal = sheet->Label13->text();
+    Picture(*sheet, QStringLiteral("coach-Score-U1"));
+  };
+  board.Grid1_Click(1);
+  if (sheetTotal.isEmpty() || sheetTotal != board.board().scores.value(0).totalText)
+    throw ScenarioFailure(QStringLiteral("the score sheet's total ") + sheetTotal);
+
+  // A team's program shows the same board.
+  TeamProgram& team = *teams_.front();
+  scoring::Form4 teamBoard(team.seat.ctx, team.seat.rules);
+  for (int n = 1; n <= companies_; ++n)
+    for (int c = 0; c < board.Grid1->Cols(); ++c)
+      if (teamBoard.Grid1->TextMatrix(n, c) != board.Grid1->TextMatrix(n, c))
+        throw ScenarioFailure(QStringLiteral("the team's results board differs in row %1, column %2: %3, not %4")
+                                  .arg(n)
+                                  .arg(c)
+                                  .arg(teamBoard.Grid1->TextMatrix(n, c), board.Grid1->TextMatrix(n, c)));
+  Picture(teamBoard, QStringLiteral("team-Form4-results"));
 }
 
 // ---------------------------------------------------------------- moving on, the checks

@@ -56,14 +56,24 @@ class ClassWindows {
   scenario::CoachSeat& coach() { return *coach_; }
   std::vector<std::unique_ptr<TeamProgram>>& teams() { return teams_; }
 
-  // The instructor resets the game with the order file shipped for the class size.
+  // The instructor resets the game with the order file shipped for the class size and sets the
+  // class's rules: automatic deadline penalties, statements that may be forced in for a fee.
   void ResetWithShippedOrders();
+  // The instructor logs in through coachdesk's login window (the game's first login: a new
+  // password typed twice), which reads the class's settings into the context.
+  void LogInInstructor();
   // Every team program logs in through its login window (typed code in lower case, no password).
   void LogInTeams();
   // 广告业务 of `year`: every team types its advertising into Form7 and submits; the stop point
   // holds them; the instructor's release control runs the meeting and each team picks in its seat
-  // window until the year's selection is over; every team then leaves 广告业务.
+  // window until the year's selection is over.
   void AdvertiseAndMeet(int year);
+  // An auction round at 广告业务 after the meeting: the instructor adds an auction order of the
+  // year and runs the auction window on a test clock; `winner` bids the lowest price of its list,
+  // `loser` the highest. Answers the order's number.
+  QString AuctionRound(int year, const QString& winner, const QString& loser);
+  // Every team leaves 广告业务 (the meeting is over); the books are checked.
+  void LeaveAdvertising(int year);
   // The year's steps up to 财务报表, through the team dialogs where there is one here; the books
   // of every company are checked after every step.
   void PlayToStatements(int year);
@@ -72,6 +82,9 @@ class ClassWindows {
   // The instructor's main window with the countdown of the statements (ticked by the test, not by
   // the clock) and the monitor; the teams are held at the stop point; then the year advance.
   void EndYear(int year);
+  // The results board of the instructor's program after the last year: each company's equity by
+  // year as its balance sheets give it, a score sheet opened from a row, the team's board alike.
+  void Results();
 
   // Saves the window as class-<name>.png (shown offscreen first).
   static void Picture(QWidget& window, const QString& name);
@@ -96,7 +109,7 @@ class ClassWindows {
   int companies_;
   std::unique_ptr<scenario::CoachSeat> coach_;
   std::vector<std::unique_ptr<TeamProgram>> teams_;
-  QHash<QString, bool> pictured_;  // pictures taken once
+  platform::ScriptedFileChooser files_;
 };
 
 }  // namespace classwindows
