@@ -42,6 +42,7 @@
 #include "team/dialogs/ui/OrderJiaoHuo.h"
 #include "team/dialogs/ui/OrderYuancailiao.h"
 #include "team/dialogs/ui/ShopBuy.h"
+#include "team/seat/StatementEntry.h"
 #include "team/seat/StatementSubmission.h"
 #include "team/seat/ui/NetPai.h"
 #include "team/seat/ui/Netorder.h"
@@ -314,11 +315,14 @@ QString ClassWindows::AuctionRound(int year, const QString& winner, const QStrin
     seat.Grid1->setCurrentCell(row, 1);
     seat.Grid1_Click();
     seat.Combo1->setCurrentIndex(company == winner ? 0 : seat.Combo1->count() - 1);
+    if (company == winner) {
+      seat.Timer2_Timer();  // a second of the seat: the round's remaining time
+      Picture(seat, QStringLiteral("team-NetPai-bid"));
+    }
     team.seat.messages.clear();
     seat.VistaButton1_Click();
     if (!team.seat.messages.shown.isEmpty())
       throw ScenarioFailure(company + QStringLiteral(": the bid was refused: ") + Shown(team.seat.messages));
-    if (company == winner) Picture(seat, QStringLiteral("team-NetPai-bid"));
   }
   control.show();
   Picture(control, QStringLiteral("coach-NetPai-running"));
@@ -542,8 +546,35 @@ void ClassWindows::SubmitStatements(const QHash<QString, Submission>& how) {
     if (team->seat.ctx.CurrentStep != QStringLiteral("财务报表"))
       throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") + team->seat.ctx.CurrentStep);
     submit(*team, how.value(team->seat.ctx.CurrentCompany, Submission::Typed));
+    storedAsAutomatic(*team);
   }
   checkBooks(QStringLiteral("after the statements"));
+}
+
+void ClassWindows::storedAsAutomatic(TeamProgram& team) {
+  // The statements stored for the year are the automatic ones, line by line.
+  common::ProgramContext& ctx = team.seat.ctx;
+  const team::StatementEntryForm stored = team::LoadStatementEntry(ctx);
+  const statements::AutoStatements a =
+      statements::ComputeAutoStatements(ctx, team.seat.rules, ctx.CurrentCompany, ctx.CurrentTime, ctx.CurrentStep);
+  QStringList differences;
+  const auto compare = [&](const char* sheet, const statements::StatementTable& typed,
+                           const statements::StatementTable& automatic, int fromRow, int toRow, int col) {
+    for (int r = fromRow; r <= toRow; ++r)
+      if (common::LeadingNumber(typed.text(r, col)) != automatic.number(r, col))
+        differences << QStringLiteral("%1 row %2 column %3: %4, automatic %5")
+                           .arg(QString::fromUtf8(sheet))
+                           .arg(r)
+                           .arg(col)
+                           .arg(typed.text(r, col), automatic.text(r, col));
+  };
+  compare("expense", stored.expense, a.expense, 1, 10, 1);
+  compare("income", stored.income, a.income, 1, 12, 2);
+  compare("balance", stored.balance, a.balance, 2, 13, 2);
+  compare("balance", stored.balance, a.balance, 2, 13, 5);
+  if (!differences.isEmpty())
+    throw ScenarioFailure(ctx.CurrentCompany + QStringLiteral("'s stored statements differ from the automatic ones: ") +
+                          differences.join(QStringLiteral("; ")));
 }
 
 void ClassWindows::EndYear(int year) {

@@ -77,7 +77,8 @@ class ClassWindows {
   // The year's steps up to 财务报表, through the team dialogs where there is one here; the books
   // of every company are checked after every step.
   void PlayToStatements(int year);
-  // 财务报表: each team submits through ReportInsert as `how` says (Typed where not named).
+  // 财务报表: each team submits through ReportInsert as `how` says (Typed where not named); the
+  // statements stored are then the automatic ones, line by line.
   void SubmitStatements(const QHash<QString, Submission>& how);
   // The instructor's main window with the countdown of the statements (ticked by the test, not by
   // the clock) and the monitor; the teams are held at the stop point; then the year advance.
@@ -102,6 +103,7 @@ class ClassWindows {
   void checkLines(TeamProgram& team, int year, int quarter);
   void develop(TeamProgram& team, int kind, const QStringList& items);
   void submit(TeamProgram& team, Submission how);
+  void storedAsAutomatic(TeamProgram& team);
   void advanceAll(bool expectHeld);
   void checkBooks(const QString& when);
 
