@@ -144,6 +144,11 @@ void ClassWindows::LogInInstructor() {
     throw ScenarioFailure(QStringLiteral("the instructor was not logged in: ") + Shown(coach_->messages));
   common::BuildCompanyIds(ctx);
   rules::LoadCoachRules(ctx.db(), coach_->rules);  // as the main window loads them
+  testsupport::RecordingDesk desk;
+  coach::Form1 main(ctx, coach_->rules, desk);
+  main.Form_Load();
+  main.Timer1->stop();
+  Picture(main, QStringLiteral("coach-Form1-start"));
 }
 
 void ClassWindows::LogInTeams() {
@@ -613,7 +618,10 @@ void ClassWindows::EndYear(int year) {
     monitor.SSTab1->setCurrentIndex(0);
     Picture(monitor, QStringLiteral("coach-monitor-year%1").arg(year));
   }
-  advanceAll(true);  // the teams wait at the stop point
+  advanceAll(true);                                 // the teams wait at the stop point
+  teams_.front()->office->V总经理秘书暂缓_Click();  // the held team sends the secretary away
+  teams_.front()->office->Form_Activate();
+  Picture(*teams_.front()->office, QStringLiteral("team-office-year%1-end").arg(year));
 
   if (year >= scenario::kYears) return;
   coach_->messages.clear();
@@ -679,13 +687,20 @@ void ClassWindows::Results() {
 // ---------------------------------------------------------------- moving on, the checks
 
 void ClassWindows::advanceAll(bool expectHeld) {
+  // Each team asks the secretary of its office to move on; the instructor's stop point holds the
+  // team with one message.
   for (auto& team : teams_) {
+    common::ProgramContext& ctx = team->seat.ctx;
     team->office->Timer1_Timer();  // a second of the office: the heartbeat among others
-    const scenario::CompanyPlayer::Advance result = team->player.advance();
-    if ((result == scenario::CompanyPlayer::Advance::Held) != expectHeld)
-      throw ScenarioFailure(team->seat.ctx.CurrentCompany +
+    const QString from = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep;
+    team->seat.messages.clear();
+    team->office->Label1_Click();
+    team->office->V总经理秘书同意_Click();
+    const bool held = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep == from;
+    if (held != expectHeld || (held && team->seat.messages.shown.size() != 1))
+      throw ScenarioFailure(ctx.CurrentCompany +
                             (expectHeld ? QStringLiteral(" was not held at ") : QStringLiteral(" was held at ")) +
-                            team->seat.ctx.CurrentStep);
+                            from + QStringLiteral(": ") + Shown(team->seat.messages));
   }
 }
 
