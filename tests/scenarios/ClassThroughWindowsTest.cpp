@@ -1,7 +1,8 @@
 // A class of six companies plays two years from a reset through the real windows of both programs
-// in one process: logins, advertising, the meeting, the year's dialogs, the statements (one wrong
-// figure penalised, one forced), the instructor's countdown, monitor and year advance; the books of
-// every company agree after every step.
+// in one process: the logins, the advertising, the meeting, an auction round, the year's dialogs,
+// the statements (one wrong figure penalised, one forced), the instructor's countdown, monitor and
+// year advance, the results board at the end; the books of every company agree after every step.
+// The windows are grabbed at the key moments as class-*.png.
 #include <gtest/gtest.h>
 
 #include "common/Numbers.h"

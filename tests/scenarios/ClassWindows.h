@@ -1,11 +1,11 @@
 #pragma once
-// A class played through the real windows in one process: the instructor's program (its context,
-// main window, monitor and release control) and one team program per company (each with its own
-// connection, logged in through its login window, its office and its dialogs) on one game
-// database. The windows are built offscreen and driven as their tests drive them: controls filled,
-// handlers called, questions answered by the scripted message routine, modal sub-windows opened by
-// the test instead of a nested event loop. Steps no window here covers are played by the scenario
-// player's plan, and the books are checked after every step.
+// A class played through the real windows in one process: the instructor's program (its login,
+// main window, monitor, release control, auction and results board) and one team program per
+// company (each with its own connection, logged in through its login window, its office and its
+// dialogs) on one game database. The windows are built offscreen and driven as their tests drive
+// them: controls filled, handlers called, questions answered by the scripted message routine,
+// modal sub-windows opened by the test instead of a nested event loop. Steps no window here covers
+// are played by the scenario player's plan, and the books are checked after every step.
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -28,8 +28,9 @@ class Form1;
 namespace classwindows {
 
 // One team program: its seat (context, rule objects, engine), the scenario player's plan for the
-// steps played without a window, its program desk (the office opens its windows through it) and a
-// recording desk for the dialogs whose follow-up window the test opens itself.
+// steps played without a window here, its office (opened by the login), its program desk (the
+// office opens its windows through it) and a recording desk for the dialogs whose follow-up window
+// the test opens itself.
 struct TeamProgram {
   TeamProgram(std::unique_ptr<common::Database> connection, const QString& company, const QString& folder);
   ~TeamProgram();
