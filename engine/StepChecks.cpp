@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
 #include "engine/OpsDelivery.h"
@@ -12,14 +13,19 @@
 namespace engine {
 namespace {
 
+const common::PreparedAhead kReadLoansDue(
+    QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"));
+const common::PreparedAhead kReadRents(QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"));
+const common::PreparedAhead kReadLinesUpdated(
+    QStringLiteral("select 生产完工情况 from 生产线完工情况 where 公司 = ? order by 序号 limit 1"));
+
 // The quarter counter as a number.
 int64_t Now(Engine& e) { return common::TimeCounterValue(e.ctx.CurrentTime); }
 
 // Sum of 数量 of the company's loans of one type due at that counter, whatever their repayment flag.
 double LoansDue(Engine& e, const QString& type, int64_t dueTime) {
-  return common::SumOfWholeNumbers(
-      e.db(), QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"),
-      {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
+  return common::SumOfWholeNumbers(e.db(), kReadLoansDue,
+                                   {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
 }
 
 // The kinds of steps of the chain: a fixed step of the year, or one of the seven steps of a
@@ -122,14 +128,12 @@ double CashForOrderDefaults(Engine& e) {
 }
 
 double CashForRent(Engine& e) {
-  return common::SumOfWholeNumbers(e.db(), QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"),
+  return common::SumOfWholeNumbers(e.db(), kReadRents,
                                    {e.ctx.CurrentCompany, QString::number(common::YearOfTime(Now(e)))});
 }
 
 bool HasPendingLineUpdates(Engine& e, bool show) {
-  const common::TextRows rows =
-      e.db().query(QStringLiteral("select 生产完工情况 from 生产线完工情况 where 公司 = ? order by 序号 limit 1"),
-                   {e.ctx.CurrentCompany});
+  const common::TextRows rows = e.db().query(kReadLinesUpdated, {e.ctx.CurrentCompany});
   if (rows.isEmpty() || rows.front().value(0) != QStringLiteral("未完")) return false;
   if (show) e.messages().show(kLinesNotUpdated, platform::Icon::Information);
   return true;
