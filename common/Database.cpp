@@ -245,17 +245,30 @@ const TextRows& Database::queryOncePerTransaction(const QString& sql) {
   return found->second;
 }
 
-QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
-  const Table* table = Schema::game().table(tableName);
-  if (!table) throw DbError(QStringLiteral("数据库中没有数据表 ") + tableName);
-  *columns = withId ? table->columns : table->insertColumns();
+namespace {
+
+QString InsertText(const QString& tableName, const QVector<Column>& columns) {
   QStringList names, marks;
-  for (const Column& c : *columns) {
+  for (const Column& c : columns) {
     names << c.name;
     marks << QStringLiteral("?");
   }
   return QStringLiteral("insert into %1 (%2) values (%3)")
       .arg(tableName, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+}  // namespace
+
+QString PositionalInsert(const QString& tableName) {
+  const Table* table = Schema::game().table(tableName);
+  return table ? InsertText(tableName, table->insertColumns()) : QString();
+}
+
+QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
+  const Table* table = Schema::game().table(tableName);
+  if (!table) throw DbError(QStringLiteral("数据库中没有数据表 ") + tableName);
+  *columns = withId ? table->columns : table->insertColumns();
+  return InsertText(tableName, *columns);
 }
 
 QVariantList Database::insertValues(const QString& tableName, const QVector<Column>& columns,

@@ -35,4 +35,8 @@ class PreparedAhead {
 // The text of every statement declared so far, for this backend.
 QStringList StatementsPreparedAhead(Backend backend);
 
+// The statement Database::insertRow runs for a table (its columns but the auto-numbered one), to
+// declare it ahead; "" for a table the schema does not know.
+QString PositionalInsert(const QString& table);
+
 }  // namespace common

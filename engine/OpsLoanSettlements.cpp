@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+const common::PreparedAhead kMarkLoanRepaid(QStringLiteral("update 贷款融资 set 偿还标志 = '1' where 序号 = ?"));
+
 using common::FormatNumber;
 
 const QString kPay = QStringLiteral("付");
@@ -26,8 +28,7 @@ common::TextRows DueLoans(Engine& e, const QString& type, int64_t dueTime) {
 }
 
 void MarkRepaid(Engine& e, const QString& id) {
-  e.db().execute(QStringLiteral("update 贷款融资 set 偿还标志 = '1' where 序号 = ?"),
-                 {QVariant::fromValue<qlonglong>(id.toLongLong())});
+  e.db().execute(kMarkLoanRepaid, {QVariant::fromValue<qlonglong>(id.toLongLong())});
 }
 
 // Principal and interest of a short or high-interest loan, repaid in one amount.

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+const common::PreparedAhead kReadOpenOrders(
+    QStringLiteral("select 条件1, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = ''"));
+
 const common::PreparedAhead kReadLoansDue(
     QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"));
 const common::PreparedAhead kReadRents(QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"));
@@ -116,10 +119,8 @@ double CashForOrderDefaults(Engine& e) {
   const int64_t t = Now(e);
   const int64_t q = common::QuarterOfTime(t);
   double sum = 0;
-  for (const common::TextRow& row : e.db().query(
-           QStringLiteral(
-               "select 条件1, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = ''"),
-           {e.ctx.CurrentCompany, QString::number(common::YearOfTime(t))})) {
+  for (const common::TextRow& row :
+       e.db().query(kReadOpenOrders, {e.ctx.CurrentCompany, QString::number(common::YearOfTime(t))})) {
     if (DeliveryWindowClosed(row.value(0), q)) sum += common::LeadingNumber(row.value(1));
   }
   if (sum <= 0) return 0;
