@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/Schema.h"
 #include "common/StatementCount.h"
 
@@ -70,7 +71,9 @@ QString ValueToText(const QVariant& value) {
 struct Database::Prepared {
   static constexpr int kMaxStatements = 256;
   std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
-  std::unique_ptr<QSqlQuery> oneShot;  // the last statement run without values
+  std::unique_ptr<QSqlQuery> oneShot;                         // the last statement run without values
+  std::unordered_map<QString, TextRows> readThisTransaction;  // queryOncePerTransaction
+  TextRows readNow;                                           // the same outside a transaction
 };
 
 Database::Database(DbSettings settings)
@@ -115,6 +118,7 @@ bool Database::open(QString* error) {
       }
       if (ok) {
         dialect_.finishOpening(db);
+        if (backend() == Backend::Postgres) prepareAhead(db);
         if (error) error->clear();
         return true;
       }
@@ -130,9 +134,23 @@ bool Database::isOpen() const {
   return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
 }
 
+// The statements of play, prepared while the program logs in. A statement the server refuses (a
+// connection to a database that holds no game, or an older game) stops the preparing: each is then
+// prepared when first run, and fails there with its message.
+void Database::prepareAhead(QSqlDatabase& db) {
+  for (const QString& sql : StatementsPreparedAhead(backend())) {
+    if (prepared_->statements.size() >= Prepared::kMaxStatements) break;
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) break;
+    prepared_->statements.emplace(sql, std::move(q));
+  }
+}
+
 void Database::close() {
   prepared_->statements.clear();
   prepared_->oneShot.reset();
+  prepared_->readThisTransaction.clear();
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -219,17 +237,38 @@ QString Database::scalar(const QString& sql, const QVariantList& params) {
   return rows.isEmpty() || rows.front().isEmpty() ? QString() : rows.front().front();
 }
 
-QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
-  const Table* table = Schema::game().table(tableName);
-  if (!table) throw DbError(QStringLiteral("数据库中没有数据表 ") + tableName);
-  *columns = withId ? table->columns : table->insertColumns();
+const TextRows& Database::queryOncePerTransaction(const QString& sql) {
+  if (depth_ == 0) return prepared_->readNow = query(sql);
+  auto found = prepared_->readThisTransaction.find(sql);
+  if (found == prepared_->readThisTransaction.end())
+    found = prepared_->readThisTransaction.emplace(sql, query(sql)).first;
+  return found->second;
+}
+
+namespace {
+
+QString InsertText(const QString& tableName, const QVector<Column>& columns) {
   QStringList names, marks;
-  for (const Column& c : *columns) {
+  for (const Column& c : columns) {
     names << c.name;
     marks << QStringLiteral("?");
   }
   return QStringLiteral("insert into %1 (%2) values (%3)")
       .arg(tableName, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+}  // namespace
+
+QString PositionalInsert(const QString& tableName) {
+  const Table* table = Schema::game().table(tableName);
+  return table ? InsertText(tableName, table->insertColumns()) : QString();
+}
+
+QString Database::insertStatement(const QString& tableName, bool withId, QVector<Column>* columns) const {
+  const Table* table = Schema::game().table(tableName);
+  if (!table) throw DbError(QStringLiteral("数据库中没有数据表 ") + tableName);
+  *columns = withId ? table->columns : table->insertColumns();
+  return InsertText(tableName, *columns);
 }
 
 QVariantList Database::insertValues(const QString& tableName, const QVector<Column>& columns,
@@ -288,6 +327,7 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
 
 void Database::begin() {
   if (depth_ == 0) {
+    prepared_->readThisTransaction.clear();
     execute(dialect_.beginTransaction());
     rollbackOnly_ = false;
   }
@@ -304,6 +344,7 @@ void Database::commit() {
     rollback();
     throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
   }
+  prepared_->readThisTransaction.clear();
   try {
     execute(QStringLiteral("commit"));
   } catch (const DbError&) {
@@ -328,6 +369,7 @@ void Database::rollback() {
   }
   depth_ = 0;
   rollbackOnly_ = false;
+  prepared_->readThisTransaction.clear();
   execute(QStringLiteral("rollback"));
 }
 

@@ -12,6 +12,7 @@
 #include "common/DbSettings.h"
 #include "common/Dialect.h"
 
+class QSqlDatabase;
 class QSqlQuery;
 
 namespace common {
@@ -50,7 +51,8 @@ class Database {
 
   // Opens the connection, set up as the dialect says (SQLite: WAL mode and a busy time-out, so several
   // programs share the file). An embedded game is never created here: a missing file, or one without
-  // any table, fails with kNoGameDatabase (unless the settings allow creating it).
+  // any table, fails with kNoGameDatabase (unless the settings allow creating it). On PostgreSQL the
+  // statements of play (common/PreparedAhead.h) are prepared here, once per connection.
   // Returns false and sets *error with the driver's description when it cannot.
   bool open(QString* error);
   bool isOpen() const;
@@ -68,6 +70,12 @@ class Database {
   QStringList columnNames(const QString& sql);
   // First column of the first row as text, "" when there is no row.
   QString scalar(const QString& sql, const QVariantList& params = {});
+  // A statement without values read once per transaction: later calls inside the same outermost
+  // transaction give the rows of the first. For tables the transaction itself does not write (the
+  // rule book, which only the rule editor's own transactions change): a change made by another
+  // program is seen by the next transaction, so the rows never outlive the transaction that read
+  // them. Outside a transaction every call reads.
+  const TextRows& queryOncePerTransaction(const QString& sql);
 
   // Positional insert: the values fill the table's columns in their defined order, the
   // auto-numbered column left to the database. Numeric columns take numbers; "" there is 0 and a
@@ -91,6 +99,7 @@ class Database {
   QVariantList insertValues(const QString& table, const QVector<Column>& columns, const QVariantList& values) const;
   // The executed statement; it stays owned by this connection (valid until the next run).
   QSqlQuery& run(const QString& sql, const QVariantList& params);
+  void prepareAhead(QSqlDatabase& db);
   struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;
   Dialect dialect_;

@@ -1,10 +1,18 @@
 #include "common/Ledger.h"
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 
 namespace common {
 namespace {
+
+// The bookings of every step change and operation.
+const PreparedAhead kInsertExpense([](Backend) { return PositionalInsert(QStringLiteral("记录费用")); });
+const PreparedAhead kInsertJournal([](Backend) { return PositionalInsert(QStringLiteral("日志")); });
+const PreparedAhead kInsertOtherInOut([](Backend) { return PositionalInsert(QStringLiteral("记录其他收支")); });
+const PreparedAhead kAddCash(QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = ?"));
+const PreparedAhead kTakeCash(QStringLiteral("update 记录现金 set 现金 = 现金 - ? where 公司 = ?"));
 
 // 登记时间 is numeric: a row whose time is missing or no number would be unreadable for every
 // reader that compares it, so such a booking is refused.
@@ -34,14 +42,8 @@ void WriteBusinessLog(ProgramContext& ctx, const 日志行& row) {
 }
 
 void UpdateCash(ProgramContext& ctx, const QString& sign, double amount) {
-  QString sql;
-  if (sign == QStringLiteral("+"))
-    sql = QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = ?");
-  else if (sign == QStringLiteral("-"))
-    sql = QStringLiteral("update 记录现金 set 现金 = 现金 - ? where 公司 = ?");
-  else
-    return;
-  ctx.db().execute(sql, {amount, ctx.CurrentCompany});
+  if (sign != QStringLiteral("+") && sign != QStringLiteral("-")) return;
+  ctx.db().execute(sign == QStringLiteral("+") ? kAddCash : kTakeCash, {amount, ctx.CurrentCompany});
 }
 
 void RecordOtherInOut(ProgramContext& ctx, const QString& company, const QString& kind, double amount,

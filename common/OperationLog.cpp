@@ -2,17 +2,21 @@
 
 #include "common/Database.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 
 namespace common {
 namespace {
 
-QString InsertStatement(const Database& db) {
+// Every team action records one (the step change included).
+const PreparedAhead kInsertRecord([](Backend backend) {
   return QStringLiteral(
              "insert into 记录操作(公司,年度,季度,当前业务,当前窗体,数量,摘要,时间,报表是否平) "
              "values(?,?,?,?,?,?,?,%1,?)")
-      .arg(db.dialect().nowText());
-}
+      .arg(Dialect(backend).nowText());
+});
+
+const QString& InsertStatement(const Database& db) { return kInsertRecord.text(db.backend()); }
 
 }  // namespace
 

@@ -23,10 +23,12 @@ double RoundWithRule(double v, const QString& rule) {
 int16_t RoundByRule(ProgramContext& ctx, double v, const QString& column) {
   if (v == 0) return 0;
   if (!RoundingRuleColumns().contains(column)) throw DbError(QStringLiteral("规则库_取整没有“%1”列").arg(column));
-  // The column name is one of the fixed list above, so it may stand in the statement text.
-  const TextRows rows = ctx.db().query(QStringLiteral("select %1 from 规则库_取整 limit 1").arg(column));
+  // The whole row, read once per transaction: a step change rounds several amounts by it.
+  static const QString kRead =
+      QStringLiteral("select %1 from 规则库_取整 limit 1").arg(RoundingRuleColumns().join(QLatin1Char(',')));
+  const TextRows& rows = ctx.db().queryOncePerTransaction(kRead);
   if (rows.isEmpty()) throw DbError(QStringLiteral("规则库_取整中没有取整规则"));
-  const double rounded = RoundWithRule(v, rows.front().front());
+  const double rounded = RoundWithRule(v, rows.front().value(RoundingRuleColumns().indexOf(column)));
   if (!(rounded >= -32768.0 && rounded <= 32767.0))
     throw DbError(QStringLiteral("%1按%2的规则取整后超出-32768到32767的范围").arg(FormatNumber(v), column));
   return static_cast<int16_t>(rounded);

@@ -4,6 +4,7 @@
 
 #include "common/Ledger.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
 #include "engine/OpsRawMaterials.h"
@@ -11,6 +12,16 @@
 
 namespace engine {
 namespace {
+
+const common::PreparedAhead kReadDueReceivables(
+    QStringLiteral("select 序号, 应收账款数量, 来自订单 from 记录应收账款 where 公司 = ? and 应收账款数量 <> 0 and "
+                   "到期日 = ? order by 序号"));
+const common::PreparedAhead kClearReceivable(QStringLiteral("update 记录应收账款 set 应收账款数量 = 0 where 序号 = ?"));
+const common::PreparedAhead kMarkOrderPaid(
+    QStringLiteral("update 市场订单 set 完毕标志 = '1' where 订单号 = ? and 选择公司 = ?"));
+const common::PreparedAhead kReadOpenOrdersToDefault(
+    QStringLiteral("select 条件1, 订单号, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, "
+                   "'') = '' order by 订单号"));
 
 double Num(const QString& text) { return common::LeadingNumber(text); }
 QString Text(double value) { return common::FormatNumber(value); }
@@ -140,19 +151,14 @@ void SetReceivableAmount(Engine& e, const QString& amount, const QString& id) {
 void CollectDueReceivables(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   common::Database& db = e.db();
-  const common::TextRows due =
-      db.query(QStringLiteral("select 序号, 应收账款数量, 来自订单 from 记录应收账款 "
-                              "where 公司 = ? and 应收账款数量 <> 0 and 到期日 = ? order by 序号"),
-               {ctx.CurrentCompany, Num(ctx.CurrentTime)});
+  const common::TextRows due = db.query(kReadDueReceivables, {ctx.CurrentCompany, Num(ctx.CurrentTime)});
   for (const common::TextRow& row : due) {
     const QString& id = row[0];
     const double amount = Num(row[1]);
     const QString& order = row[2];
     common::UpdateCash(ctx, QStringLiteral("+"), amount);
-    db.execute(QStringLiteral("update 记录应收账款 set 应收账款数量 = 0 where 序号 = ?"), {Num(id)});
-    if (!order.isEmpty())
-      db.execute(QStringLiteral("update 市场订单 set 完毕标志 = '1' where 订单号 = ? and 选择公司 = ?"),
-                 {order, ctx.CurrentCompany});
+    db.execute(kClearReceivable, {Num(id)});
+    if (!order.isEmpty()) db.execute(kMarkOrderPaid, {order, ctx.CurrentCompany});
     common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("应收账款收现"),
                                    .数量 = Text(amount),
                                    .业务代号 = order,
@@ -169,10 +175,8 @@ void CollectDueReceivables(Engine& e) {
 void DefaultOverdueOrders(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   const int64_t quarter = common::QuarterOfTime(ctx.CurrentTime);
-  const common::TextRows open =
-      e.db().query(QStringLiteral("select 条件1, 订单号, 总额 from 市场订单 "
-                                  "where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = '' order by 订单号"),
-                   {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))});
+  const common::TextRows open = e.db().query(
+      kReadOpenOrdersToDefault, {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))});
   for (const common::TextRow& row : open)
     if (DeliveryWindowClosed(row[0], quarter)) BookOrderDefault(e, ctx.CurrentCompany, row[1], row[2]);
 }

@@ -3,11 +3,14 @@
 // idle or changing over); empty slots and lines still under construction are no rows of it.
 #include "common/Ledger.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "engine/Settlements.h"
 
 namespace engine {
 namespace {
+
+const common::PreparedAhead kWriteLineValue(QStringLiteral("update 生产线记录 set 净值 = ? where 序号 = ?"));
 
 const QString kStep = QStringLiteral("产品研发");
 
@@ -51,8 +54,7 @@ void DepreciateLines(Engine& e) {
     const double depreciation = types.折旧费(typeIndex);
     // Only a line completed in an earlier year (建成时间 at most the last quarter of last year).
     if (4 * year - common::LeadingNumber(row[2]) < 4 || depreciation <= 0) continue;
-    e.db().execute(QStringLiteral("update 生产线记录 set 净值 = ? where 序号 = ?"),
-                   {value - depreciation, common::LeadingNumber(row[0])});
+    e.db().execute(kWriteLineValue, {value - depreciation, common::LeadingNumber(row[0])});
     common::RecordExpense(ctx, QStringLiteral("计提折旧"), depreciation, QStringLiteral("折旧"));
     common::WriteBusinessLog(
         ctx, {.业务类型 = QStringLiteral("计提折旧"),

@@ -3,6 +3,7 @@
 #include "common/Database.h"
 #include "common/Ledger.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "engine/OpsDelivery.h"
 #include "engine/OpsManagerBubble.h"
@@ -11,6 +12,14 @@
 
 namespace engine {
 namespace {
+
+const common::PreparedAhead kClearRents(QStringLiteral("delete from 记录租金 where 公司 = ?"));
+const common::PreparedAhead kReadRentedFactories(
+    QStringLiteral("select 厂房编号, 厂房类型 from 记录厂房 where 公司 = ? and 厂房方式 = '租用' order by 序号"));
+const common::PreparedAhead kReadRentBooked(QStringLiteral(
+    "select 序号 from 记录费用 where 公司 = ? and 年度 = ? and 费用类型 = '租金' and 支出项目 = ? limit 1"));
+const common::PreparedAhead kReadRentsOfYear(
+    QStringLiteral("select 租金, 序号, 厂房 from 记录租金 where 公司 = ? and 年度 = ? order by 序号"));
 
 using common::FormatNumber;
 
@@ -158,17 +167,11 @@ QString FactoryDeal(Engine& e, const QString& type, const QString& deal, int num
 
 void BookFactoryRents(Engine& e) {
   const int64_t year = common::YearOfTime(e.ctx.CurrentTime);
-  e.db().execute(QStringLiteral("delete from 记录租金 where 公司 = ?"), {e.ctx.CurrentCompany});
-  const common::TextRows rented = e.db().query(
-      QStringLiteral("select 厂房编号, 厂房类型 from 记录厂房 where 公司 = ? and 厂房方式 = '租用' order by 序号"),
-      {e.ctx.CurrentCompany});
+  e.db().execute(kClearRents, {e.ctx.CurrentCompany});
+  const common::TextRows rented = e.db().query(kReadRentedFactories, {e.ctx.CurrentCompany});
   for (const common::TextRow& factory : rented) {
     const QString key = factory.value(0) + factory.value(1);
-    const bool paid = !e.db()
-                           .query(QStringLiteral("select 序号 from 记录费用 where 公司 = ? and 年度 = ? and "
-                                                 "费用类型 = '租金' and 支出项目 = ? limit 1"),
-                                  {e.ctx.CurrentCompany, Whole(year), key})
-                           .isEmpty();
+    const bool paid = !e.db().query(kReadRentBooked, {e.ctx.CurrentCompany, Whole(year), key}).isEmpty();
     if (paid) continue;
     e.db().insertRow(
         QStringLiteral("记录租金"),
@@ -179,8 +182,7 @@ void BookFactoryRents(Engine& e) {
 
 void PayFactoryRents(Engine& e) {
   const common::TextRows rents =
-      e.db().query(QStringLiteral("select 租金, 序号, 厂房 from 记录租金 where 公司 = ? and 年度 = ? order by 序号"),
-                   {e.ctx.CurrentCompany, QString::number(common::YearOfTime(e.ctx.CurrentTime))});
+      e.db().query(kReadRentsOfYear, {e.ctx.CurrentCompany, QString::number(common::YearOfTime(e.ctx.CurrentTime))});
   for (const common::TextRow& rent : rents) {
     const double amount = common::LeadingNumber(rent.value(0));
     const QString& factory = rent.value(2);

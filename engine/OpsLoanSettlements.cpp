@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/Ledger.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
 #include "engine/Settlements.h"
@@ -11,21 +12,23 @@
 namespace engine {
 namespace {
 
+const common::PreparedAhead kMarkLoanRepaid(QStringLiteral("update 贷款融资 set 偿还标志 = '1' where 序号 = ?"));
+
 using common::FormatNumber;
 
 const QString kPay = QStringLiteral("付");
 const QString kCash = QStringLiteral("C");
 
+const common::PreparedAhead kReadDueLoans(
+    QStringLiteral("select 序号, 数量 from 贷款融资 where 贷款类型 = ? and 公司 = ? and 到期时间 = ? order by 序号"));
+
 // Loans of one type due at a quarter counter, whether or not already marked repaid: 序号 and amount.
 common::TextRows DueLoans(Engine& e, const QString& type, int64_t dueTime) {
-  return e.db().query(QStringLiteral("select 序号, 数量 from 贷款融资 where 贷款类型 = ? and 公司 = ? and 到期时间 = ? "
-                                     "order by 序号"),
-                      {type, e.ctx.CurrentCompany, QVariant::fromValue<qlonglong>(dueTime)});
+  return e.db().query(kReadDueLoans, {type, e.ctx.CurrentCompany, QVariant::fromValue<qlonglong>(dueTime)});
 }
 
 void MarkRepaid(Engine& e, const QString& id) {
-  e.db().execute(QStringLiteral("update 贷款融资 set 偿还标志 = '1' where 序号 = ?"),
-                 {QVariant::fromValue<qlonglong>(id.toLongLong())});
+  e.db().execute(kMarkLoanRepaid, {QVariant::fromValue<qlonglong>(id.toLongLong())});
 }
 
 // Principal and interest of a short or high-interest loan, repaid in one amount.

@@ -9,6 +9,7 @@
 #include "common/Database.h"
 #include "common/Ledger.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "engine/OpsManagerBubble.h"
 #include "engine/Settlements.h"
@@ -16,6 +17,11 @@
 
 namespace engine {
 namespace {
+
+const common::PreparedAhead kMarkMaterialsArrived(
+    QStringLiteral("update 原材料业务 set 完毕标志 = '1' where 公司 = ? and 到期时间 = ?"));
+const common::PreparedAhead kReadDuePayables(
+    QStringLiteral("select 序号, 数量 from 记录应付账款 where 公司 = ? and 数量 <> '0' and 到期日 = ? order by 序号"));
 
 QString Material(int k) { return QStringLiteral("R") + QString::number(k); }
 
@@ -111,8 +117,7 @@ int DueRawQuantity(Engine& e, const QString& material) {
 }
 
 void CloseDueRawOrders(Engine& e) {
-  e.db().execute(QStringLiteral("update 原材料业务 set 完毕标志 = '1' where 公司 = ? and 到期时间 = ?"),
-                 {e.ctx.CurrentCompany, Counter(common::TimeCounterValue(e.ctx.CurrentTime))});
+  e.db().execute(kMarkMaterialsArrived, {e.ctx.CurrentCompany, Counter(common::TimeCounterValue(e.ctx.CurrentTime))});
 }
 
 void BookRawMaterialArrival(Engine& e, int r1, int r2, int r3, int r4, int r5) {
@@ -185,9 +190,7 @@ void RegisterPayable(Engine& e, double quantity, int term, const QString& materi
 }
 
 double PayDuePayables(Engine& e) {
-  const common::TextRows rows = e.db().query(
-      QStringLiteral("select 序号, 数量 from 记录应付账款 where 公司 = ? and 数量 <> '0' and 到期日 = ? order by 序号"),
-      {e.ctx.CurrentCompany, e.ctx.CurrentTime});
+  const common::TextRows rows = e.db().query(kReadDuePayables, {e.ctx.CurrentCompany, e.ctx.CurrentTime});
   double total = 0;
   for (const common::TextRow& row : rows) {
     const double amount = common::LeadingNumber(row.value(1));

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/Schema.h"
 #include "common/TimeCounter.h"
 #include "engine/Position.h"
@@ -81,6 +82,124 @@ void Restore(common::Database& db, const SnapshotContent& content) {
   }
 }
 
+// The snapshot's rows in one statement: a union of every snapshot table's rows of the company and of
+// the market orders it holds. Each column sits in a result column of its own kind (the row number,
+// numbers, texts, bytes), the others of the branch null: the backend hands every value over as a read
+// of its own table would (same storage class or column type), so the file keeps exact values.
+struct CompanyRowsRead {
+  QString sql;
+  QString missing;  // a table the schema lacks (then no statement)
+  int branches = 0;
+  QVector<QVector<int>> resultColumn;  // per branch (tables, then the orders): of each column read
+};
+
+CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
+  const common::Schema& schema = common::Schema::game();
+  const common::Table* orders = schema.table(QStringLiteral("市场订单"));
+  if (!orders) return {.missing = QStringLiteral("市场订单")};
+  // The branches: each table, its columns and the column naming the company; then the orders.
+  struct Branch {
+    QString table, where;
+    QVector<common::Column> columns;
+  };
+  QVector<Branch> branches;
+  for (const QString& name : SnapshotTables()) {
+    const common::Table* table = schema.table(name);
+    if (!table) return {.missing = name};
+    branches.append({name, QStringLiteral("公司"), table->columns});
+  }
+  Branch held{orders->name, QStringLiteral("选择公司"), {}};
+  for (const QString& name : SnapshotOrderColumns()) held.columns << orders->columns[orders->indexOf(name)];
+  branches.append(held);
+
+  // Result columns: 0 the branch, 1 the row number, then numbers, texts and bytes, as many of each
+  // kind as the widest branch has. The orders have no row number: they are ordered by 订单号, the
+  // first text column.
+  const common::ColumnKind kinds[] = {common::ColumnKind::Number, common::ColumnKind::Text, common::ColumnKind::Blob};
+  // The types the schema gives these kinds, for the nulls that fill a branch's unused columns.
+  const QString types[] = {QStringLiteral("numeric"), QStringLiteral("text"),
+                           backend == common::Backend::Postgres ? QStringLiteral("bytea") : QStringLiteral("blob")};
+  int widest[3] = {0, 0, 0};
+  for (const Branch& b : branches)
+    for (int k = 0; k < 3; ++k)
+      widest[k] = std::max<int>(
+          widest[k], static_cast<int>(std::count_if(b.columns.begin(), b.columns.end(),
+                                                    [&](const common::Column& c) { return c.kind == kinds[k]; })));
+  const int firstOf[3] = {2, 2 + widest[0], 2 + widest[0] + widest[1]};
+  const int resultColumns = firstOf[2] + widest[2];
+
+  CompanyRowsRead read;
+  read.branches = static_cast<int>(branches.size());
+  QStringList selects;
+  for (int b = 0; b < branches.size(); ++b) {
+    const Branch& branch = branches[b];
+    QStringList items(resultColumns);
+    items[0] = QString::number(b);
+    items[1] = QStringLiteral("cast(null as integer)");
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < widest[k]; ++i) items[firstOf[k] + i] = QStringLiteral("cast(null as %1)").arg(types[k]);
+    int used[3] = {0, 0, 0};
+    QVector<int> at;
+    for (const common::Column& column : branch.columns) {
+      int slot = 1;
+      if (column.kind != common::ColumnKind::Id) {
+        const int k = column.kind == common::ColumnKind::Number ? 0 : column.kind == common::ColumnKind::Text ? 1 : 2;
+        slot = firstOf[k] + used[k]++;
+      }
+      items[slot] = column.name;
+      at << slot;
+    }
+    read.resultColumn << at;
+    selects << QStringLiteral("select %1 from %2 where %3 = ?")
+                   .arg(items.join(QLatin1Char(',')), branch.table, branch.where);
+  }
+  read.sql = selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, %1").arg(firstOf[1] + 1);
+  return read;
+}
+
+const CompanyRowsRead& CompanyRowsReadOf(common::Backend backend) {
+  static const CompanyRowsRead reads[] = {BuildCompanyRowsRead(common::Backend::Sqlite),
+                                          BuildCompanyRowsRead(common::Backend::Postgres)};
+  return reads[backend == common::Backend::Postgres ? 1 : 0];
+}
+
+const common::PreparedAhead kReadCompanyRows([](common::Backend backend) { return CompanyRowsReadOf(backend).sql; });
+
+// Fills content's tables (in SnapshotTables() order, each by row number) and orders (by 订单号) with
+// the company's rows; the password and the presence stamp are left out. Returns "" or why not.
+QString ReadCompanyRows(common::Database& db, SnapshotContent* content) {
+  const CompanyRowsRead& read = CompanyRowsReadOf(db.backend());
+  if (!read.missing.isEmpty()) return QStringLiteral("游戏数据库没有表“%1”").arg(read.missing);
+  const common::Schema& schema = common::Schema::game();
+  QVector<QVector<int>> blanked;
+  for (const QString& name : SnapshotTables()) {
+    const common::Table* table = schema.table(name);
+    content->tables << SnapshotTableRows{table, {}};
+    QVector<int> kept;
+    if (name == kCompanyTable)
+      for (const QString& column : kKeptCompanyColumns) kept << table->indexOf(column);
+    blanked << kept;
+  }
+  const int orderBranch = read.branches - 1;
+  const QVector<common::ValueRow> rows = db.queryValues(read.sql, QVariantList(read.branches, content->company));
+  for (const common::ValueRow& row : rows) {
+    const int b = row.value(0).toInt();
+    const QVector<int>& at = read.resultColumn.at(b);
+    SnapshotRecord record;
+    if (b == orderBranch) {
+      for (int c : at) record << SnapshotFieldOf(row.value(c), common::ColumnKind::Text);
+      content->orders << record;
+      continue;
+    }
+    const common::Table& table = *content->tables[b].table;
+    for (int c = 0; c < at.size(); ++c)
+      record << (blanked[b].contains(c) ? SnapshotField{true, QString()}
+                                        : SnapshotFieldOf(row.value(at[c]), table.columns[c].kind));
+    content->tables[b].rows << record;
+  }
+  return {};
+}
+
 }  // namespace
 
 QString SnapshotFolder(const common::ProgramContext& ctx) { return ctx.BackupFolder + QStringLiteral("csv/"); }
@@ -93,6 +212,10 @@ QString SnapshotFileName(const common::ProgramContext& ctx, const QString& tag, 
 }
 
 QString WriteStepSnapshot(Engine& e, const QString& tag) {
+  return WriteStepSnapshot(e, tag, StepNumber(e.db(), e.ctx.CurrentStep));
+}
+
+QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber) {
   common::ProgramContext& ctx = e.ctx;
   if (ctx.BackupFolder.isEmpty()) return QStringLiteral("没有设定备份文件夹");
   const QString folder = SnapshotFolder(ctx);
@@ -101,42 +224,13 @@ QString WriteStepSnapshot(Engine& e, const QString& tag) {
 
   SnapshotContent content;
   content.company = ctx.CurrentCompany;
-  const common::Schema& schema = common::Schema::game();
-  for (const QString& name : SnapshotTables()) {
-    const common::Table* table = schema.table(name);
-    if (!table) return QStringLiteral("游戏数据库没有表“%1”").arg(name);
-    const QString id = table->columns[table->idIndex()].name;
-    const QVector<common::ValueRow> rows =
-        db.queryValues(QStringLiteral("select %1 from %2 where 公司 = ? order by %3")
-                           .arg(table->columnNames().join(QLatin1Char(',')), name, id),
-                       {content.company});
-    QVector<int> blanked;
-    if (name == kCompanyTable)
-      for (const QString& column : kKeptCompanyColumns) blanked << table->indexOf(column);
-    SnapshotTableRows entry{table, {}};
-    for (const common::ValueRow& row : rows) {
-      SnapshotRecord record;
-      for (int c = 0; c < row.size(); ++c)
-        record << (blanked.contains(c) ? SnapshotField{true, QString()}
-                                       : SnapshotFieldOf(row[c], table->columns[c].kind));
-      entry.rows << record;
-    }
-    content.tables << entry;
-  }
-  for (const common::ValueRow& row :
-       db.queryValues(QStringLiteral("select %1 from 市场订单 where 选择公司 = ? order by 订单号")
-                          .arg(SnapshotOrderColumns().join(QLatin1Char(','))),
-                      {content.company})) {
-    SnapshotRecord record;
-    for (const QVariant& v : row) record << SnapshotFieldOf(v, common::ColumnKind::Text);
-    content.orders << record;
-  }
+  if (const QString unread = ReadCompanyRows(db, &content); !unread.isEmpty()) return unread;
 
   // Written aside (a hidden name the listing never offers) and renamed into place, so the file is
   // whole or absent. It is not synced to the disk: the step change holds the game's write lock while
   // it writes, and the game database's own commit (write-ahead log, synchronous=normal) does not wait
   // for the disk either; a killed program loses neither.
-  const QString name = SnapshotFileName(ctx, tag, StepNumber(db, ctx.CurrentStep));
+  const QString name = SnapshotFileName(ctx, tag, stepNumber);
   const QString path = folder + name;
   QFile aside(folder + QLatin1Char('.') + name + QStringLiteral(".part"));
   const auto notWritten = [&](const QString& why) {

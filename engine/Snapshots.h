@@ -22,6 +22,8 @@ QString SnapshotFileName(const common::ProgramContext& ctx, const QString& tag, 
 // a rollback), replacing a file of the same name. Returns "" or the message saying why it could not
 // be written (nothing is left half-written).
 QString WriteStepSnapshot(Engine& e, const QString& tag);
+// The same, with the 序号 of CurrentStep in 业务链 that the caller has read already.
+QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber);
 
 struct SnapshotContent;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
 #include "engine/OpsDelivery.h"
@@ -12,14 +13,22 @@
 namespace engine {
 namespace {
 
+const common::PreparedAhead kReadOpenOrders(
+    QStringLiteral("select 条件1, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = ''"));
+
+const common::PreparedAhead kReadLoansDue(
+    QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"));
+const common::PreparedAhead kReadRents(QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"));
+const common::PreparedAhead kReadLinesUpdated(
+    QStringLiteral("select 生产完工情况 from 生产线完工情况 where 公司 = ? order by 序号 limit 1"));
+
 // The quarter counter as a number.
 int64_t Now(Engine& e) { return common::TimeCounterValue(e.ctx.CurrentTime); }
 
 // Sum of 数量 of the company's loans of one type due at that counter, whatever their repayment flag.
 double LoansDue(Engine& e, const QString& type, int64_t dueTime) {
-  return common::SumOfWholeNumbers(
-      e.db(), QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = ? and 到期时间 = ?"),
-      {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
+  return common::SumOfWholeNumbers(e.db(), kReadLoansDue,
+                                   {e.ctx.CurrentCompany, type, QVariant::fromValue<qlonglong>(dueTime)});
 }
 
 // The kinds of steps of the chain: a fixed step of the year, or one of the seven steps of a
@@ -110,10 +119,8 @@ double CashForOrderDefaults(Engine& e) {
   const int64_t t = Now(e);
   const int64_t q = common::QuarterOfTime(t);
   double sum = 0;
-  for (const common::TextRow& row : e.db().query(
-           QStringLiteral(
-               "select 条件1, 总额 from 市场订单 where 选择公司 = ? and 年度 = ? and coalesce(开始时间, '') = ''"),
-           {e.ctx.CurrentCompany, QString::number(common::YearOfTime(t))})) {
+  for (const common::TextRow& row :
+       e.db().query(kReadOpenOrders, {e.ctx.CurrentCompany, QString::number(common::YearOfTime(t))})) {
     if (DeliveryWindowClosed(row.value(0), q)) sum += common::LeadingNumber(row.value(1));
   }
   if (sum <= 0) return 0;
@@ -122,14 +129,12 @@ double CashForOrderDefaults(Engine& e) {
 }
 
 double CashForRent(Engine& e) {
-  return common::SumOfWholeNumbers(e.db(), QStringLiteral("select 租金 from 记录租金 where 公司 = ? and 年度 = ?"),
+  return common::SumOfWholeNumbers(e.db(), kReadRents,
                                    {e.ctx.CurrentCompany, QString::number(common::YearOfTime(Now(e)))});
 }
 
 bool HasPendingLineUpdates(Engine& e, bool show) {
-  const common::TextRows rows =
-      e.db().query(QStringLiteral("select 生产完工情况 from 生产线完工情况 where 公司 = ? order by 序号 limit 1"),
-                   {e.ctx.CurrentCompany});
+  const common::TextRows rows = e.db().query(kReadLinesUpdated, {e.ctx.CurrentCompany});
   if (rows.isEmpty() || rows.front().value(0) != QStringLiteral("未完")) return false;
   if (show) e.messages().show(kLinesNotUpdated, platform::Icon::Information);
   return true;

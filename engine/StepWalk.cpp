@@ -1,6 +1,8 @@
 #include "engine/StepWalk.h"
 
+#include "common/Numbers.h"
 #include "common/OperationLog.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "engine/Position.h"
 #include "engine/Snapshots.h"
@@ -9,6 +11,14 @@
 
 namespace engine {
 namespace {
+
+const common::PreparedAhead kReadSuccessor(QStringLiteral("select 后继, 序号 from 业务链 where 业务名称 = ? limit 1"));
+const common::PreparedAhead kMove(QStringLiteral("update 公司信息 set 当前业务 = ?, 当前时间 = ? where 公司 = ?"));
+const common::PreparedAhead kMarkLinesPending(QStringLiteral("update 生产线记录 set 标识 = 'Y' where 公司 = ?"));
+const common::PreparedAhead kMarkLinesUnfinished(
+    QStringLiteral("update 生产线完工情况 set 生产完工情况 = '未完' where 公司 = ?"));
+const common::PreparedAhead kReadSubmitted(
+    QStringLiteral("select 公司名称 from T资产负债表 where 公司名称 = ? and 经营年度 = ? limit 1"));
 
 // What one attempt to leave a step came to.
 struct StepChange {
@@ -41,20 +51,25 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
     }
 
     // A step without a successor would leave the company nowhere: refused before anything is booked.
-    const QString successor = db.scalar(QStringLiteral("select 后继 from 业务链 where 业务名称 = ? limit 1"), {step});
+    const common::TextRows chain = db.query(kReadSuccessor, {step});
+    const QString successor = chain.isEmpty() ? QString() : chain.front().value(0);
     if (successor.isEmpty())
       return {false, QStringLiteral("业务链中没有业务“%1”的后继，不能推进到下一步").arg(step),
               platform::Icon::Critical};
 
-    const QString notWritten = WriteStepSnapshot(e, QString());
+    // The snapshot is named after the step the company stands at (the one left, unless a caller
+    // settles another).
+    const QString notWritten =
+        step == ctx.CurrentStep
+            ? WriteStepSnapshot(e, QString(), static_cast<int>(common::LeadingNumber(chain.front().value(1))))
+            : WriteStepSnapshot(e, QString());
     if (!notWritten.isEmpty()) return {false, kSnapshotNotWritten + notWritten, platform::Icon::Critical};
 
     SettleStepExit(e, step);
 
-    const int moved = db.execute(QStringLiteral("update 公司信息 set 当前业务 = ?, 当前时间 = ? where 公司 = ?"),
-                                 {successor, ctx.CurrentTime, company});
-    db.execute(QStringLiteral("update 生产线记录 set 标识 = 'Y' where 公司 = ?"), {company});
-    db.execute(QStringLiteral("update 生产线完工情况 set 生产完工情况 = '未完' where 公司 = ?"), {company});
+    const int moved = db.execute(kMove, {successor, ctx.CurrentTime, company});
+    db.execute(kMarkLinesPending, {company});
+    db.execute(kMarkLinesUnfinished, {company});
 
     if (record) {
       // The position just written, as LoadCurrentStep would read it back.
@@ -96,9 +111,7 @@ bool AdvanceStep(Engine& e) {
   const auto confirmed = [&messages](const QString& question) { return messages.ask(question, platform::Icon::None); };
   QString step;
   try {
-    const common::TextRows parameters = e.db().query(QStringLiteral("select * from 系统参数"));
-    const QString stopPoint = parameters.isEmpty() ? QString() : parameters.front().value(1);
-    LoadCurrentStep(e);
+    const QString stopPoint = LoadCurrentStepAndStopPoint(e);
     step = ctx.CurrentStep;
     if (step == QStringLiteral("广告业务")) {
       if (step == stopPoint) {
@@ -113,9 +126,7 @@ bool AdvanceStep(Engine& e) {
     } else if (step == QStringLiteral("财务报表")) {
       const bool submitted =
           !e.db()
-               .query(QStringLiteral("select 公司名称 from T资产负债表 where 公司名称 = ? and 经营年度 = ? "
-                                     "limit 1"),
-                      {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))})
+               .query(kReadSubmitted, {ctx.CurrentCompany, QString::number(common::YearOfTime(ctx.CurrentTime))})
                .isEmpty();
       if (!submitted) {
         inform(QStringLiteral("贵公司还没有提交财务报告，不能进入下一年度业务"));

@@ -1,6 +1,7 @@
 #include "statements/AutoStatements.h"
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "statements/Getters.h"
 #include "statements/IncomeTax.h"
@@ -14,10 +15,15 @@ const QStringList kExpenseTypes = {"管理费用", "广告费",   "维护费",  
 // The four interest types of the financial cost, in the order they are summed.
 const QStringList kInterestTypes = {"长贷利息", "贴息", "高利贷利息", "短贷利息"};
 
+QString OnlyRowRead(const QString& table) {
+  return QStringLiteral("select * from %1 where 公司名称=? and 经营年度=?").arg(table);
+}
+const common::PreparedAhead kReadIncomeStatement(OnlyRowRead(QStringLiteral("T利润表")));
+const common::PreparedAhead kReadBalanceSheet(OnlyRowRead(QStringLiteral("T资产负债表")));
+
 // The stored row of a statement table for the company and year, only when there is exactly one.
 common::TextRows OnlyRow(common::Database& db, const QString& table, const QString& company, int64_t year) {
-  const common::TextRows rows = db.query(QStringLiteral("select * from %1 where 公司名称=? and 经营年度=?").arg(table),
-                                         {company, QString::number(year)});
+  const common::TextRows rows = db.query(OnlyRowRead(table), {company, QString::number(year)});
   return rows.size() == 1 ? rows : common::TextRows{};
 }
 

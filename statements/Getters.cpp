@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "statements/StatementTable.h"
 
 namespace statements {
@@ -42,13 +43,17 @@ QString FirstRowColumns(const QStringList& items, const QString& table) {
   return columns.join(QLatin1Char(','));
 }
 
+const common::PreparedAhead kReadCompanyFigures([](common::Backend) {
+  return QStringLiteral(
+             "select (select 现金 from 记录现金 where 公司=? order by 序号 limit 1),"
+             " (select coalesce(sum(应收账款数量),0) from 记录应收账款 where 公司=?),"
+             " (select 股本 from 公司信息 where 公司=? order by 序号 limit 1), %1, %2")
+      .arg(FirstRowColumns(kProducts, QStringLiteral("记录产成品")),
+           FirstRowColumns(kMaterials, QStringLiteral("记录原材料")));
+});
+
 CompanyFigures ReadCompanyFigures(Database& db, const QString& company) {
-  static const QString sql = QStringLiteral(
-                                 "select (select 现金 from 记录现金 where 公司=? order by 序号 limit 1),"
-                                 " (select coalesce(sum(应收账款数量),0) from 记录应收账款 where 公司=?),"
-                                 " (select 股本 from 公司信息 where 公司=? order by 序号 limit 1), %1, %2")
-                                 .arg(FirstRowColumns(kProducts, QStringLiteral("记录产成品")),
-                                      FirstRowColumns(kMaterials, QStringLiteral("记录原材料")));
+  const QString& sql = kReadCompanyFigures;
   CompanyFigures f;
   QVariantList params;
   for (int i = 0; i < 13; ++i) params << company;
@@ -86,10 +91,12 @@ struct LineValues {
   double machines = 0, construction = 0;
 };
 
+const common::PreparedAhead kReadLineValues(
+    QStringLiteral("select substr(生产线状态,3,1), 净值 from 生产线记录 where 公司=?"));
+
 LineValues ReadLineValues(Database& db, const QString& company) {
   LineValues v;
-  for (const common::ValueRow& row :
-       db.queryValues(QStringLiteral("select substr(生产线状态,3,1), 净值 from 生产线记录 where 公司=?"), {company})) {
+  for (const common::ValueRow& row : db.queryValues(kReadLineValues, {company})) {
     if (row.value(0).isNull()) continue;
     (common::ValueToText(row.value(0)) == QStringLiteral("8") ? v.construction : v.machines) +=
         WholeNumber(row.value(1));
@@ -102,13 +109,14 @@ struct Debts {
   double longTerm = 0, shortTerm = 0, payables = 0;
 };
 
+const common::PreparedAhead kReadDebts(
+    QStringLiteral("select 贷款类型, 数量 from 贷款融资 where 公司=? and 放出标志='1' "
+                   "and 偿还标志='0' and 贷款类型 in ('长期贷款','短期贷款','高利贷') "
+                   "union all select null, 数量 from 记录应付账款 where 公司=?"));
+
 Debts ReadDebts(Database& db, const QString& company) {
   Debts d;
-  for (const common::ValueRow& row :
-       db.queryValues(QStringLiteral("select 贷款类型, 数量 from 贷款融资 where 公司=? and 放出标志='1' "
-                                     "and 偿还标志='0' and 贷款类型 in ('长期贷款','短期贷款','高利贷') "
-                                     "union all select null, 数量 from 记录应付账款 where 公司=?"),
-                      {company, company})) {
+  for (const common::ValueRow& row : db.queryValues(kReadDebts, {company, company})) {
     const double amount = WholeNumber(row.value(1));
     if (row.value(0).isNull())
       d.payables += amount;
@@ -126,11 +134,12 @@ struct Sales {
   double revenue = 0, directCost = 0;
 };
 
+const common::PreparedAhead kReadSales(
+    QStringLiteral("select 产品,数量,总额 from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"));
+
 Sales ReadSales(Database& db, const rules::RuleBook* book, const QString& company, int64_t year) {
   Sales s;
-  for (const common::ValueRow& row : db.queryValues(
-           QStringLiteral("select 产品,数量,总额 from 市场订单 where 选择公司=? and 年度=? and 开始时间<>''"),
-           {company, QString::number(year)})) {
+  for (const common::ValueRow& row : db.queryValues(kReadSales, {company, QString::number(year)})) {
     s.revenue = s.revenue + Number(row.value(2));
     if (book)
       s.directCost =
@@ -139,19 +148,21 @@ Sales ReadSales(Database& db, const rules::RuleBook* book, const QString& compan
   return s;
 }
 
+const common::PreparedAhead kReadCash(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"));
+const common::PreparedAhead kReadLineProducts(
+    QStringLiteral("select 在线产品 from 可视生产线 where 公司=? and 在线产品<>'无'"));
+const common::PreparedAhead kReadOwnFactories(
+    QStringLiteral("select 厂房类型 from 记录厂房 where 公司=? and 厂房方式='购买' order by 序号"));
+
 }  // namespace
 
-double GetCash(Database& db, const QString& company) {
-  return common::LeadingNumber(
-      db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"), {company}));
-}
+double GetCash(Database& db, const QString& company) { return common::LeadingNumber(db.scalar(kReadCash, {company})); }
 
 double GetReceivables(Database& db, const QString& company) { return ReadCompanyFigures(db, company).receivables; }
 
 double GetWorkInProgressValue(Database& db, const rules::RuleBook& book, const QString& company) {
   double total = 0;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select 在线产品 from 可视生产线 where 公司=? and 在线产品<>'无'"), {company}))
+  for (const common::TextRow& row : db.query(kReadLineProducts, {company}))
     total += book.ProductRules.直接成本(row.value(0)).number();
   return total;
 }
@@ -166,8 +177,7 @@ double GetRawMaterialValue(Database& db, const rules::RuleBook& book, const QStr
 
 double GetBuildingsValue(Database& db, const rules::RuleBook& book, const QString& company) {
   double total = 0;
-  for (const common::TextRow& row : db.query(
-           QStringLiteral("select 厂房类型 from 记录厂房 where 公司=? and 厂房方式='购买' order by 序号"), {company}))
+  for (const common::TextRow& row : db.query(kReadOwnFactories, {company}))
     total += book.FactoryRules.厂房买价(row.value(0)).number();
   return total;
 }
@@ -259,11 +269,16 @@ double FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& 
   return figures.shareCapital;
 }
 
+// Both sums of the year in one statement.
+const common::PreparedAhead kReadYearSums([](common::Backend) {
+  return QStringLiteral("select '费用', e.* from (%1) e union all select '收支', o.* from (%2) o")
+      .arg(kExpensesByType, kOtherIncomeByType);
+});
+
 YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook& book, const QString& company,
                                     int64_t year) {
   YearSums sums;
-  static const QString both = QStringLiteral("select '费用', e.* from (%1) e union all select '收支', o.* from (%2) o")
-                                  .arg(kExpensesByType, kOtherIncomeByType);
+  const QString& both = kReadYearSums;
   for (const common::TextRow& row : db.query(both, ExpenseYear(company, year) + OtherIncomeYear(company, year)))
     (row.value(0) == QStringLiteral("费用") ? sums.expenses : sums.otherIncome)
         .insert(row.value(1), common::LeadingNumber(row.value(2)));

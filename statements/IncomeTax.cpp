@@ -1,9 +1,19 @@
 #include "statements/IncomeTax.h"
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/RoundByRule.h"
 
 namespace statements {
+namespace {
+
+const common::PreparedAhead kReadTaxBase(
+    QStringLiteral("select (select 股本 from 公司信息 where 公司名称=? order by 序号 limit 1),"
+                   " (select 利润留存 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
+                   " (select 年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
+                   " (select 所得税率 from 规则库_重要参数 limit 1)"));
+
+}  // namespace
 
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, double openingEquity,
                          double profitBeforeTax) {
@@ -12,14 +22,7 @@ int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, do
   const double profit = profitBeforeTax;
   // The capital, the opening sheet's retained profit and net profit, and the rate in one statement
   // of scalar subqueries (a derived table would be materialised at every run).
-  const common::ValueRow read =
-      ctx.db()
-          .queryValues(QStringLiteral("select (select 股本 from 公司信息 where 公司名称=? order by 序号 limit 1),"
-                                      " (select 利润留存 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
-                                      " (select 年度净利 from T资产负债表 where 公司名称=? and 经营年度='0' limit 1),"
-                                      " (select 所得税率 from 规则库_重要参数 limit 1)"),
-                       {company, company, company})
-          .value(0);
+  const common::ValueRow read = ctx.db().queryValues(kReadTaxBase, {company, company, company}).value(0);
   const auto number = [&read](int i) { return common::LeadingNumber(common::ValueToText(read.value(i))); };
   const double base = number(0) + number(1) + number(2);
   const double taxable = openingEquity >= base ? profit : openingEquity + profit - base;

@@ -127,6 +127,38 @@ TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
   EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from 记录现金 where 现金 = 42")), "1");
 }
 
+// The rule row is read once per transaction and read again by the next one: a change another program
+// saves (the rule editor's) is never missed for longer than the transaction that read before it.
+TEST_P(DatabaseTest, ARowReadOncePerTransactionNeverOutlivesTheTransaction) {
+  const QString read = QStringLiteral("select 长贷利息 from 规则库_取整 limit 1");
+  auto editor = game().connect();
+  const auto save = [&](const QString& rule) {
+    editor->execute(QStringLiteral("update 规则库_取整 set 长贷利息 = ?"), {rule});
+  };
+  const auto onceRead = [&] { return db().queryOncePerTransaction(read).value(0).value(0); };
+  save(QStringLiteral("向上"));
+  {
+    Transaction t(db());
+    EXPECT_EQ(onceRead(), QStringLiteral("向上"));
+    if (GetParam() == Backend::Postgres) {
+      // The server lets the editor commit while the transaction runs (SQLite's writer holds the lock).
+      save(QStringLiteral("向下"));
+      EXPECT_EQ(onceRead(), QStringLiteral("向上")) << "one value for the whole transaction";
+    }
+    t.commit();
+  }
+  save(QStringLiteral("四舍五入"));
+  EXPECT_EQ(onceRead(), QStringLiteral("四舍五入")) << "outside a transaction every call reads";
+  for (const bool commit : {true, false}) {
+    Transaction t(db());
+    EXPECT_EQ(onceRead(), QStringLiteral("四舍五入"));
+    if (commit) t.commit();
+  }
+  save(QStringLiteral("向下"));
+  Transaction t(db());
+  EXPECT_EQ(onceRead(), QStringLiteral("向下")) << "a transaction after a rolled-back one reads again";
+}
+
 TEST_P(DatabaseTest, ServerClockIsATimestampText) {
   const QString now = db().scalar(QStringLiteral("select ") + db().dialect().nowText());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(now).hasMatch())
