@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -106,6 +107,7 @@ ClassWindows::ClassWindows(testsupport::GameDb& game, int companies) : game_(gam
 ClassWindows::~ClassWindows() = default;
 
 void ClassWindows::Picture(QWidget& window, const QString& name) {
+  if (!takePictures) return;
   window.show();
   const QString path = QDir(testsupport::ArtifactFolder()).filePath(QStringLiteral("class-%1.png").arg(name));
   if (!window.grab().save(path)) throw ScenarioFailure(QStringLiteral("the picture was not saved: ") + path);
@@ -211,7 +213,7 @@ void ClassWindows::AdvertiseAndMeet(int year) {
   for (auto& team : teams_) {
     if (team->seat.ctx.CurrentStep != QStringLiteral("广告业务"))
       throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") + team->seat.ctx.CurrentStep);
-    advertise(*team, year);
+    timed(QStringLiteral("action 广告业务"), [&] { advertise(*team, year); });
   }
   if (scenario::StopPoint(coach_->ctx.db()) != QStringLiteral("广告业务"))
     throw ScenarioFailure(QStringLiteral("the stop point is not at 广告业务"));
@@ -496,7 +498,7 @@ void ClassWindows::PlayToStatements(int year) {
       if (team->seat.ctx.CurrentStep != step)
         throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") +
                               team->seat.ctx.CurrentStep + QStringLiteral(", the others at ") + step);
-      playStep(*team, year);
+      timed(QStringLiteral("action ") + step, [&] { playStep(*team, year); });
     }
     advanceAll(false);
     checkBooks(QStringLiteral("leaving %1 of year %2").arg(step).arg(year));
@@ -550,7 +552,8 @@ void ClassWindows::SubmitStatements(const QHash<QString, Submission>& how) {
   for (auto& team : teams_) {
     if (team->seat.ctx.CurrentStep != QStringLiteral("财务报表"))
       throw ScenarioFailure(team->seat.ctx.CurrentCompany + QStringLiteral(" stands at ") + team->seat.ctx.CurrentStep);
-    submit(*team, how.value(team->seat.ctx.CurrentCompany, Submission::Typed));
+    timed(QStringLiteral("action 财务报表"),
+          [&] { submit(*team, how.value(team->seat.ctx.CurrentCompany, Submission::Typed)); });
     storedAsAutomatic(*team);
   }
   checkBooks(QStringLiteral("after the statements"));
@@ -686,16 +689,30 @@ void ClassWindows::Results() {
 
 // ---------------------------------------------------------------- moving on, the checks
 
+template <class Action>
+void ClassWindows::timed(const QString& kind, Action&& action) {
+  if (!latency) {
+    action();
+    return;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  action();
+  latency->record(kind, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
 void ClassWindows::advanceAll(bool expectHeld) {
   // Each team asks the secretary of its office to move on; the instructor's stop point holds the
   // team with one message.
   for (auto& team : teams_) {
     common::ProgramContext& ctx = team->seat.ctx;
-    team->office->Timer1_Timer();  // a second of the office: the heartbeat among others
+    timed(QStringLiteral("poll"), [&] { team->office->Timer1_Timer(); });  // a second of the office
     const QString from = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep;
     team->seat.messages.clear();
-    team->office->Label1_Click();
-    team->office->V总经理秘书同意_Click();
+    timed(QStringLiteral("step change"), [&] {
+      team->office->Label1_Click();
+      team->office->V总经理秘书同意_Click();
+    });
     const bool held = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep == from;
     if (held != expectHeld || (held && team->seat.messages.shown.size() != 1))
       throw ScenarioFailure(ctx.CurrentCompany +

@@ -88,8 +88,13 @@ class ClassWindows {
   // year as its balance sheets give it, a score sheet opened from a row, the team's board alike.
   void Results();
 
-  // Saves the window as class-<name>.png (shown offscreen first).
+  // Saves the window as class-<name>.png (shown offscreen first), unless pictures are switched off.
   static void Picture(QWidget& window, const QString& name);
+  // Off for the benchmark, which times the windows without grabbing them.
+  static inline bool takePictures = true;
+  // Where the benchmark's times go: each team's action of a step ("action <step>"), each step change
+  // through the office's secretary ("step change") and each second of the office ("poll"). None in tests.
+  scenario::LatencyLog* latency = nullptr;
   // Problems of the books of every company (empty when they agree).
   QStringList BookProblems(const QString& when);
 
@@ -106,6 +111,8 @@ class ClassWindows {
   void submit(TeamProgram& team, Submission how);
   void storedAsAutomatic(TeamProgram& team);
   void advanceAll(bool expectHeld);
+  template <class Action>
+  void timed(const QString& kind, Action&& action);
   void checkBooks(const QString& when);
 
   testsupport::GameDb& game_;
