@@ -1,11 +1,13 @@
-// A whole game year, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
-// operations of every step, the order selection and the step walk, in one program as the scenario
-// tests play it. Reported per run: the latency of a step change and of a business operation
-// (median and worst), and the time of one call of the automatic-statements calculator (the step
-// walk asks it at every step change; the instructor's company list asks it for every company once
-// a round). After the runs a table lists every operation by kind (AdvanceStep there also counts the
-// requests the instructor's stop point held). The reset is not timed. Statements sent to the database
-// are counted per step change (median and most) and per calculator call of a team.
+// A whole nine-year game, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
+// operations of every step, the order selections and the step walk, in one program as the scenario
+// tests play it. Reported per run: the whole game (the benchmark's time), each year's time with the
+// first and the ninth and their ratio, the latency of a step change (all years; the first year's and
+// the ninth's medians apart) and of a business operation (median and worst), and the time of one
+// call of the automatic-statements calculator (the step walk asks it at every step change; the
+// instructor's company list asks it for every company once a round). After the runs a table lists
+// every operation by kind and each year's time (AdvanceStep there also counts the requests the
+// instructor's stop point held). The reset is not timed. Statements sent to the database are
+// counted per step change (median and most) and per calculator call of a team.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -60,6 +62,8 @@ class Samples : public scenario::LatencyLog {
   QMap<QString, std::vector<double>> byKind;
   std::vector<double> steps;
   QHash<QString, std::vector<double>> stepsByName;
+  QMap<int, std::vector<double>> stepsByYear;
+  std::vector<double> years;  // each year's time in ms, from its first round to its year end
   std::vector<double> stepStatements, calcStatements;
   qint64 counted = 0;
 };
@@ -70,7 +74,7 @@ QMap<QString, Samples>& Tables() {
   return tables;
 }
 
-void PlayYear(benchmark::State& state, common::Backend backend) {
+void PlayGame(benchmark::State& state, common::Backend backend) {
   if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
     state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
     return;
@@ -82,7 +86,7 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
       state.PauseTiming();
       testsupport::GameDb game(backend);
       scenario::CoachSeat coach(game.connect());
-      scenario::ResetClass(coach, companies);
+      scenario::ResetClass(coach, companies, scenario::kMostYears);
       std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
       std::vector<std::unique_ptr<scenario::CompanyPlayer>> players;
       QVector<scenario::TeamSeat*> seatList;
@@ -108,10 +112,14 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
       }
       state.ResumeTiming();
 
+      auto yearStart = std::chrono::steady_clock::now();
       scenario::PlayInRounds(
-          coach, seatList, playerList, 1, [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
+          coach, seatList, playerList, scenario::kMostYears,
+          [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
             samples.steps.push_back(ms);
             samples.stepsByName[step].push_back(ms);
+            // The company has left the step: a year end moved it into the next year.
+            samples.stepsByYear[step == QStringLiteral("财务报表") ? player.year() - 1 : player.year()].push_back(ms);
             // The instructor's company list, refreshed once a round.
             if (player.company() == playerList.back()->company())
               for (scenario::CompanyPlayer* p : playerList) {
@@ -122,6 +130,11 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
                     QStringLiteral("AutoStatements"),
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
               }
+            if (step == QStringLiteral("财务报表") && player.company() == playerList.back()->company()) {
+              const auto now = std::chrono::steady_clock::now();
+              samples.years.push_back(std::chrono::duration<double, std::milli>(now - yearStart).count());
+              yearStart = now;
+            }
           });
       state.PauseTiming();
       players.clear();
@@ -148,6 +161,13 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
   state.counters["step_med_stmts"] = Summarise(samples.stepStatements).median;
   state.counters["step_max_stmts"] = Summarise(samples.stepStatements).worst;
   state.counters["calc_stmts"] = Summarise(samples.calcStatements).median;
+  const double first = samples.years.empty() ? 0 : samples.years.front();
+  const double ninth = samples.years.size() < 9 ? 0 : samples.years[8];
+  state.counters["year1_ms"] = first;
+  state.counters["year9_ms"] = ninth;
+  state.counters["year9_to_1"] = first > 0 ? ninth / first : 0;
+  state.counters["step_med_y1_ms"] = Summarise(samples.stepsByYear.value(1)).median;
+  state.counters["step_med_y9_ms"] = Summarise(samples.stepsByYear.value(9)).median;
   state.counters["steps"] = static_cast<double>(step.count);
   state.counters["ops"] = static_cast<double>(op.count);
   Tables()[QStringLiteral("%1, %2 companies")
@@ -155,10 +175,10 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
                .arg(companies, 2)] = std::move(samples);
 }
 
-void BM_GameYear_SQLite(benchmark::State& s) { PlayYear(s, common::Backend::Sqlite); }
-void BM_GameYear_PostgreSQL(benchmark::State& s) { PlayYear(s, common::Backend::Postgres); }
-BENCHMARK(BM_GameYear_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameYear_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_NineYears_SQLite(benchmark::State& s) { PlayGame(s, common::Backend::Sqlite); }
+void BM_NineYears_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend::Postgres); }
+BENCHMARK(BM_NineYears_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineYears_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintTables() {
   for (auto t = Tables().cbegin(); t != Tables().cend(); ++t) {
@@ -177,6 +197,14 @@ void PrintTables() {
     }
     std::printf("  %-24s %6zu %9.2f %9.2f  (%s)\n", "slowest step", slowestFigures.count, slowestFigures.median,
                 slowestFigures.worst, qPrintable(slowest));
+    for (size_t y = 0; y < t.value().years.size(); ++y) {
+      const Figures f = Summarise(t.value().stepsByYear.value(static_cast<int>(y) + 1));
+      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f\n", y + 1, t.value().years[y], f.median,
+                  f.worst);
+    }
+    double whole = 0;
+    for (double ms : t.value().years) whole += ms;
+    std::printf("  whole game %14.1f s (reset not counted)\n", whole / 1000);
     for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
       const Figures f = Summarise(k.value());
       std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);
