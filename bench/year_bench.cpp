@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/StatementCount.h"
+#include "engine/SnapshotFormat.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
@@ -63,7 +64,8 @@ class Samples : public scenario::LatencyLog {
   std::vector<double> steps;
   QHash<QString, std::vector<double>> stepsByName;
   QMap<int, std::vector<double>> stepsByYear;
-  std::vector<double> years;  // each year's time in ms, from its first round to its year end
+  std::vector<double> years;           // each year's time in ms, from its first round to its year end
+  QMap<QString, qint64> snapshotRows;  // U1's rows of each snapshot table after the game
   std::vector<double> stepStatements, calcStatements;
   qint64 counted = 0;
 };
@@ -137,6 +139,10 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
             }
           });
       state.PauseTiming();
+      // What a step snapshot of U1 reads and writes by the end of the game.
+      for (const QString& table : engine::SnapshotTables())
+        samples.snapshotRows[table] = static_cast<qint64>(
+            coach.ctx.db().scalar(QStringLiteral("select count(*) from %1 where 公司 = 'U1'").arg(table)).toLongLong());
       players.clear();
       seats.clear();
       state.ResumeTiming();
@@ -205,6 +211,14 @@ void PrintTables() {
     double whole = 0;
     for (double ms : t.value().years) whole += ms;
     std::printf("  whole game %14.1f s (reset not counted)\n", whole / 1000);
+    qint64 rows = 0;
+    QStringList largest;
+    for (auto r = t.value().snapshotRows.cbegin(); r != t.value().snapshotRows.cend(); ++r) {
+      rows += r.value();
+      if (r.value() >= 100) largest << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+    }
+    std::printf("  U1's step snapshot at the end: %lld rows (%s)\n", static_cast<long long>(rows),
+                qPrintable(largest.join(QStringLiteral(", "))));
     for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
       const Figures f = Summarise(k.value());
       std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);
