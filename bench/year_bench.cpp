@@ -21,6 +21,7 @@
 
 #include "common/StatementCount.h"
 #include "engine/SnapshotFormat.h"
+#include "engine/Snapshots.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
@@ -64,8 +65,9 @@ class Samples : public scenario::LatencyLog {
   std::vector<double> steps;
   QHash<QString, std::vector<double>> stepsByName;
   QMap<int, std::vector<double>> stepsByYear;
-  std::vector<double> years;           // each year's time in ms, from its first round to its year end
-  QMap<QString, qint64> snapshotRows;  // U1's rows of each snapshot table after the game
+  std::vector<double> years;                      // each year's time in ms, from its first round to its year end
+  QMap<QString, qint64> snapshotRows;             // U1's rows of each snapshot table after the game
+  double snapshotStartMs = 0, snapshotEndMs = 0;  // one step snapshot of U1 before and after the game
   std::vector<double> stepStatements, calcStatements;
   qint64 counted = 0;
 };
@@ -74,6 +76,18 @@ class Samples : public scenario::LatencyLog {
 QMap<QString, Samples>& Tables() {
   static QMap<QString, Samples> tables;
   return tables;
+}
+
+// The median time of writing U1's step snapshot where it stands (the file its next step change
+// writes anyway).
+double SnapshotMs(scenario::TeamSeat& seat) {
+  std::vector<double> samples;
+  for (int k = 0; k < 5; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::WriteStepSnapshot(seat.engine, QString());
+    samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return Summarise(samples).median;
 }
 
 void PlayGame(benchmark::State& state, common::Backend backend) {
@@ -112,6 +126,7 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
         seatList << seats.back().get();
         playerList << players.back().get();
       }
+      samples.snapshotStartMs = SnapshotMs(*seats.front());
       state.ResumeTiming();
 
       auto yearStart = std::chrono::steady_clock::now();
@@ -139,6 +154,7 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
             }
           });
       state.PauseTiming();
+      samples.snapshotEndMs = SnapshotMs(*seats.front());
       // What a step snapshot of U1 reads and writes by the end of the game.
       for (const QString& table : engine::SnapshotTables())
         samples.snapshotRows[table] = static_cast<qint64>(
@@ -217,8 +233,10 @@ void PrintTables() {
       rows += r.value();
       if (r.value() >= 100) largest << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
     }
-    std::printf("  U1's step snapshot at the end: %lld rows (%s)\n", static_cast<long long>(rows),
-                qPrintable(largest.join(QStringLiteral(", "))));
+    std::printf(
+        "  U1's step snapshot at the end: %lld rows (%s); written in %.2f ms at the start, %.2f ms at the end\n",
+        static_cast<long long>(rows), qPrintable(largest.join(QStringLiteral(", "))), t.value().snapshotStartMs,
+        t.value().snapshotEndMs);
     for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
       const Figures f = Summarise(k.value());
       std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);

@@ -27,7 +27,7 @@ class NineYearsTest : public testsupport::BackendTest {
   }
 
   // Plays the nine years; the books of a company are checked after each of its steps when
-  // everyStep, else at each year end (leaving 财务报表) and after every fourth step.
+  // everyStep, else at each year end (leaving 财务报表) and after every fourth step of its own.
   void Play(int companies, bool everyStep) {
     scenario::CoachSeat coach(game().connect());
     scenario::ResetClass(coach, companies, kYears);
@@ -38,11 +38,11 @@ class NineYearsTest : public testsupport::BackendTest {
     for (CompanyPlayer* player : teams.playerList)
       openingCash[player->company()] = scenario::Cash(db(), player->company());
 
-    int stepsLeft = 0;
+    QHash<QString, int> stepsLeft;
     const int rounds = scenario::PlayInRounds(
         coach, teams.seatList, teams.playerList, kYears, [&](CompanyPlayer& player, const QString& step, double) {
-          ++stepsLeft;
-          if (!everyStep && step != QStringLiteral("财务报表") && stepsLeft % 4 != 0) return;
+          const int left = ++stepsLeft[player.company()];
+          if (!everyStep && step != QStringLiteral("财务报表") && left % 4 != 0) return;
           const QStringList problems =
               scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
           if (!problems.isEmpty())
@@ -72,12 +72,12 @@ class NineYearsTest : public testsupport::BackendTest {
     EXPECT_EQ(db().query(QStringLiteral("select 公司, 订单号 from 违约情况")), (common::TextRows{{"U2", "1L02"}}));
     for (int year = 3; year <= kYears; ++year) {
       SCOPED_TRACE("year " + std::to_string(year));
-      int lots = static_cast<int>(scenario::YearLots(year, companies).size());
+      const int lots = static_cast<int>(scenario::YearLots(year, companies).size());
       EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = ? and coalesce(开始时间, '') <> ''"),
                       {QString::number(year)}),
                 lots * companies);
     }
-    // Lines ran in the last year: every company finished P1 and P2 batches in year 9.
+    // Lines ran to the last year: every company delivered a P2 in year 9 (one manual line makes P2).
     EXPECT_EQ(Count(QStringLiteral("select count(distinct 选择公司) from 市场订单 where 年度 = '9' and 产品 = 'P2' "
                                    "and coalesce(开始时间, '') <> ''")),
               companies);
