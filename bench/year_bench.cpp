@@ -47,7 +47,9 @@ Figures Summarise(std::vector<double> samples) {
 class Samples : public scenario::LatencyLog {
  public:
   // Each record follows one action of one seat, the game played in this one thread: the statements
-  // sent since the last record are that action's (a step change's, for AdvanceStep).
+  // sent since the action began are that action's (a step change's, for AdvanceStep); the
+  // instructor's order selection between two actions counts for neither.
+  void begin(const QString&) override { counted = common::StatementsSentByThisThread(); }
   void record(const QString& kind, double milliseconds) override {
     byKind[kind].push_back(milliseconds);
     const qint64 now = common::StatementsSentByThisThread();

@@ -251,6 +251,7 @@ void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int ye
 
 template <class F>
 auto CompanyPlayer::timed(const char* kind, F&& f) {
+  if (log_) log_->begin(QString::fromUtf8(kind));
   const auto start = std::chrono::steady_clock::now();
   auto result = f();
   if (log_) log_->record(QString::fromUtf8(kind), Milliseconds(start));

@@ -39,6 +39,8 @@ class ScenarioFailure : public std::runtime_error {
 class LatencyLog {
  public:
   virtual ~LatencyLog() = default;
+  // An operation of this kind begins (what happened since the last record was none of the player's).
+  virtual void begin(const QString& /*kind*/) {}
   // kind: the operation's name ("AdvanceStep", "PlaceAdvertising", "AutoStatements", ...).
   virtual void record(const QString& kind, double milliseconds) = 0;
 };
