@@ -1,11 +1,13 @@
-// A whole game year, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
-// operations of every step, the order selection and the step walk, in one program as the scenario
-// tests play it. Reported per run: the latency of a step change and of a business operation
-// (median and worst), and the time of one call of the automatic-statements calculator (the step
-// walk asks it at every step change; the instructor's company list asks it for every company once
-// a round). After the runs a table lists every operation by kind (AdvanceStep there also counts the
-// requests the instructor's stop point held). The reset is not timed. Statements sent to the database
-// are counted per step change (median and most) and per calculator call of a team.
+// A whole nine-year game, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
+// operations of every step, the order selections and the step walk, in one program as the scenario
+// tests play it. Reported per run: the whole game (the benchmark's time), each year's time with the
+// first and the ninth and their ratio, the latency of a step change (all years; the first year's and
+// the ninth's medians apart) and of a business operation (median and worst), and the time of one
+// call of the automatic-statements calculator (the step walk asks it at every step change; the
+// instructor's company list asks it for every company once a round). After the runs a table lists
+// every operation by kind and each year's time (AdvanceStep there also counts the requests the
+// instructor's stop point held). The reset is not timed. Statements sent to the database are
+// counted per step change (median and most) and per calculator call of a team.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "common/StatementCount.h"
+#include "engine/SnapshotFormat.h"
+#include "engine/Snapshots.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
 #include "tests/support/GameDb.h"
@@ -43,7 +47,9 @@ Figures Summarise(std::vector<double> samples) {
 class Samples : public scenario::LatencyLog {
  public:
   // Each record follows one action of one seat, the game played in this one thread: the statements
-  // sent since the last record are that action's (a step change's, for AdvanceStep).
+  // sent since the action began are that action's (a step change's, for AdvanceStep); the
+  // instructor's order selection between two actions counts for neither.
+  void begin(const QString&) override { counted = common::StatementsSentByThisThread(); }
   void record(const QString& kind, double milliseconds) override {
     byKind[kind].push_back(milliseconds);
     const qint64 now = common::StatementsSentByThisThread();
@@ -60,6 +66,10 @@ class Samples : public scenario::LatencyLog {
   QMap<QString, std::vector<double>> byKind;
   std::vector<double> steps;
   QHash<QString, std::vector<double>> stepsByName;
+  QMap<int, std::vector<double>> stepsByYear;
+  std::vector<double> years;                      // each year's time in ms, from its first round to its year end
+  QMap<QString, qint64> snapshotRows;             // U1's rows of each snapshot table after the game
+  double snapshotStartMs = 0, snapshotEndMs = 0;  // one step snapshot of U1 before and after the game
   std::vector<double> stepStatements, calcStatements;
   qint64 counted = 0;
 };
@@ -70,7 +80,19 @@ QMap<QString, Samples>& Tables() {
   return tables;
 }
 
-void PlayYear(benchmark::State& state, common::Backend backend) {
+// The median time of writing U1's step snapshot where it stands (the file its next step change
+// writes anyway).
+double SnapshotMs(scenario::TeamSeat& seat) {
+  std::vector<double> samples;
+  for (int k = 0; k < 5; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::WriteStepSnapshot(seat.engine, QString());
+    samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return Summarise(samples).median;
+}
+
+void PlayGame(benchmark::State& state, common::Backend backend) {
   if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
     state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
     return;
@@ -82,7 +104,7 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
       state.PauseTiming();
       testsupport::GameDb game(backend);
       scenario::CoachSeat coach(game.connect());
-      scenario::ResetClass(coach, companies);
+      scenario::ResetClass(coach, companies, scenario::kMostYears);
       std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
       std::vector<std::unique_ptr<scenario::CompanyPlayer>> players;
       QVector<scenario::TeamSeat*> seatList;
@@ -106,12 +128,17 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
         seatList << seats.back().get();
         playerList << players.back().get();
       }
+      samples.snapshotStartMs = SnapshotMs(*seats.front());
       state.ResumeTiming();
 
+      auto yearStart = std::chrono::steady_clock::now();
       scenario::PlayInRounds(
-          coach, seatList, playerList, 1, [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
+          coach, seatList, playerList, scenario::kMostYears,
+          [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
             samples.steps.push_back(ms);
             samples.stepsByName[step].push_back(ms);
+            // The company has left the step: a year end moved it into the next year.
+            samples.stepsByYear[step == QStringLiteral("财务报表") ? player.year() - 1 : player.year()].push_back(ms);
             // The instructor's company list, refreshed once a round.
             if (player.company() == playerList.back()->company())
               for (scenario::CompanyPlayer* p : playerList) {
@@ -122,8 +149,18 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
                     QStringLiteral("AutoStatements"),
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
               }
+            if (step == QStringLiteral("财务报表") && player.company() == playerList.back()->company()) {
+              const auto now = std::chrono::steady_clock::now();
+              samples.years.push_back(std::chrono::duration<double, std::milli>(now - yearStart).count());
+              yearStart = now;
+            }
           });
       state.PauseTiming();
+      samples.snapshotEndMs = SnapshotMs(*seats.front());
+      // What a step snapshot of U1 reads and writes by the end of the game.
+      for (const QString& table : engine::SnapshotTables())
+        samples.snapshotRows[table] = static_cast<qint64>(
+            coach.ctx.db().scalar(QStringLiteral("select count(*) from %1 where 公司 = 'U1'").arg(table)).toLongLong());
       players.clear();
       seats.clear();
       state.ResumeTiming();
@@ -148,6 +185,13 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
   state.counters["step_med_stmts"] = Summarise(samples.stepStatements).median;
   state.counters["step_max_stmts"] = Summarise(samples.stepStatements).worst;
   state.counters["calc_stmts"] = Summarise(samples.calcStatements).median;
+  const double first = samples.years.empty() ? 0 : samples.years.front();
+  const double ninth = samples.years.size() < 9 ? 0 : samples.years[8];
+  state.counters["year1_ms"] = first;
+  state.counters["year9_ms"] = ninth;
+  state.counters["year9_to_1"] = first > 0 ? ninth / first : 0;
+  state.counters["step_med_y1_ms"] = Summarise(samples.stepsByYear.value(1)).median;
+  state.counters["step_med_y9_ms"] = Summarise(samples.stepsByYear.value(9)).median;
   state.counters["steps"] = static_cast<double>(step.count);
   state.counters["ops"] = static_cast<double>(op.count);
   Tables()[QStringLiteral("%1, %2 companies")
@@ -155,10 +199,10 @@ void PlayYear(benchmark::State& state, common::Backend backend) {
                .arg(companies, 2)] = std::move(samples);
 }
 
-void BM_GameYear_SQLite(benchmark::State& s) { PlayYear(s, common::Backend::Sqlite); }
-void BM_GameYear_PostgreSQL(benchmark::State& s) { PlayYear(s, common::Backend::Postgres); }
-BENCHMARK(BM_GameYear_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameYear_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_NineYears_SQLite(benchmark::State& s) { PlayGame(s, common::Backend::Sqlite); }
+void BM_NineYears_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend::Postgres); }
+BENCHMARK(BM_NineYears_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineYears_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintTables() {
   for (auto t = Tables().cbegin(); t != Tables().cend(); ++t) {
@@ -177,6 +221,24 @@ void PrintTables() {
     }
     std::printf("  %-24s %6zu %9.2f %9.2f  (%s)\n", "slowest step", slowestFigures.count, slowestFigures.median,
                 slowestFigures.worst, qPrintable(slowest));
+    for (size_t y = 0; y < t.value().years.size(); ++y) {
+      const Figures f = Summarise(t.value().stepsByYear.value(static_cast<int>(y) + 1));
+      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f\n", y + 1, t.value().years[y], f.median,
+                  f.worst);
+    }
+    double whole = 0;
+    for (double ms : t.value().years) whole += ms;
+    std::printf("  whole game %14.1f s (reset not counted)\n", whole / 1000);
+    qint64 rows = 0;
+    QStringList largest;
+    for (auto r = t.value().snapshotRows.cbegin(); r != t.value().snapshotRows.cend(); ++r) {
+      rows += r.value();
+      if (r.value() >= 100) largest << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
+    }
+    std::printf(
+        "  U1's step snapshot at the end: %lld rows (%s); written in %.2f ms at the start, %.2f ms at the end\n",
+        static_cast<long long>(rows), qPrintable(largest.join(QStringLiteral(", "))), t.value().snapshotStartMs,
+        t.value().snapshotEndMs);
     for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
       const Figures f = Summarise(k.value());
       std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);

@@ -19,6 +19,7 @@
 #include "engine/Position.h"
 #include "engine/Settlements.h"
 #include "engine/Snapshots.h"
+#include "engine/StepChecks.h"
 #include "engine/StepWalk.h"
 #include "instructor/init/GameReset.h"
 #include "instructor/init/OpeningPosition.h"
@@ -35,6 +36,9 @@ namespace {
 double Num(const QString& text) { return common::LeadingNumber(text); }
 QVariant Whole(int64_t n) { return QVariant::fromValue<qlonglong>(n); }
 int NumberOf(const QString& company) { return company.mid(1).toInt(); }
+
+// The largest whole number of tens not above a credit line (loans are granted in tens).
+double Tens(double line) { return line > 0 ? std::floor(line / 10) * 10 : 0; }
 
 // Amounts compared to the cent.
 bool SameAmount(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
@@ -75,21 +79,21 @@ CoachSeat::CoachSeat(std::unique_ptr<common::Database> connection) {
 
 namespace {
 
-void Reset(CoachSeat& coach, int companies, bool shippedOrders) {
+void Reset(CoachSeat& coach, int companies, int years, bool shippedOrders) {
   coach.messages.answers = {true, shippedOrders};  // reset: Yes; the shipped order file
   coach.messages.clear();
   const bool done = instructor::ResetGame(
       coach.ctx, coach.rules,
-      {QString::number(companies), QString::number(kYears), instructor::kTeaching, QStringLiteral("规则1")});
+      {QString::number(companies), QString::number(years), instructor::kTeaching, QStringLiteral("规则1")});
   if (!done) throw ScenarioFailure(QStringLiteral("the reset was refused: ") + Shown(coach.messages));
 }
 
 }  // namespace
 
-void ResetClass(CoachSeat& coach, int companies) { Reset(coach, companies, false); }
+void ResetClass(CoachSeat& coach, int companies, int years) { Reset(coach, companies, years, false); }
 
 void ResetClassWithShippedOrders(CoachSeat& coach, int companies) {
-  Reset(coach, companies, true);
+  Reset(coach, companies, kYears, true);
   if (coach.ctx.db().scalar(QStringLiteral("select count(*) from 市场订单")) == QLatin1String("0"))
     throw ScenarioFailure(QStringLiteral("the reset imported no orders: ") + Shown(coach.messages));
 }
@@ -115,6 +119,15 @@ QVector<Lot> YearLots(int year, int companies) {
     terms = {{"本地", "L", "P1", 2, 11, "1", "1-2"},
              {"本地", "L", "P2", 1, 8, "0", "4"},
              {"区域", "R", "P1", 2, 12, "2", "1-3"}};
+  } else if (year >= 3 && year <= kMostYears) {
+    // Seven P1 and one P2 a year, one P1 more once 亚洲 opens (year 6) and once 国际 opens (year 8),
+    // delivered in any quarter, paid in cash but for 区域: about what the companies' lines make.
+    terms = {{"本地", "L", "P1", 3, 27, "0", "1-4"},
+             {"区域", "R", "P1", 2, 18, "1", "1-4"},
+             {"国内", "D", "P1", 2, 18, "0", "1-4"}};
+    if (year >= 6) terms << Terms{"亚洲", "I", "P1", 1, 9, "0", "1-4"};
+    if (year >= 8) terms << Terms{"国际", "C", "P1", 1, 9, "0", "1-4"};
+    terms << Terms{"本地", "L", "P2", 1, 12, "0", "1-4"};
   }
   QVector<Lot> lots;
   QHash<QString, int> numbers;  // per market letter
@@ -148,12 +161,13 @@ TeamSeat::TeamSeat(std::unique_ptr<common::Database> connection, const QString& 
   rules::LoadTeamRules(db, rules);
   statements::InstallAutoStatementCalculator(ctx, rules);
   const common::TextRows parameters =
-      db.query(QStringLiteral("select 企业数量, 厂房上限, 教学模式, 教学规则 from 规则库_重要参数 limit 1"));
+      db.query(QStringLiteral("select 企业数量, 厂房上限, 教学模式, 教学规则, 经营年度 from 规则库_重要参数 limit 1"));
   if (parameters.isEmpty()) throw ScenarioFailure(QStringLiteral("规则库_重要参数 has no row"));
   ctx.CompanyCount = static_cast<int16_t>(Num(parameters[0][0]));
   ctx.FactoryLimit = parameters[0][1];
   ctx.TeachingMode = parameters[0][2];
   ctx.TeachingRule = parameters[0][3];
+  ctx.OperatingYears = parameters[0][4];
   common::BuildCompanyIds(ctx);
   common::InitMarketNames(ctx);
   ctx.CurrentCompany = company;
@@ -237,6 +251,7 @@ void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int ye
 
 template <class F>
 auto CompanyPlayer::timed(const char* kind, F&& f) {
+  if (log_) log_->begin(QString::fromUtf8(kind));
   const auto start = std::chrono::steady_clock::now();
   auto result = f();
   if (log_) log_->record(QString::fromUtf8(kind), Milliseconds(start));
@@ -248,7 +263,7 @@ CompanyPlayer::CompanyPlayer(TeamSeat& seat, LatencyLog* log)
 
 int CompanyPlayer::time() const { return static_cast<int>(common::TimeCounterValue(seat_.ctx.CurrentTime)); }
 int CompanyPlayer::year() const { return static_cast<int>(common::YearOfTime(seat_.ctx.CurrentTime)); }
-bool CompanyPlayer::finished() const { return year() > kYears; }
+bool CompanyPlayer::finished() const { return year() > Num(seat_.ctx.OperatingYears); }
 
 void CompanyPlayer::expectDone(const char* operation, const QString& answer) {
   if (!answer.isEmpty())
@@ -266,10 +281,7 @@ void CompanyPlayer::act() {
   if (s == QStringLiteral("广告业务")) {
     advertise();
   } else if (s == QStringLiteral("长期贷款")) {
-    // Four years in year 1, three in year 2: the short loan of year 1 falls due as this step ends.
-    const QString request = year() == 1 ? QStringLiteral("04:20") : QStringLiteral("03:20");
-    if (!timed("TakeLongLoan", [&] { return engine::TakeLongLoan(seat_.engine, request); }))
-      expectDone("TakeLongLoan", QStringLiteral("not granted: ") + request);
+    takeLongLoan();
   } else if (s.startsWith(QStringLiteral("短期贷款"))) {
     takeLoans(quarter);
   } else if (s.startsWith(QStringLiteral("原料订单"))) {
@@ -295,7 +307,18 @@ CompanyPlayer::Advance CompanyPlayer::advance() {
   const QString fromStep = step();
   const QString fromTime = seat_.ctx.CurrentTime;
   seat_.messages.clear();
-  const bool attempted = timed("AdvanceStep", [&] { return engine::AdvanceStep(seat_.engine); });
+  bool attempted = timed("AdvanceStep", [&] { return engine::AdvanceStep(seat_.engine); });
+  // From year 3 on a company short of cash to leave its step raises it as its players would: a
+  // high-interest loan of 10 at a time (the bank's lines are used by the rolled-over loans).
+  const auto cashShort = [&] {
+    return !seat_.messages.shown.isEmpty() && (seat_.messages.last() == engine::kCashShortToAdvance ||
+                                               seat_.messages.last() == engine::kCashShortForMaintenance);
+  };
+  for (int k = 0; k < 6 && year() >= 3 && step() == fromStep && seat_.ctx.CurrentTime == fromTime && cashShort(); ++k) {
+    if (!timed("TakeHighLoan", [&] { return engine::TakeHighLoan(seat_.engine, QStringLiteral("10")); })) break;
+    seat_.messages.clear();
+    attempted = timed("AdvanceStep", [&] { return engine::AdvanceStep(seat_.engine); });
+  }
   if (step() != fromStep || seat_.ctx.CurrentTime != fromTime) return Advance::Moved;
   if (!attempted && seat_.messages.shown.size() == 1 && HoldTexts().contains(seat_.messages.last()))
     return Advance::Held;
@@ -308,6 +331,13 @@ void CompanyPlayer::advertise() {
   int amounts[5][5] = {};
   if (year() == 1) {
     amounts[0][0] = 3;  // two picks: one order of each of the two lots
+  } else if (year() >= 3) {
+    // One pick per lot of the release: 1 W enters, every 2 W more give one more pick.
+    static const QStringList kMarkets{"本地", "区域", "国内", "亚洲", "国际"};
+    for (const Lot& lot : YearLots(year(), seat_.ctx.CompanyCount)) {
+      int& amount = amounts[kMarkets.indexOf(lot.market)][lot.product.mid(1).toInt() - 1];
+      amount = amount == 0 ? 1 : amount + 2;
+    }
   } else {
     amounts[0][0] = 1 + number_ % 2;
     amounts[0][1] = 1;
@@ -324,21 +354,48 @@ void CompanyPlayer::advertise() {
              timed("PlaceAdvertising", [&] { return engine::PlaceAdvertising(seat_.engine, argument); }));
 }
 
+void CompanyPlayer::takeLongLoan() {
+  // Four years in year 1, three in year 2: the short loan of year 1 falls due as this step ends.
+  // From year 3 on the company borrows for three years what falls due when it next leaves
+  // 广告业务, so that the repayment finds the cash, as far as its credit line goes.
+  QString request = year() == 1 ? QStringLiteral("04:20") : QStringLiteral("03:20");
+  if (year() >= 3) {
+    double due = 0;
+    for (const common::TextRow& loan : seat_.ctx.db().query(
+             QStringLiteral("select 数量 from 贷款融资 where 公司 = ? and 贷款类型 = '长期贷款' and 偿还标志 = '0' "
+                            "and 到期时间 = ?"),
+             {company(), Whole(4 * year() + 1)}))
+      due += Num(loan.value(0));
+    due = std::min(due, Tens(engine::BankLoanLine(seat_.engine, true)));
+    if (due <= 0) return;
+    request = QStringLiteral("03:") + common::FormatNumber(due);
+  }
+  if (!timed("TakeLongLoan", [&] { return engine::TakeLongLoan(seat_.engine, request); }))
+    expectDone("TakeLongLoan", QStringLiteral("not granted: ") + request);
+}
+
 void CompanyPlayer::takeLoans(int quarter) {
   const auto take = [&](const char* kind, bool (*operation)(engine::Engine&, const QString&), const QString& amount) {
     if (!timed(kind, [&] { return operation(seat_.engine, amount); }))
       expectDone(kind, QStringLiteral("not granted: ") + amount);
   };
-  if (quarter == 1)
+  if (quarter == 1 && year() <= 2)
     take("TakeShortLoan", engine::TakeShortLoan, year() == 1 ? QStringLiteral("20") : QStringLiteral("10"));
+  // From year 3 on the short loan of 10 is rolled over each first quarter while the line allows.
+  if (quarter == 1 && year() >= 3) {
+    const double amount = std::min(10.0, Tens(engine::BankLoanLine(seat_.engine, false)));
+    if (amount > 0) take("TakeShortLoan", engine::TakeShortLoan, common::FormatNumber(amount));
+  }
   // Every third company also borrows at high interest once.
   if (year() == 1 && quarter == 2 && number_ % 3 == 0) take("TakeHighLoan", engine::TakeHighLoan, QStringLiteral("10"));
 }
 
 void CompanyPlayer::orderMaterials(int quarter) {
   // R1 for the P1 batches; R2 once P2 is about to be made.
-  const QString quantities =
-      (year() == 1 && quarter == 4) || (year() == 2 && quarter == 1) ? QStringLiteral("2:1") : QStringLiteral("2");
+  // From year 3 on three R1 a quarter, and R2 for the P2 batch of a manual line every other quarter.
+  const bool r2 = (year() == 1 && quarter == 4) || (year() == 2 && quarter == 1) || (year() >= 3 && quarter % 2 == 1);
+  QString quantities = year() >= 3 ? QStringLiteral("3") : QStringLiteral("2");
+  if (r2) quantities += QStringLiteral(":1");
   if (!timed("OrderRawMaterials", [&] { return engine::OrderRawMaterials(seat_.engine, quantities); }))
     expectDone("OrderRawMaterials", QStringLiteral("not accepted: ") + quantities);
 }
@@ -429,6 +486,12 @@ void CompanyPlayer::runLines(int quarter) {
     if (y == 1 && quarter == 1 && s.factory == QStringLiteral("1") && s.line == 5) return QStringLiteral("218");
     if (y == 1 && quarter == 2 && number_ % 2 == 0 && s.factory == QStringLiteral("2") && s.line == 1)
       return QStringLiteral("118");
+    // Year 3: the companies that sold a line build its successor; year 4: every company a
+    // semi-automatic line beside what stands in its small factory.
+    if (y == 3 && quarter == 1 && number_ % 4 == 3 && s.factory == QStringLiteral("1") && s.line == 4)
+      return QStringLiteral("218");
+    if (y == 4 && quarter == 1 && s.factory == QStringLiteral("2") && s.line == (number_ % 2 == 0 ? 2 : 1))
+      return QStringLiteral("218");
     return {};
   };
   const auto retireHere = [&](const Slot& s) {
@@ -525,12 +588,23 @@ void CompanyPlayer::research(int quarter) {
 }
 
 void CompanyPlayer::developMarkets() {
-  const QString flags = year() == 1 ? QStringLiteral("0:1:1:0:0") : QStringLiteral("0:0:1:0:0");
+  // 区域 in year 1, 国内 in years 1 and 2, 亚洲 in years 3 to 5, 国际 in years 4 to 7.
+  const int y = year();
+  QString flags = y == 1 ? QStringLiteral("0:1:1:0:0") : QStringLiteral("0:0:1:0:0");
+  if (y >= 3) flags = QStringLiteral("0:0:0:%1:%2").arg(y <= 5 ? 1 : 0).arg(y >= 4 && y <= 7 ? 1 : 0);
+  if (y >= 8) return;
   expectDone("InvestMarketDev", timed("InvestMarketDev", [&] { return engine::InvestMarketDev(seat_.engine, flags); }));
 }
 
 void CompanyPlayer::certify() {
-  const QString flags = year() == 2 && number_ % 2 == 1 ? QStringLiteral("1:1") : QStringLiteral("1:0");
+  // ISO9000 in years 1 and 2; ISO14000 from year 2 (odd companies) or year 3 (even ones) until its
+  // three investments are made.
+  QString flags = year() == 2 && number_ % 2 == 1 ? QStringLiteral("1:1") : QStringLiteral("1:0");
+  if (year() >= 3) {
+    const int lastYear = number_ % 2 == 1 ? 4 : 5;
+    if (year() > lastYear) return;
+    flags = QStringLiteral("0:1");
+  }
   expectDone("InvestIsoCert", timed("InvestIsoCert", [&] { return engine::InvestIsoCert(seat_.engine, flags); }));
 }
 
@@ -569,7 +643,7 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
                  const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep) {
   common::Database& db = coach.ctx.db();
   int rounds = 0;
-  while (!players.isEmpty() && players.front()->year() <= std::min(years, kYears)) {
+  while (!players.isEmpty() && !players.front()->finished() && players.front()->year() <= years) {
     const QString step = players.front()->step();
     const int year = players.front()->year();
     for (CompanyPlayer* player : players) {

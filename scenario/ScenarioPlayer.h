@@ -24,8 +24,9 @@ class SelectionSeat;
 
 namespace scenario {
 
-// The scenarios play this many game years.
+// The scenarios play this many game years unless they ask for more (a whole game is 9).
 inline constexpr int kYears = 2;
+inline constexpr int kMostYears = 9;
 
 // An operation refused or a step not taken where the plan expected it: the scenario cannot go on.
 class ScenarioFailure : public std::runtime_error {
@@ -38,6 +39,8 @@ class ScenarioFailure : public std::runtime_error {
 class LatencyLog {
  public:
   virtual ~LatencyLog() = default;
+  // An operation of this kind begins (what happened since the last record was none of the player's).
+  virtual void begin(const QString& /*kind*/) {}
   // kind: the operation's name ("AdvanceStep", "PlaceAdvertising", "AutoStatements", ...).
   virtual void record(const QString& kind, double milliseconds) = 0;
 };
@@ -56,8 +59,8 @@ struct CoachSeat {
 };
 
 // The game reset for a new class: this many companies, teaching mode "教学", rule level "规则1",
-// kYears game years, no order file. Throws ScenarioFailure when the reset is refused.
-void ResetClass(CoachSeat& coach, int companies);
+// `years` game years (1 to kMostYears), no order file. Throws ScenarioFailure when the reset is refused.
+void ResetClass(CoachSeat& coach, int companies, int years = kYears);
 // The same reset importing the order file shipped for this many companies (orders/ beside the
 // instructor's program, ctx.ProgramFolder): the years are then played on its orders.
 void ResetClassWithShippedOrders(CoachSeat& coach, int companies);
@@ -80,7 +83,8 @@ struct Lot {
   QString window;  // 条件1: the quarters of delivery ("1-2", "4", ...)
 };
 
-// The lots of a year for this many companies (the same every time).
+// The lots of a year for this many companies (the same every time). Years 3 to 9 sell P1 in every
+// market the companies have opened by then and P2 at home, about what their lines make.
 QVector<Lot> YearLots(int year, int companies);
 // Writes the year's orders into 市场订单 (free, undelivered), in one transaction.
 void CreateYearOrders(common::Database& db, int year, int companies);
@@ -122,7 +126,8 @@ void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int ye
 
 // Plays one company: what its players do at each business step, then their request to move on.
 // The plan depends on the company's number only, so every run books the same. The company U2
-// leaves its first order of year 1 undelivered, so it defaults on it.
+// leaves its first order of year 1 undelivered, so it defaults on it. From year 3 on the companies
+// run their lines, roll their loans over, open 亚洲 and 国际 and certify.
 class CompanyPlayer {
  public:
   explicit CompanyPlayer(TeamSeat& seat, LatencyLog* log = nullptr);
@@ -131,7 +136,8 @@ class CompanyPlayer {
   const QString& step() const { return seat_.ctx.CurrentStep; }
   int time() const;
   int year() const;
-  // Whether the company has played its kYears years (it stands at 广告业务 of the year after).
+  // Whether the company has played the game's years (经营年度 of the reset; it stands at 广告业务 of the
+  // year after).
   bool finished() const;
 
   // The operations of the current step, once per step (a second call at the same step does
@@ -148,6 +154,7 @@ class CompanyPlayer {
   auto timed(const char* kind, F&& f);
   void expectDone(const char* operation, const QString& answer);
   void advertise();
+  void takeLongLoan();
   void takeLoans(int quarter);
   void orderMaterials(int quarter);
   void factories(int quarter);
@@ -179,7 +186,7 @@ TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::D
 // point holds them (广告业务, 财务报表) the instructor answers (the year's orders, the order
 // selection and the release; the end of the year); then each company leaves its step and
 // afterStep sees it with the step left and the milliseconds the step change took. Plays until the
-// companies have played `years` years (at most kYears); returns the number of rounds. Throws
+// companies have played `years` years (at most the game's); returns the number of rounds. Throws
 // ScenarioFailure when a company falls out of step, moves where it should be held or is held
 // where it should move.
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
