@@ -10,7 +10,8 @@
 // counted per step change (median and most) and per calculator call of a team.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "engine/Snapshots.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
+#include "tests/scenarios/ClassWindows.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -204,6 +206,82 @@ void BM_NineYears_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend:
 BENCHMARK(BM_NineYears_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NineYears_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The class through the windows, as its scenario test plays it (two years from a reset with the
+// shipped order file, every team in its office and dialogs, the meeting in the seat windows, the
+// statements typed in), replayed for the class sizes without pictures and without the books checks
+// between the steps. Timed: each team's action of a step in its window, each step change through
+// its office's secretary, each second of its office (the poll: presence and what the office reads),
+// and each whole year. The logins are not timed.
+class WindowSamples : public scenario::LatencyLog {
+ public:
+  void record(const QString& kind, double milliseconds) override {
+    if (kind == QStringLiteral("step change"))
+      steps.push_back(milliseconds);
+    else if (kind == QStringLiteral("poll"))
+      polls.push_back(milliseconds);
+    else
+      actions.push_back(milliseconds);
+  }
+  std::vector<double> steps, actions, polls, years;
+};
+
+void PlayClassThroughWindows(benchmark::State& state, common::Backend backend) {
+  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
+    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
+    return;
+  }
+  const int companies = static_cast<int>(state.range(0));
+  WindowSamples samples;
+  try {
+    for (auto _ : state) {
+      state.PauseTiming();
+      testsupport::GameDb game(backend);
+      classwindows::ClassWindows::takePictures = false;
+      classwindows::ClassWindows play(game, companies);
+      play.checkBooksEveryStep = false;
+      play.ResetWithShippedOrders();
+      play.LogInInstructor();
+      play.LogInTeams();
+      play.latency = &samples;
+      state.ResumeTiming();
+      for (int year = 1; year <= scenario::kYears; ++year) {
+        QElapsedTimer clock;
+        clock.start();
+        play.AdvertiseAndMeet(year);
+        play.LeaveAdvertising(year);
+        play.PlayToStatements(year);
+        play.SubmitStatements({});
+        play.EndYear(year);
+        samples.years.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+      }
+      state.PauseTiming();
+      const QStringList problems = play.BookProblems(QStringLiteral("at the end"));
+      if (!problems.isEmpty()) throw scenario::ScenarioFailure(problems.join(QLatin1Char('\n')));
+      state.ResumeTiming();
+    }
+  } catch (const scenario::ScenarioFailure& failure) {
+    state.SkipWithError(failure.what());
+    return;
+  } catch (const common::DbError& error) {
+    state.SkipWithError(error.message().toStdString().c_str());
+    return;
+  }
+  const Figures step = Summarise(samples.steps), action = Summarise(samples.actions), poll = Summarise(samples.polls);
+  state.counters["step_med_ms"] = step.median;
+  state.counters["step_max_ms"] = step.worst;
+  state.counters["action_med_ms"] = action.median;
+  state.counters["action_max_ms"] = action.worst;
+  state.counters["poll_med_ms"] = poll.median;
+  state.counters["poll_max_ms"] = poll.worst;
+  for (size_t y = 0; y < samples.years.size(); ++y)
+    state.counters[QStringLiteral("year%1_ms").arg(y + 1).toStdString()] = samples.years[y];
+}
+
+void BM_ClassThroughWindows_SQLite(benchmark::State& s) { PlayClassThroughWindows(s, common::Backend::Sqlite); }
+void BM_ClassThroughWindows_PostgreSQL(benchmark::State& s) { PlayClassThroughWindows(s, common::Backend::Postgres); }
+BENCHMARK(BM_ClassThroughWindows_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassThroughWindows_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void PrintTables() {
   for (auto t = Tables().cbegin(); t != Tables().cend(); ++t) {
     std::printf("\n%s: latency in ms (count, median, worst)\n", qPrintable(t.key()));
@@ -249,7 +327,9 @@ void PrintTables() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The class through the windows builds its windows offscreen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

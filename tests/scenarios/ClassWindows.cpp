@@ -12,12 +12,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
 #include "apps/coachdesk/T1login.h"
 #include "board/ui/UserControl1.h"
 #include "common/Numbers.h"
 #include "common/TimeCounter.h"
 #include "common/Version.h"
+#include "engine/StepChecks.h"
 #include "instructor/control/DeadlineCountdown.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form7.h"
@@ -57,6 +59,14 @@ namespace classwindows {
 using scenario::ScenarioFailure;
 
 namespace {
+
+// The start of the banks' refusal when the company's credit line is used up.
+const QString kNoCreditLeft = QStringLiteral("贷款可用余额不足");
+
+bool CashShort(const platform::ScriptedMessages& messages) {
+  return !messages.shown.isEmpty() &&
+         (messages.last() == engine::kCashShortToAdvance || messages.last() == engine::kCashShortForMaintenance);
+}
 
 QString Shown(const platform::ScriptedMessages& messages) { return messages.texts().join(QStringLiteral(" | ")); }
 
@@ -237,16 +247,25 @@ void ClassWindows::AdvertiseAndMeet(int year) {
   int picks = 0;
   bool serverShown = false;
   const auto pick = [&](TeamProgram& team, team::Netorder& seat) {
-    for (int i = 0; i < 16; ++i) {
-      if (!seat.Frame1->myorder[i]->isVisibleTo(&seat)) continue;
-      seat.Frame1->chooseCard(i);
+    // The first order it may take: on the cards, or in the grid of a class of more than 16.
+    const auto taken = [&](const std::function<void()>& choose) {
+      choose();
       team.seat.messages.clear();
       seat.Command2_Click();
-      if (!seat.Command2->isEnabled() && team.seat.messages.shown.isEmpty()) {
+      return !seat.Command2->isEnabled() && team.seat.messages.shown.isEmpty();
+    };
+    for (int i = 0; i < 16; ++i) {
+      if (seat.Frame1->myorder[i]->isVisibleTo(&seat) && taken([&] { seat.Frame1->chooseCard(i); })) {
         ++picks;
         return;
       }
     }
+    if (seat.Frame1->OrderGrid->isVisibleTo(&seat))
+      for (int row = 1; row < seat.Frame1->OrderGrid->Rows(); ++row)
+        if (taken([&] { seat.Frame1->chooseGridRow(row); })) {
+          ++picks;
+          return;
+        }
     team.seat.messages.clear();
     seat.Command1_Click();  // nothing it may take: it gives up (the question answered Yes)
   };
@@ -355,6 +374,8 @@ void ClassWindows::longLoan(TeamProgram& team) {
   window.Combo2->setCurrentIndex(window.Combo2->count() - 1);  // the longest term
   team.seat.messages.clear();
   window.Command1_Click();
+  // In a larger class a company that won few orders may have no credit left: it plays on without.
+  if (team.seat.messages.last().startsWith(kNoCreditLeft)) return;
   if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
     throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the long loan was refused: ") +
                           Shown(team.seat.messages));
@@ -368,9 +389,19 @@ void ClassWindows::shortLoan(TeamProgram& team, int year) {
     window.Combo2->setCurrentIndex(0);
   team.seat.messages.clear();
   window.Command1_Click();
+  if (team.seat.messages.last().startsWith(kNoCreditLeft)) return;
   if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
     throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the short loan was refused: ") +
                           Shown(team.seat.messages));
+}
+
+bool ClassWindows::highInterestLoan(TeamProgram& team) {
+  team::LoanShort window(team.seat.engine, QStringLiteral("2"));
+  window.Form_Load();
+  if (!Choose(window.Combo2, QStringLiteral("10"))) window.Combo2->setCurrentIndex(0);
+  team.seat.messages.clear();
+  window.Command1_Click();
+  return team.seat.messages.last() == QStringLiteral("贷款申请成功");
 }
 
 void ClassWindows::orderMaterials(TeamProgram& team, int year, int quarter) {
@@ -708,12 +739,21 @@ void ClassWindows::advanceAll(bool expectHeld) {
     common::ProgramContext& ctx = team->seat.ctx;
     timed(QStringLiteral("poll"), [&] { team->office->Timer1_Timer(); });  // a second of the office
     const QString from = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep;
-    team->seat.messages.clear();
-    timed(QStringLiteral("step change"), [&] {
-      team->office->Label1_Click();
-      team->office->V总经理秘书同意_Click();
-    });
-    const bool held = ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep == from;
+    const auto moveOn = [&] {
+      team->seat.messages.clear();
+      timed(QStringLiteral("step change"), [&] {
+        team->office->Label1_Click();
+        team->office->V总经理秘书同意_Click();
+      });
+      return ctx.CurrentTime + QLatin1Char('|') + ctx.CurrentStep != from;
+    };
+    bool held = !moveOn();
+    // In a larger class a company that won few orders can run short of cash to leave a step: its
+    // players raise it with a high-interest loan of 10 at a time, as the message asks.
+    for (int k = 0; k < 6 && held && !expectHeld && CashShort(team->seat.messages); ++k) {
+      if (!highInterestLoan(*team)) break;
+      held = !moveOn();
+    }
     if (held != expectHeld || (held && team->seat.messages.shown.size() != 1))
       throw ScenarioFailure(ctx.CurrentCompany +
                             (expectHeld ? QStringLiteral(" was not held at ") : QStringLiteral(" was held at ")) +
@@ -731,6 +771,7 @@ QStringList ClassWindows::BookProblems(const QString& when) {
 }
 
 void ClassWindows::checkBooks(const QString& when) {
+  if (!checkBooksEveryStep) return;
   const QStringList problems = BookProblems(when);
   if (!problems.isEmpty()) throw ScenarioFailure(problems.join(QLatin1Char('\n')));
 }

@@ -95,6 +95,8 @@ class ClassWindows {
   // Where the benchmark's times go: each team's action of a step ("action <step>"), each step change
   // through the office's secretary ("step change") and each second of the office ("poll"). None in tests.
   scenario::LatencyLog* latency = nullptr;
+  // The books of every company checked after every step (the benchmark times the windows alone).
+  bool checkBooksEveryStep = true;
   // Problems of the books of every company (empty when they agree).
   QStringList BookProblems(const QString& when);
 
@@ -103,6 +105,8 @@ class ClassWindows {
   void advertise(TeamProgram& team, int year);
   void longLoan(TeamProgram& team);
   void shortLoan(TeamProgram& team, int year);
+  // A high-interest loan of 10 through the short-loan window; whether the bank granted it.
+  bool highInterestLoan(TeamProgram& team);
   void orderMaterials(TeamProgram& team, int year, int quarter);
   void deliver(TeamProgram& team);
   void rentFactory(TeamProgram& team);
