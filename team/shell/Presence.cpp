@@ -1,8 +1,17 @@
 #include "team/shell/Presence.h"
 
 #include "common/Database.h"
+#include "common/PreparedAhead.h"
 
 namespace team {
+namespace {
+
+// The heartbeat every program writes once a second: prepared as the connection opens.
+const common::PreparedAhead kRenewPresence([](common::Backend backend) {
+  return QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ?").arg(common::Dialect(backend).nowText());
+});
+
+}  // namespace
 
 bool ClaimPresence(common::Database& db, const QString& company) {
   const QString now = db.dialect().nowText();
@@ -11,7 +20,7 @@ bool ClaimPresence(common::Database& db, const QString& company) {
 }
 
 void RenewPresence(common::Database& db, const QString& company) {
-  db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ?").arg(db.dialect().nowText()), {company});
+  db.execute(kRenewPresence.text(db.backend()), {company});
 }
 
 void ReleasePresence(common::Database& db, const QString& company) {
