@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
+#include <charconv>
 
 #include "common/Database.h"
 #include "common/Numbers.h"
@@ -13,24 +15,77 @@ const QString kMagic = QStringLiteral("meridex-snapshot");
 const QString kVersion = QStringLiteral("1");
 const QString kCompanyTable = QStringLiteral("公司信息");
 
-QString Quote(const QString& value) {
-  QString out;
-  out.reserve(value.size() + 2);
-  out += QLatin1Char('"');
-  for (const QChar c : value) {
-    if (c == QLatin1Char('"'))
-      out += QStringLiteral("\"\"");
-    else if (c == QLatin1Char('\\'))
-      out += QStringLiteral("\\\\");
-    else if (c == QLatin1Char('\n'))
-      out += QStringLiteral("\\n");
-    else if (c == QLatin1Char('\r'))
-      out += QStringLiteral("\\r");
-    else
-      out += c;
+// A byte of a text's UTF-8 at p, escaped as a field needs (quotes doubled, backslashes and line
+// breaks as \\, \n, \r); returns where the next byte goes.
+char* PutEscaped(char* p, char c) {
+  switch (c) {
+    case '"':
+      *p++ = '"';
+      *p++ = '"';
+      break;
+    case '\\':
+      *p++ = '\\';
+      *p++ = '\\';
+      break;
+    case '\n':
+      *p++ = '\\';
+      *p++ = 'n';
+      break;
+    case '\r':
+      *p++ = '\\';
+      *p++ = 'r';
+      break;
+    default:
+      *p++ = c;
   }
-  out += QLatin1Char('"');
-  return out;
+  return p;
+}
+
+// A text quoted as a field, appended as UTF-8. The escaped marks are ASCII and a UTF-8 sequence
+// never holds an ASCII byte, so the text is encoded and escaped in one pass straight into out.
+void AppendQuoted(std::string& out, QStringView text) {
+  const qsizetype n = text.size();
+  const char16_t* in = text.utf16();
+  const size_t start = out.size();
+  if (std::any_of(in, in + n, [](char16_t c) { return QChar::isSurrogate(c); })) {
+    // A surrogate (a pair, or one alone that the encoder replaces) takes Qt's own encoder.
+    const QByteArray utf8 = text.toUtf8();
+    out.resize(start + 2 * static_cast<size_t>(utf8.size()) + 2);
+    char* p = out.data() + start;
+    *p++ = '"';
+    for (const char c : utf8) p = PutEscaped(p, c);
+    *p++ = '"';
+    out.resize(static_cast<size_t>(p - out.data()));
+    return;
+  }
+  // At most three bytes a unit (an escape takes two): room made once, the unused tail cut off.
+  out.resize(start + 3 * static_cast<size_t>(n) + 2);
+  char* p = out.data() + start;
+  *p++ = '"';
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = in[i];
+    if (c < 0x80) {
+      p = PutEscaped(p, static_cast<char>(c));
+    } else if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  *p++ = '"';
+  out.resize(static_cast<size_t>(p - out.data()));
+}
+
+void AppendLatin1(std::string& out, const QString& ascii) {
+  for (const QChar c : ascii) out += static_cast<char>(c.unicode());
+}
+
+void AppendUtf8(std::string& out, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 // Splits a record; false when a quoted field is not closed or an escape is unknown.
@@ -93,20 +148,6 @@ bool SplitRecord(const QString& line, SnapshotRecord* fields) {
   }
 }
 
-QString JoinRecord(const QString& tag, const QStringList& parts) {
-  return parts.isEmpty() ? tag : tag + QLatin1Char(',') + parts.join(QLatin1Char(','));
-}
-
-// A field as it stands in a record: null as nothing, any text quoted.
-QString FieldText(const SnapshotField& field) { return field.null ? QString() : Quote(field.text); }
-
-QString RecordText(const QString& tag, const SnapshotRecord& fields) {
-  QStringList parts;
-  parts.reserve(fields.size());
-  for (const SnapshotField& field : fields) parts << FieldText(field);
-  return JoinRecord(tag, parts);
-}
-
 QString Damaged(const QString& name, const QString& why) {
   return QStringLiteral("备份文件“%1”不能恢复：%2").arg(name, why);
 }
@@ -132,14 +173,6 @@ const QStringList& SnapshotOrderColumns() {
   return kColumns;
 }
 
-SnapshotField SnapshotFieldOf(const QVariant& value, common::ColumnKind kind) {
-  if (!value.isValid() || value.isNull()) return {true, QString()};
-  if (kind == common::ColumnKind::Blob) return {false, QString::fromLatin1(value.toByteArray().toBase64())};
-  if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-    return {false, QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)};
-  return {false, common::ValueToText(value)};
-}
-
 QVariant SnapshotValueOf(const SnapshotField& field, common::ColumnKind kind) {
   switch (kind) {
     case common::ColumnKind::Id:
@@ -158,18 +191,60 @@ QVariant SnapshotValueOf(const SnapshotField& field, common::ColumnKind kind) {
   return QVariant(field.text.isNull() ? QStringLiteral("") : field.text);
 }
 
-QByteArray FormatSnapshot(const SnapshotContent& content) {
-  QStringList lines;
-  lines << JoinRecord(kMagic, {kVersion, Quote(content.company)});
-  for (const SnapshotTableRows& entry : content.tables) {
-    lines << JoinRecord(QStringLiteral("table"), QStringList{entry.table->name} + entry.table->columnNames());
-    for (const SnapshotRecord& row : entry.rows) lines << RecordText(QStringLiteral("row"), row);
-  }
-  lines << JoinRecord(QStringLiteral("orders"), SnapshotOrderColumns());
-  for (const SnapshotRecord& order : content.orders) lines << RecordText(QStringLiteral("order"), order);
-  lines << QStringLiteral("end");
-  return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+void AppendSnapshotStart(std::string& out, const QString& company) {
+  AppendUtf8(out, kMagic + QLatin1Char(',') + kVersion + QLatin1Char(','));
+  AppendQuoted(out, company);
+  out += "\r\n";
 }
+
+std::string SnapshotTableRecord(const common::Table& table) {
+  std::string out;
+  AppendUtf8(out, (QStringList{QStringLiteral("table"), table.name} + table.columnNames()).join(QLatin1Char(',')));
+  out += "\r\n";
+  return out;
+}
+
+std::string SnapshotOrdersRecord() {
+  std::string out;
+  AppendUtf8(out, (QStringList{QStringLiteral("orders")} + SnapshotOrderColumns()).join(QLatin1Char(',')));
+  out += "\r\n";
+  return out;
+}
+
+void AppendSnapshotField(std::string& out, const QVariant& value, common::ColumnKind kind) {
+  if (!value.isValid() || value.isNull()) return;
+  if (kind == common::ColumnKind::Blob) {
+    const QByteArray base64 = value.toByteArray().toBase64();
+    out += '"';
+    out.append(base64.constData(), static_cast<size_t>(base64.size()));
+    out += '"';
+    return;
+  }
+  switch (value.typeId()) {
+    case QMetaType::QString:  // texts, and the numbers a server hands over as decimal text
+      AppendQuoted(out, *static_cast<const QString*>(value.constData()));
+      return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      out += '"';
+      AppendLatin1(out, QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
+      out += '"';
+      return;
+    default:
+      break;
+  }
+  if (common::IsNumericValue(value)) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
+    out += '"';
+    out.append(digits, end);
+    out += '"';
+    return;
+  }
+  AppendQuoted(out, common::ValueToText(value));
+}
+
+void AppendSnapshotEnd(std::string& out) { out += "end\r\n"; }
 
 QString ParseSnapshot(const QByteArray& bytes, const QString& name, const QString& company, SnapshotContent* content) {
   QStringDecoder decode(QStringDecoder::Utf8);

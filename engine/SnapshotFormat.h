@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <string>
 
 #include "common/Schema.h"
 
@@ -46,16 +47,23 @@ struct SnapshotContent {
   QVector<SnapshotRecord> orders;     // SnapshotOrderColumns()
 };
 
-// A stored value as a field: null stays null, numbers are written so that they read back to the
-// same number, bytes (a blob column) as base64.
-SnapshotField SnapshotFieldOf(const QVariant& value, common::ColumnKind kind);
-
 // A field bound as the column takes it: numbers as numbers, a blob decoded, a null as a null of the
 // column's type, an empty text as '' (never a null).
 QVariant SnapshotValueOf(const SnapshotField& field, common::ColumnKind kind);
 
-// The text of a whole file, CR LF after every record, UTF-8.
-QByteArray FormatSnapshot(const SnapshotContent& content);
+// Writing a file: its records appended one after the other to one UTF-8 buffer, CR LF after each
+// (the writer makes no SnapshotContent: a step change writes a snapshot, and only a replay parses one).
+// The first record, naming the company.
+void AppendSnapshotStart(std::string& out, const QString& company);
+// The record that opens a table's rows (the same for every file: built once and kept).
+std::string SnapshotTableRecord(const common::Table& table);
+// The record that opens the market orders.
+std::string SnapshotOrdersRecord();
+// A stored value as a field, appended: null as nothing, anything else quoted, numbers written so
+// that they read back to the same number, a blob column's bytes as base64.
+void AppendSnapshotField(std::string& out, const QVariant& value, common::ColumnKind kind);
+// The last record.
+void AppendSnapshotEnd(std::string& out);
 
 // Parses and checks a whole file: it must be a complete snapshot of `company` whose tables still
 // have the columns of the game database. Returns "" or the message saying why the file named

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/Numbers.h"
 #include "common/PreparedAhead.h"
@@ -90,13 +92,23 @@ struct CompanyRowsRead {
   QString sql;
   QString missing;  // a table the schema lacks (then no statement)
   int branches = 0;
-  QVector<QVector<int>> resultColumn;  // per branch (tables, then the orders): of each column read
+  // Per branch (tables, then the orders):
+  QVector<QVector<int>> resultColumn;          // of each column read
+  QVector<QVector<common::ColumnKind>> kinds;  // of each column read
+  QVector<QVector<bool>> leftOut;              // the columns a file never holds (written null)
+  std::vector<std::string> opening;            // the record that opens the branch's rows in a file
 };
+
+CompanyRowsRead MissingTable(const QString& name) {
+  CompanyRowsRead read;
+  read.missing = name;
+  return read;
+}
 
 CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
   const common::Schema& schema = common::Schema::game();
   const common::Table* orders = schema.table(QStringLiteral("市场订单"));
-  if (!orders) return {.missing = QStringLiteral("市场订单")};
+  if (!orders) return MissingTable(QStringLiteral("市场订单"));
   // The branches: each table, its columns and the column naming the company; then the orders.
   struct Branch {
     QString table, where;
@@ -105,7 +117,7 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
   QVector<Branch> branches;
   for (const QString& name : SnapshotTables()) {
     const common::Table* table = schema.table(name);
-    if (!table) return {.missing = name};
+    if (!table) return MissingTable(name);
     branches.append({name, QStringLiteral("公司"), table->columns});
   }
   Branch held{orders->name, QStringLiteral("选择公司"), {}};
@@ -130,6 +142,16 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
 
   CompanyRowsRead read;
   read.branches = static_cast<int>(branches.size());
+  for (int b = 0; b + 1 < branches.size(); ++b) {
+    const common::Table& table = *schema.table(branches[b].table);
+    QVector<bool> leftOut(table.columns.size(), false);
+    if (table.name == kCompanyTable)
+      for (const QString& column : kKeptCompanyColumns) leftOut[table.indexOf(column)] = true;
+    read.leftOut << leftOut;
+    read.opening.push_back(SnapshotTableRecord(table));
+  }
+  read.leftOut << QVector<bool>(held.columns.size(), false);
+  read.opening.push_back(SnapshotOrdersRecord());
   QStringList selects;
   for (int b = 0; b < branches.size(); ++b) {
     const Branch& branch = branches[b];
@@ -140,7 +162,11 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
       for (int i = 0; i < widest[k]; ++i) items[firstOf[k] + i] = QStringLiteral("cast(null as %1)").arg(types[k]);
     int used[3] = {0, 0, 0};
     QVector<int> at;
+    QVector<common::ColumnKind> kinds;
+    // The orders' columns are all written as texts.
+    const bool orderBranch = b == branches.size() - 1;
     for (const common::Column& column : branch.columns) {
+      kinds << (orderBranch ? common::ColumnKind::Text : column.kind);
       int slot = 1;
       if (column.kind != common::ColumnKind::Id) {
         const int k = column.kind == common::ColumnKind::Number ? 0 : column.kind == common::ColumnKind::Text ? 1 : 2;
@@ -150,6 +176,7 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
       at << slot;
     }
     read.resultColumn << at;
+    read.kinds << kinds;
     selects << QStringLiteral("select %1 from %2 where %3 = ?")
                    .arg(items.join(QLatin1Char(',')), branch.table, branch.where);
   }
@@ -165,38 +192,30 @@ const CompanyRowsRead& CompanyRowsReadOf(common::Backend backend) {
 
 const common::PreparedAhead kReadCompanyRows([](common::Backend backend) { return CompanyRowsReadOf(backend).sql; });
 
-// Fills content's tables (in SnapshotTables() order, each by row number) and orders (by 订单号) with
-// the company's rows; the password and the presence stamp are left out. Returns "" or why not.
-QString ReadCompanyRows(common::Database& db, SnapshotContent* content) {
+// Appends the file's text for `company` to out: its tables in SnapshotTables() order (each opened
+// even without rows, its rows by row number) and the orders it holds (by 订单号); the password and
+// the presence stamp are left out. Returns "" or why not.
+QString AppendCompanyRows(common::Database& db, const QString& company, std::string& out) {
   const CompanyRowsRead& read = CompanyRowsReadOf(db.backend());
   if (!read.missing.isEmpty()) return QStringLiteral("游戏数据库没有表“%1”").arg(read.missing);
-  const common::Schema& schema = common::Schema::game();
-  QVector<QVector<int>> blanked;
-  for (const QString& name : SnapshotTables()) {
-    const common::Table* table = schema.table(name);
-    content->tables << SnapshotTableRows{table, {}};
-    QVector<int> kept;
-    if (name == kCompanyTable)
-      for (const QString& column : kKeptCompanyColumns) kept << table->indexOf(column);
-    blanked << kept;
-  }
   const int orderBranch = read.branches - 1;
-  const QVector<common::ValueRow> rows = db.queryValues(read.sql, QVariantList(read.branches, content->company));
-  for (const common::ValueRow& row : rows) {
-    const int b = row.value(0).toInt();
+  AppendSnapshotStart(out, company);
+  int opened = 0;  // branches whose opening record is written
+  for (const common::ValueRow& row : db.queryValues(read.sql, QVariantList(read.branches, company))) {
+    const int b = row.at(0).toInt();
+    for (; opened <= b; ++opened) out += read.opening[opened];
+    out += b == orderBranch ? "order" : "row";
     const QVector<int>& at = read.resultColumn.at(b);
-    SnapshotRecord record;
-    if (b == orderBranch) {
-      for (int c : at) record << SnapshotFieldOf(row.value(c), common::ColumnKind::Text);
-      content->orders << record;
-      continue;
+    const QVector<common::ColumnKind>& kinds = read.kinds.at(b);
+    const QVector<bool>& leftOut = read.leftOut.at(b);
+    for (int c = 0; c < at.size(); ++c) {
+      out += ',';
+      if (!leftOut[c]) AppendSnapshotField(out, row.at(at[c]), kinds[c]);
     }
-    const common::Table& table = *content->tables[b].table;
-    for (int c = 0; c < at.size(); ++c)
-      record << (blanked[b].contains(c) ? SnapshotField{true, QString()}
-                                        : SnapshotFieldOf(row.value(at[c]), table.columns[c].kind));
-    content->tables[b].rows << record;
+    out += "\r\n";
   }
+  for (; opened <= orderBranch; ++opened) out += read.opening[opened];
+  AppendSnapshotEnd(out);
   return {};
 }
 
@@ -222,9 +241,10 @@ QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber) {
   if (!QDir().mkpath(folder)) return QStringLiteral("无法建立文件夹“%1”").arg(QDir::toNativeSeparators(folder));
   common::Database& db = e.db();
 
-  SnapshotContent content;
-  content.company = ctx.CurrentCompany;
-  if (const QString unread = ReadCompanyRows(db, &content); !unread.isEmpty()) return unread;
+  // The text is made in one buffer that keeps its room for the thread's next snapshot.
+  thread_local std::string text;
+  text.clear();
+  if (const QString unread = AppendCompanyRows(db, ctx.CurrentCompany, text); !unread.isEmpty()) return unread;
 
   // Written aside (a hidden name the listing never offers) and renamed into place, so the file is
   // whole or absent. It is not synced to the disk: the step change holds the game's write lock while
@@ -238,8 +258,8 @@ QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber) {
     return QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), why);
   };
   if (!aside.open(QIODevice::WriteOnly | QIODevice::Truncate)) return notWritten(aside.errorString());
-  const QByteArray bytes = FormatSnapshot(content);
-  if (aside.write(bytes) != bytes.size() || !aside.flush()) return notWritten(aside.errorString());
+  const qint64 size = static_cast<qint64>(text.size());
+  if (aside.write(text.data(), size) != size || !aside.flush()) return notWritten(aside.errorString());
   aside.close();
   if (std::rename(QFile::encodeName(aside.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
     return notWritten(QString::fromLocal8Bit(std::strerror(errno)));
