@@ -52,6 +52,14 @@ RowIds StoredIds(common::Database& db, const QString& sql, const QVariantList& v
   return ids;
 }
 
+// The condition on the company's rows of `table` that a replay of the file replaces (all of them,
+// or of a ledger kept in part those after the 序号 it keeps up to); its values to args.
+QString ReplacedRows(const SnapshotContent& content, const QString& table, QVariantList* args) {
+  for (const SnapshotTableRows& entry : content.tables)
+    if (entry.table->name == table) return SnapshotReplacedRows(entry, args);
+  return {};
+}
+
 // Whether the database holds a row the file does not.
 bool Added(const RowIds& now, const RowIds& file) {
   for (qint64 id : now)
@@ -69,11 +77,15 @@ QString OutsideWritesSince(common::Database& db, const SnapshotContent& content)
 
   QStringList marks;
   for (int k = 0; k < kTradeKinds.size(); ++k) marks << QStringLiteral("?");
+  // The journal's rows a replay replaces: only they can have been written since the file.
+  QVariantList replacedArgs;
+  const QString replaced = ReplacedRows(content, QStringLiteral("日志"), &replacedArgs);
   QVariantList tradeArgs{company};
   for (const QString& kind : kTradeKinds) tradeArgs << kind;
-  const RowIds tradesNow = StoredIds(
-      db, QStringLiteral("select 序号 from 日志 where 公司 = ? and 业务类型 in (%1)").arg(marks.join(QLatin1Char(','))),
-      tradeArgs);
+  const RowIds tradesNow = StoredIds(db,
+                                     QStringLiteral("select 序号 from 日志 where 公司 = ? and 业务类型 in (%1)%2")
+                                         .arg(marks.join(QLatin1Char(',')), replaced),
+                                     tradeArgs + replacedArgs);
   const RowIds signedNow = StoredIds(
       db, QStringLiteral("select 序号 from 记录企业交易 where 公司 = ? and coalesce(对方签字, '') <> ''"), {company});
   const RowIds signedInFile =
@@ -84,8 +96,9 @@ QString OutsideWritesSince(common::Database& db, const SnapshotContent& content)
       Added(signedNow, signedInFile))
     return QStringLiteral("所选业务之后本公司与其他公司发生过交易，不能回退到该业务");
 
-  const RowIds increasesNow = StoredIds(db, QStringLiteral("select 序号 from 日志 where 公司 = ? and 业务类型 = ?"),
-                                        {company, kEquityIncrease});
+  const RowIds increasesNow =
+      StoredIds(db, QStringLiteral("select 序号 from 日志 where 公司 = ? and 业务类型 = ?%1").arg(replaced),
+                QVariantList{company, kEquityIncrease} + replacedArgs);
   const RowIds paidNow = StoredIds(db, QStringLiteral("select 序号 from 日志 where 公司 = ? and 业务类型 = ?"),
                                    {company, kAdvertisingPaid});
   const RowIds bankruptNow = StoredIds(db, QStringLiteral("select 序号 from 记录破产 where 公司 = ?"), {company});

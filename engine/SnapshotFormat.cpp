@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 const QString kMagic = QStringLiteral("meridex-snapshot");
-const QString kVersion = QStringLiteral("1");
+// Version 2 added the `part` record; a file of version 1 holds every table whole and still replays.
+const QString kVersion = QStringLiteral("2");
+const QString kWholeTablesVersion = QStringLiteral("1");
 const QString kCompanyTable = QStringLiteral("公司信息");
 
 // A byte of a text's UTF-8 at p, escaped as a field needs (quotes doubled, backslashes and line
@@ -88,7 +90,6 @@ void AppendUtf8(std::string& out, const QString& text) {
   out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// Splits a record; false when a quoted field is not closed or an escape is unknown.
 // Splits a record; false when a quoted field is not closed or an escape is unknown.
 bool SplitRecord(const QString& line, SnapshotRecord* fields) {
   fields->clear();
@@ -167,6 +168,17 @@ const QStringList& SnapshotTables() {
   return kTables;
 }
 
+const QStringList& SnapshotLedgerTables() {
+  static const QStringList kTables = {QStringLiteral("记录操作"), QStringLiteral("记录费用"), QStringLiteral("日志")};
+  return kTables;
+}
+
+QString SnapshotReplacedRows(const SnapshotTableRows& rows, QVariantList* args) {
+  if (!rows.part) return {};
+  *args << QVariant(rows.keptUpTo);
+  return QStringLiteral(" and %1 > ?").arg(rows.table->columns[rows.table->idIndex()].name);
+}
+
 const QStringList& SnapshotOrderColumns() {
   static const QStringList kColumns = {QStringLiteral("订单号"), QStringLiteral("年度"), QStringLiteral("选择公司"),
                                        QStringLiteral("开始时间"), QStringLiteral("完毕标志")};
@@ -202,6 +214,15 @@ std::string SnapshotTableRecord(const common::Table& table) {
   AppendUtf8(out, (QStringList{QStringLiteral("table"), table.name} + table.columnNames()).join(QLatin1Char(',')));
   out += "\r\n";
   return out;
+}
+
+void AppendSnapshotPart(std::string& out, qint64 keptUpTo, const QVariant& keptRows, const QVariant& keptIdSum) {
+  out += "part";
+  for (const QVariant& value : {QVariant(keptUpTo), keptRows, keptIdSum}) {
+    out += ',';
+    AppendSnapshotField(out, value.isNull() ? QVariant(0) : value, common::ColumnKind::Number);
+  }
+  out += "\r\n";
 }
 
 std::string SnapshotOrdersRecord() {
@@ -264,7 +285,7 @@ QString ParseSnapshot(const QByteArray& bytes, const QString& name, const QStrin
       return Damaged(name, QStringLiteral("第%1行格式错误").arg(lineNo));
     const QString tag = fields.front().text;
     if (!header) {
-      if (tag != kMagic || fields.size() != 3 || fields[1].text != kVersion)
+      if (tag != kMagic || fields.size() != 3 || (fields[1].text != kVersion && fields[1].text != kWholeTablesVersion))
         return Damaged(name, QStringLiteral("不是本系统的业务备份文件"));
       if (fields[2].text != company) return Damaged(name, QStringLiteral("不是本公司的备份"));
       content->company = fields[2].text;
@@ -279,7 +300,26 @@ QString ParseSnapshot(const QByteArray& bytes, const QString& name, const QStrin
       if (columns != table->columnNames()) return Damaged(name, QStringLiteral("表“%1”的字段已改变").arg(table->name));
       for (const SnapshotTableRows& seen : content->tables)
         if (seen.table == table) return Damaged(name, QStringLiteral("表“%1”重复出现").arg(table->name));
-      content->tables.append(SnapshotTableRows{table, {}});
+      SnapshotTableRows rows;
+      rows.table = table;
+      content->tables.append(rows);
+    } else if (tag == QLatin1String("part")) {
+      // Right after the record of a ledger table, before its rows.
+      if (content->tables.isEmpty() || inOrders || fields.size() != 4)
+        return Damaged(name, QStringLiteral("第%1行格式错误").arg(lineNo));
+      SnapshotTableRows& current = content->tables.back();
+      if (current.part || !current.rows.isEmpty() || !SnapshotLedgerTables().contains(current.table->name))
+        return Damaged(name, QStringLiteral("第%1行格式错误").arg(lineNo));
+      double numbers[3];
+      for (int i = 0; i < 3; ++i) {
+        const std::optional<double> number = common::ParseNumber(fields[1 + i].text);
+        if (!number) return Damaged(name, QStringLiteral("第%1行的数值“%2”无效").arg(lineNo).arg(fields[1 + i].text));
+        numbers[i] = *number;
+      }
+      current.part = true;
+      current.keptUpTo = numbers[0];
+      current.keptRows = numbers[1];
+      current.keptIdSum = numbers[2];
     } else if (tag == QLatin1String("row")) {
       if (content->tables.isEmpty() || inOrders) return Damaged(name, QStringLiteral("第%1行格式错误").arg(lineNo));
       SnapshotTableRows& current = content->tables.back();
@@ -296,6 +336,8 @@ QString ParseSnapshot(const QByteArray& bytes, const QString& name, const QStrin
         if (kind == common::ColumnKind::Number && !values[c].null && !common::ParseNumber(values[c].text))
           return Damaged(name, QStringLiteral("第%1行的数值“%2”无效").arg(lineNo).arg(values[c].text));
       }
+      if (current.part && common::ParseNumber(values[table.idIndex()].text).value_or(0) <= current.keptUpTo)
+        return Damaged(name, QStringLiteral("第%1行不在备份的范围内").arg(lineNo));
       current.rows.append(values);
     } else if (tag == QLatin1String("orders")) {
       QStringList columns;

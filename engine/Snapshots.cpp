@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,24 @@ const QString kPenaltyTable = QStringLiteral("记录罚分");
 const QString kCompanyTable = QStringLiteral("公司信息");
 // Columns of 公司信息 that never go into a file and that a replay leaves as they are.
 const QStringList kKeptCompanyColumns = {QStringLiteral("密码"), QStringLiteral("状态")};
+
+// Why a ledger table kept in part cannot be put back exactly: the company's rows up to the 序号 the
+// file keeps are no longer the ones there were when it was written. "" when they are.
+QString LedgerChangedSince(common::Database& db, const SnapshotContent& content) {
+  for (const SnapshotTableRows& entry : content.tables) {
+    if (!entry.part) continue;
+    const common::Table& table = *entry.table;
+    const common::ValueRow kept =
+        db.queryValues(QStringLiteral("select count(*), sum(%1) from %2 where 公司 = ? and %1 <= ?")
+                           .arg(table.columns[table.idIndex()].name, table.name),
+                       {content.company, entry.keptUpTo})
+            .front();
+    if (common::LeadingNumber(common::ValueToText(kept.value(0))) != entry.keptRows ||
+        common::LeadingNumber(common::ValueToText(kept.value(1))) != entry.keptIdSum)
+      return QStringLiteral("备份之后本公司往年的“%1”记录有改动").arg(table.name);
+  }
+  return {};
+}
 
 // Puts the file's rows back; runs inside the caller's transaction and raises DbError on failure.
 void Restore(common::Database& db, const SnapshotContent& content) {
@@ -53,7 +73,9 @@ void Restore(common::Database& db, const SnapshotContent& content) {
     const double tableMaxId = common::LeadingNumber(
         db.scalar(QStringLiteral("select max(%1) from %2").arg(table.columns[idColumn].name, table.name)));
 
-    db.execute(QStringLiteral("delete from %1 where 公司 = ?").arg(table.name), {company});
+    QVariantList replaced{company};
+    const QString condition = SnapshotReplacedRows(entry, &replaced);
+    db.execute(QStringLiteral("delete from %1 where 公司 = ?%2").arg(table.name, condition), replaced);
     QStringList names, marks;
     for (const common::Column& column : table.columns) {
       names << column.name;
@@ -97,6 +119,10 @@ struct CompanyRowsRead {
   QVector<QVector<common::ColumnKind>> kinds;  // of each column read
   QVector<QVector<bool>> leftOut;              // the columns a file never holds (written null)
   std::vector<std::string> opening;            // the record that opens the branch's rows in a file
+  QVector<int> ledger;                         // of a ledger table (kept in part) its place, else -1
+  int firstNumber = 0;                         // the first result column of numbers
+  // The statement's values in order: the company (-1) or the 序号 a ledger table is kept up to.
+  QVector<int> values;
 };
 
 CompanyRowsRead MissingTable(const QString& name) {
@@ -113,14 +139,15 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
   struct Branch {
     QString table, where;
     QVector<common::Column> columns;
+    bool ledger = false;
   };
   QVector<Branch> branches;
   for (const QString& name : SnapshotTables()) {
     const common::Table* table = schema.table(name);
     if (!table) return MissingTable(name);
-    branches.append({name, QStringLiteral("公司"), table->columns});
+    branches.append({name, QStringLiteral("公司"), table->columns, SnapshotLedgerTables().contains(name)});
   }
-  Branch held{orders->name, QStringLiteral("选择公司"), {}};
+  Branch held{orders->name, QStringLiteral("选择公司"), {}, false};
   for (const QString& name : SnapshotOrderColumns()) held.columns << orders->columns[orders->indexOf(name)];
   branches.append(held);
 
@@ -142,6 +169,7 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
 
   CompanyRowsRead read;
   read.branches = static_cast<int>(branches.size());
+  read.firstNumber = firstOf[0];
   for (int b = 0; b + 1 < branches.size(); ++b) {
     const common::Table& table = *schema.table(branches[b].table);
     QVector<bool> leftOut(table.columns.size(), false);
@@ -155,11 +183,13 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
   QStringList selects;
   for (int b = 0; b < branches.size(); ++b) {
     const Branch& branch = branches[b];
-    QStringList items(resultColumns);
-    items[0] = QString::number(b);
-    items[1] = QStringLiteral("cast(null as integer)");
+    // Every result column null (of its kind's type) but the branch's number.
+    QStringList nulls(resultColumns);
+    nulls[0] = QString::number(b);
+    nulls[1] = QStringLiteral("cast(null as integer)");
     for (int k = 0; k < 3; ++k)
-      for (int i = 0; i < widest[k]; ++i) items[firstOf[k] + i] = QStringLiteral("cast(null as %1)").arg(types[k]);
+      for (int i = 0; i < widest[k]; ++i) nulls[firstOf[k] + i] = QStringLiteral("cast(null as %1)").arg(types[k]);
+    QStringList items = nulls;
     int used[3] = {0, 0, 0};
     QVector<int> at;
     QVector<common::ColumnKind> kinds;
@@ -177,8 +207,27 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
     }
     read.resultColumn << at;
     read.kinds << kinds;
-    selects << QStringLiteral("select %1 from %2 where %3 = ?")
-                   .arg(items.join(QLatin1Char(',')), branch.table, branch.where);
+    read.ledger << (branch.ledger ? static_cast<int>(SnapshotLedgerTables().indexOf(branch.table)) : -1);
+    if (!branch.ledger) {
+      selects << QStringLiteral("select %1 from %2 where %3 = ?")
+                     .arg(items.join(QLatin1Char(',')), branch.table, branch.where);
+      read.values << -1;
+      continue;
+    }
+    // A ledger table: its rows after the 序号 kept up to, after one row (row number -1, first in the
+    // branch) with the count and the sum of 序号 of the rows kept, in the first number columns. Both
+    // read the company's index alone (it holds the row numbers) but for the rows written out.
+    const QString id = schema.table(branch.table)->columns[schema.table(branch.table)->idIndex()].name;
+    const int keptUpTo = read.ledger.back();
+    QStringList totals = nulls;
+    totals[1] = QStringLiteral("-1");
+    totals[firstOf[0]] = QStringLiteral("cast(count(*) as numeric)");
+    totals[firstOf[0] + 1] = QStringLiteral("cast(sum(%1) as numeric)").arg(id);
+    selects << QStringLiteral("select %1 from %2 where 公司 = ? and %3 <= ?")
+                   .arg(totals.join(QLatin1Char(',')), branch.table, id);
+    selects << QStringLiteral("select %1 from %2 where 公司 = ? and %3 > ?")
+                   .arg(items.join(QLatin1Char(',')), branch.table, id);
+    read.values << -1 << keptUpTo << -1 << keptUpTo;
   }
   read.sql = selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, %1").arg(firstOf[1] + 1);
   return read;
@@ -192,18 +241,55 @@ const CompanyRowsRead& CompanyRowsReadOf(common::Backend backend) {
 
 const common::PreparedAhead kReadCompanyRows([](common::Backend backend) { return CompanyRowsReadOf(backend).sql; });
 
+// Where the ledger tables of a company are kept up to (SnapshotLedgerTables() order), and the count
+// and sum of 序号 of the rows up there when a file was last written.
+struct LedgerKept {
+  std::array<qint64, 3> upTo{};
+  std::array<double, 3> rows{}, idSum{};
+  bool operator==(const LedgerKept&) const = default;
+};
+
+// The last 序号 of the company's rows of the years before `year` in each ledger table: read once a
+// year per company (see AppendCompanySnapshot), with a look at every row's 年度.
+LedgerKept LastRowsBeforeYear(common::Database& db, const QString& company, int year) {
+  LedgerKept kept;
+  const QStringList& tables = SnapshotLedgerTables();
+  for (int t = 0; t < tables.size(); ++t) {
+    const common::Table& table = *common::Schema::game().table(tables[t]);
+    for (const common::ValueRow& row : db.queryValues(QStringLiteral("select %1, 年度 from %2 where 公司 = ?")
+                                                          .arg(table.columns[table.idIndex()].name, table.name),
+                                                      {company})) {
+      if (common::LeadingNumber(common::ValueToText(row.value(1))) < year)
+        kept.upTo[t] = std::max<qint64>(kept.upTo[t], row.value(0).toLongLong());
+    }
+  }
+  return kept;
+}
+
 // Appends the file's text for `company` to out: its tables in SnapshotTables() order (each opened
-// even without rows, its rows by row number) and the orders it holds (by 订单号); the password and
-// the presence stamp are left out. Returns "" or why not.
-QString AppendCompanyRows(common::Database& db, const QString& company, std::string& out) {
+// even without rows, its rows by row number; of a ledger table the `part` record and the rows after
+// kept.upTo) and the orders it holds (by 订单号); the password and the presence stamp are left out.
+// The counts and sums of the ledgers' kept rows go to kept. Returns "" or why not.
+QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKept& kept, std::string& out) {
   const CompanyRowsRead& read = CompanyRowsReadOf(db.backend());
   if (!read.missing.isEmpty()) return QStringLiteral("游戏数据库没有表“%1”").arg(read.missing);
+  QVariantList values;
+  values.reserve(read.values.size());
+  for (const int ledger : read.values) values << (ledger < 0 ? QVariant(company) : QVariant(kept.upTo[ledger]));
   const int orderBranch = read.branches - 1;
   AppendSnapshotStart(out, company);
   int opened = 0;  // branches whose opening record is written
-  for (const common::ValueRow& row : db.queryValues(read.sql, QVariantList(read.branches, company))) {
+  for (const common::ValueRow& row : db.queryValues(read.sql, values)) {
     const int b = row.at(0).toInt();
     for (; opened <= b; ++opened) out += read.opening[opened];
+    if (const int ledger = read.ledger.at(b); ledger >= 0 && row.at(1).toLongLong() == -1) {
+      const QVariant& rows = row.at(read.firstNumber);
+      const QVariant& idSum = row.at(read.firstNumber + 1);
+      kept.rows[ledger] = common::LeadingNumber(common::ValueToText(rows));
+      kept.idSum[ledger] = common::LeadingNumber(common::ValueToText(idSum));
+      AppendSnapshotPart(out, kept.upTo[ledger], rows, idSum);
+      continue;
+    }
     out += b == orderBranch ? "order" : "row";
     const QVector<int>& at = read.resultColumn.at(b);
     const QVector<common::ColumnKind>& kinds = read.kinds.at(b);
@@ -216,6 +302,31 @@ QString AppendCompanyRows(common::Database& db, const QString& company, std::str
   }
   for (; opened <= orderBranch; ++opened) out += read.opening[opened];
   AppendSnapshotEnd(out);
+  return {};
+}
+
+// The company's snapshot text in out. Where its ledgers are kept up to is remembered per connection,
+// company and year, so the rows of earlier years are looked at once a year; a replay is exact
+// whatever that place is (the file says it and what lies below it), and it is looked for again when
+// the rows below it are no longer those of the last file (a rollback, a new game).
+QString AppendCompanySnapshot(common::Database& db, const QString& company, int year, std::string& out) {
+  struct Remembered {
+    int year = 0;
+    bool written = false;
+    LedgerKept kept;
+  };
+  thread_local std::map<std::pair<const common::Database*, QString>, Remembered> remembered;
+  Remembered& r = remembered[{&db, company}];
+  const size_t start = out.size();
+  if (r.written && r.year == year) {
+    LedgerKept kept = r.kept;
+    const QString unread = AppendCompanyRows(db, company, kept, out);
+    if (!unread.isEmpty() || kept == r.kept) return unread;
+    out.resize(start);
+  }
+  r = Remembered{year, false, LastRowsBeforeYear(db, company, year)};
+  if (const QString unread = AppendCompanyRows(db, company, r.kept, out); !unread.isEmpty()) return unread;
+  r.written = true;
   return {};
 }
 
@@ -244,7 +355,9 @@ QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber) {
   // The text is made in one buffer that keeps its room for the thread's next snapshot.
   thread_local std::string text;
   text.clear();
-  if (const QString unread = AppendCompanyRows(db, ctx.CurrentCompany, text); !unread.isEmpty()) return unread;
+  if (const QString unread = AppendCompanySnapshot(db, ctx.CurrentCompany, common::YearOfTime(ctx.CurrentTime), text);
+      !unread.isEmpty())
+    return unread;
 
   // Written aside (a hidden name the listing never offers) and renamed into place, so the file is
   // whole or absent. It is not synced to the disk: the step change holds the game's write lock while
@@ -279,6 +392,8 @@ QString ReplayStepSnapshot(Engine& e, const QString& name) {
   common::Database& db = e.db();
   try {
     common::Transaction transaction(db);
+    if (const QString changed = LedgerChangedSince(db, content); !changed.isEmpty())
+      return QStringLiteral("备份文件“%1”不能恢复：%2").arg(name, changed);
     Restore(db, content);
     transaction.commit();
   } catch (const common::DbError& error) {

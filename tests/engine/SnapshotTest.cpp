@@ -65,6 +65,7 @@ class SnapshotTest : public StepTest {
   }
 
   // Rows of `company` in every listed table (公司信息 keeps its one row, dressed with such values).
+  // A ledger table's first row is of an earlier year (its 年度 an awkward value), the others of year 2.
   void FillEveryTable(const QString& company, int rowsPerTable) {
     for (const QString& name : engine::SnapshotTables()) {
       const common::Table* table = common::Schema::game().table(name);
@@ -80,8 +81,11 @@ class SnapshotTest : public StepTest {
       for (int r = 0; r < rowsPerTable; ++r) {
         QVariantList values;
         int variant = r;
+        const bool ledgerRowOfYear = engine::SnapshotLedgerTables().contains(name) && r > 0;
         for (const common::Column& column : table->insertColumns())
-          values << (column.name == QStringLiteral("公司") ? QVariant(company) : AwkwardValue(column, variant++));
+          values << (column.name == QStringLiteral("公司")                      ? QVariant(company)
+                     : column.name == QStringLiteral("年度") && ledgerRowOfYear ? QVariant(QStringLiteral("2"))
+                                                                                : AwkwardValue(column, variant++));
         db().insertRow(name, values);
       }
     }
@@ -110,11 +114,26 @@ TEST_P(SnapshotTest, EveryListedTableComesBackExactly) {
   WriteFile(name, QStringLiteral("\r\n  \r\n") +
                       QString(text).replace(QStringLiteral("\r\ntable,"), QStringLiteral("\r\n\r\ntable,")));
 
-  // Everything of U1 changes: rows go, rows come, values change; a penalty, a new password and a
-  // presence stamp arrive.
+  // A ledger table keeps only its rows of the position's year (and after) in the file.
+  engine::SnapshotContent content;
+  ASSERT_EQ(engine::ReadStepSnapshot(engine, name, &content), QString());
+  for (const engine::SnapshotTableRows& entry : content.tables) {
+    const bool ledger = engine::SnapshotLedgerTables().contains(entry.table->name);
+    EXPECT_EQ(entry.part, ledger) << entry.table->name.toStdString();
+    if (ledger) {
+      EXPECT_EQ(entry.rows.size(), 2) << entry.table->name.toStdString();
+    }
+  }
+
+  // Everything of U1 changes: rows go, rows come (of any year), values change; a penalty, a new
+  // password and a presence stamp arrive.
   for (const QString& table : engine::SnapshotTables()) {
     if (table == QStringLiteral("公司信息")) continue;
-    db().execute(QStringLiteral("delete from %1 where 序号 = (select min(序号) from %1 where 公司 = 'U1')").arg(table));
+    // (of a ledger table a row of the year: the earlier years' rows a file leaves out stay)
+    const QString which =
+        engine::SnapshotLedgerTables().contains(table) ? QStringLiteral("max") : QStringLiteral("min");
+    db().execute(
+        QStringLiteral("delete from %1 where 序号 = (select %2(序号) from %1 where 公司 = 'U1')").arg(table, which));
     const common::Table* t = common::Schema::game().table(table);
     QVariantList values;
     for (const common::Column& column : t->insertColumns())
@@ -123,6 +142,7 @@ TEST_P(SnapshotTest, EveryListedTableComesBackExactly) {
                                                              : QVariant(QStringLiteral("新")));
     db().insertRow(table, values);
   }
+  db().execute(QStringLiteral("update 日志 set 摘要 = '改过' where 公司 = 'U1' and 年度 = '2'"));
   db().execute(
       QStringLiteral("update 公司信息 set 密码 = 'hash-changed', 状态 = '2024-01-01 08:00:00', 当前业务 = '订单交货3X' "
                      "where 公司 = 'U1'"));
@@ -150,6 +170,15 @@ TEST_P(SnapshotTest, EveryListedTableComesBackExactly) {
   // The other company is not touched.
   EXPECT_EQ(DumpAll(QStringLiteral("U2")), otherChanged);
   EXPECT_NE(otherChanged, otherBefore);
+
+  // A row of another year that the file leaves out has gone since: the file cannot bring the
+  // ledger back exactly, so it is refused and nothing changes.
+  db().execute(QStringLiteral("delete from 记录费用 where 公司 = 'U1' and coalesce(年度, 0) <> 2"));
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 1 where 公司 = 'U1'"));
+  const QMap<QString, QStringList> unchanged = DumpAll(QStringLiteral("U1"));
+  const QString refused = engine::ReplayStepSnapshot(engine, name);
+  EXPECT_TRUE(refused.startsWith(QStringLiteral("备份文件“%1”不能恢复：").arg(name))) << refused.toStdString();
+  EXPECT_EQ(DumpAll(QStringLiteral("U1")), unchanged);
 }
 
 TEST_P(SnapshotTest, AReplayThatFailsHalfWayOrAnUnfitFileChangesNothing) {
@@ -180,7 +209,7 @@ TEST_P(SnapshotTest, AReplayThatFailsHalfWayOrAnUnfitFileChangesNothing) {
       {QStringLiteral("cut.csv"), full.left(full.indexOf(QStringLiteral("table,原材料业务")))},
       {QStringLiteral("noend.csv"), QString(full).remove(QStringLiteral("end\r\n"))},
       {QStringLiteral("other.csv"),
-       QString(full).replace(QStringLiteral("meridex-snapshot,1,\"U1\""), QStringLiteral("meridex-snapshot,1,\"U2\""))},
+       QString(full).replace(QStringLiteral("meridex-snapshot,2,\"U1\""), QStringLiteral("meridex-snapshot,2,\"U2\""))},
       {QStringLiteral("foreignrow.csv"),
        QString(full).replace(QStringLiteral("\"U1\",\"R1\""), QStringLiteral("\"U2\",\"R1\""))},
       {QStringLiteral("badquote.csv"), QString(full).replace(QStringLiteral("\"R1\""), QStringLiteral("\"R1"))},

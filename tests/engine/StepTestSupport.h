@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "common/Database.h"
+#include "common/Numbers.h"
 #include "common/Schema.h"
 #include "engine/Snapshots.h"
 #include "tests/engine/EngineFixture.h"
