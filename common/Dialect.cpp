@@ -128,7 +128,12 @@ void Dialect::finishOpening(QSqlDatabase& connection) const {
 }
 
 QVector<Dialect::SessionStatement> Dialect::sessionSetup(const DbSettings& settings) const {
-  if (backend_ == Backend::Postgres) return {{QStringLiteral("set client_min_messages to warning"), false}};
+  // A prepared statement is planned once, not at each run: the server would otherwise plan the first
+  // runs anew and may keep doing so (the step snapshot's union of 26 reads took 3 ms of planning), and
+  // the programs' reads are lookups by company, year or number whose one plan suits every value.
+  if (backend_ == Backend::Postgres)
+    return {{QStringLiteral("set client_min_messages to warning"), false},
+            {QStringLiteral("set plan_cache_mode to force_generic_plan"), false}};
   if (settings.readOnly) return {};
   return {
       {settings.standalone ? QStringLiteral("pragma journal_mode=delete") : QStringLiteral("pragma journal_mode=wal")},

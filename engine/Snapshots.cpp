@@ -121,6 +121,7 @@ struct CompanyRowsRead {
   std::vector<std::string> opening;            // the record that opens the branch's rows in a file
   QVector<int> ledger;                         // of a ledger table (kept in part) its place, else -1
   int firstNumber = 0;                         // the first result column of numbers
+  int firstText = 0;                           // the first result column of texts (订单号 of an order)
   // The statement's values in order: the company (-1) or the 序号 a ledger table is kept up to.
   QVector<int> values;
 };
@@ -229,7 +230,9 @@ CompanyRowsRead BuildCompanyRowsRead(common::Backend backend) {
                    .arg(items.join(QLatin1Char(',')), branch.table, id);
     read.values << -1 << keptUpTo << -1 << keptUpTo;
   }
-  read.sql = selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, %1").arg(firstOf[1] + 1);
+  // No order: the rows are put in order once read (a sort in the statement costs a sorter per branch).
+  read.sql = selects.join(QStringLiteral(" union all "));
+  read.firstText = firstOf[1];
   return read;
 }
 
@@ -279,10 +282,31 @@ QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKe
   const int orderBranch = read.branches - 1;
   AppendSnapshotStart(out, company);
   int opened = 0;  // branches whose opening record is written
-  for (const common::ValueRow& row : db.queryValues(read.sql, values)) {
+  const QVector<common::ValueRow> all = db.queryValues(read.sql, values);
+  // In file order: by branch, then row number (the aggregate row's -1 first), orders by 订单号.
+  struct Place {
+    int branch;
+    qint64 number;
+    QString orderId;
+    const common::ValueRow* row;
+  };
+  std::vector<Place> places;
+  places.reserve(static_cast<size_t>(all.size()));
+  for (const common::ValueRow& row : all) {
     const int b = row.at(0).toInt();
+    places.push_back(
+        {b, row.at(1).toLongLong(), b == orderBranch ? row.at(read.firstText).toString() : QString(), &row});
+  }
+  std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
+    if (x.branch != y.branch) return x.branch < y.branch;
+    if (x.number != y.number) return x.number < y.number;
+    return x.orderId < y.orderId;
+  });
+  for (const Place& place : places) {
+    const common::ValueRow& row = *place.row;
+    const int b = place.branch;
     for (; opened <= b; ++opened) out += read.opening[opened];
-    if (const int ledger = read.ledger.at(b); ledger >= 0 && row.at(1).toLongLong() == -1) {
+    if (const int ledger = read.ledger.at(b); ledger >= 0 && place.number == -1) {
       const QVariant& rows = row.at(read.firstNumber);
       const QVariant& idSum = row.at(read.firstNumber + 1);
       kept.rows[ledger] = common::LeadingNumber(common::ValueToText(rows));
