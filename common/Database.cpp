@@ -38,6 +38,17 @@ QVariant bindable(const QVariant& v) {
   return v;
 }
 
+// The statement's "?" marks, those in quoted texts left out.
+int PlaceholderCount(const QString& sql) {
+  int count = 0;
+  bool quoted = false;
+  for (const QChar c : sql) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (c == QLatin1Char('?') && !quoted) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 bool IsNumericValue(const QVariant& value) {
@@ -136,15 +147,35 @@ bool Database::isOpen() const {
 
 // The statements of play, prepared while the program logs in. A statement the server refuses (a
 // connection to a database that holds no game, or an older game) stops the preparing: each is then
-// prepared when first run, and fails there with its message.
+// prepared when first run, and fails there with its message. Each read and update is also run once
+// with every value null (it finds no row; the updates in a transaction that is undone): the server
+// plans a prepared statement at its first run and a new connection learns each table's layout at
+// its first use, work that would otherwise fall into the first step change of every team at once.
 void Database::prepareAhead(QSqlDatabase& db) {
+  const QVariant null(QMetaType::fromType<QString>());
+  const auto runWithNulls = [&](QSqlQuery& q, const QString& sql) {
+    for (int i = 0; i < PlaceholderCount(sql); ++i) q.bindValue(i, null);
+    q.exec();
+    q.finish();
+  };
+  std::vector<std::pair<QString, QSqlQuery*>> changes;
   for (const QString& sql : StatementsPreparedAhead(backend())) {
     if (prepared_->statements.size() >= Prepared::kMaxStatements) break;
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql)) break;
-    prepared_->statements.emplace(sql, std::move(q));
+    if (sql.startsWith(QLatin1String("select "), Qt::CaseInsensitive)) runWithNulls(*q, sql);
+    const auto [kept, isNew] = prepared_->statements.emplace(sql, std::move(q));
+    const qsizetype where = sql.indexOf(QLatin1String(" where "), 0, Qt::CaseInsensitive);
+    if (isNew && sql.startsWith(QLatin1String("update "), Qt::CaseInsensitive) && where > 0 &&
+        sql.indexOf(QLatin1Char('?'), where) > 0)
+      changes.emplace_back(sql, kept->second.get());
   }
+  // The updates of play pick their rows by company or number: with nulls they find none, and the
+  // transaction is undone whatever they did.
+  if (changes.empty() || !db.transaction()) return;
+  for (auto& [sql, q] : changes) runWithNulls(*q, sql);
+  db.rollback();
 }
 
 void Database::close() {

@@ -252,19 +252,28 @@ struct LedgerKept {
   bool operator==(const LedgerKept&) const = default;
 };
 
+// Each ledger row of a company: the ledger's place in SnapshotLedgerTables(), its 序号 and its 年度.
+const common::PreparedAhead kReadLedgerYears([](common::Backend) {
+  QStringList selects;
+  const QStringList& tables = SnapshotLedgerTables();
+  for (int t = 0; t < tables.size(); ++t) {
+    const common::Table& table = *common::Schema::game().table(tables[t]);
+    selects << QStringLiteral("select %1, %2, cast(年度 as text) from %3 where 公司 = ?")
+                   .arg(t)
+                   .arg(table.columns[table.idIndex()].name, table.name);
+  }
+  return selects.join(QStringLiteral(" union all "));
+});
+
 // The last 序号 of the company's rows of the years before `year` in each ledger table: read once a
 // year per company (see AppendCompanySnapshot), with a look at every row's 年度.
 LedgerKept LastRowsBeforeYear(common::Database& db, const QString& company, int year) {
   LedgerKept kept;
-  const QStringList& tables = SnapshotLedgerTables();
-  for (int t = 0; t < tables.size(); ++t) {
-    const common::Table& table = *common::Schema::game().table(tables[t]);
-    for (const common::ValueRow& row : db.queryValues(QStringLiteral("select %1, 年度 from %2 where 公司 = ?")
-                                                          .arg(table.columns[table.idIndex()].name, table.name),
-                                                      {company})) {
-      if (common::LeadingNumber(common::ValueToText(row.value(1))) < year)
-        kept.upTo[t] = std::max<qint64>(kept.upTo[t], row.value(0).toLongLong());
-    }
+  const QString& sql = kReadLedgerYears.text(db.backend());
+  for (const common::ValueRow& row : db.queryValues(sql, QVariantList(SnapshotLedgerTables().size(), company))) {
+    const int t = row.value(0).toInt();
+    if (common::LeadingNumber(common::ValueToText(row.value(2))) < year)
+      kept.upTo[t] = std::max<qint64>(kept.upTo[t], row.value(1).toLongLong());
   }
   return kept;
 }

@@ -1,19 +1,27 @@
 #include "team/shell/OfficeState.h"
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 #include "common/TimeCounter.h"
 #include "statements/Getters.h"
 
 namespace team {
+namespace {
+
+// The office's reads as it shows where the company stands (after every step and operation).
+const common::PreparedAhead kReadStepNumber(QStringLiteral("select 序号 from 业务链 where 业务名称 = ?"));
+const common::PreparedAhead kReadQuarterSteps(
+    QStringLiteral("select 业务名称 from 业务链 where 真实季度 = ? and 序号 >= ? order by 序号"));
+const common::PreparedAhead kReadDepartment(QStringLiteral("select 业务部门 from 业务链 where 业务名称 = ?"));
+
+}  // namespace
 
 QStringList QuarterTasks(common::Database& db, const QString& step, const QString& time) {
-  const QString number = db.scalar(QStringLiteral("select 序号 from 业务链 where 业务名称 = ?"), {step});
+  const QString number = db.scalar(kReadStepNumber, {step});
   if (number.isEmpty()) return {};
   const QString quarter = QString::number(common::QuarterOfTime(time));
   QStringList tasks;
-  for (const common::TextRow& row :
-       db.query(QStringLiteral("select 业务名称 from 业务链 where 真实季度 = ? and 序号 >= ? order by 序号"),
-                {quarter, common::LeadingNumber(number)}))
+  for (const common::TextRow& row : db.query(kReadQuarterSteps, {quarter, common::LeadingNumber(number)}))
     tasks << row.value(0).left(4);
   return tasks;
 }
@@ -27,7 +35,7 @@ OfficeView ReadOffice(common::ProgramContext& ctx) {
   OfficeView view;
   view.title = ctx.CompanyDisplayName.isEmpty() ? ctx.CurrentCompany + QStringLiteral("公司") : ctx.CompanyDisplayName;
   view.cashText = CashText(db, ctx.CurrentCompany);
-  view.department = db.scalar(QStringLiteral("select 业务部门 from 业务链 where 业务名称 = ?"), {ctx.CurrentStep});
+  view.department = db.scalar(kReadDepartment, {ctx.CurrentStep});
   view.quarter = static_cast<int>(common::QuarterOfTime(ctx.CurrentTime));
   view.year = static_cast<int>(common::YearOfTime(ctx.CurrentTime));
   view.tasks = QuarterTasks(db, ctx.CurrentStep, ctx.CurrentTime);

@@ -1,11 +1,18 @@
 #include "team/shell/OwnCompany.h"
 
+#include "common/PreparedAhead.h"
+
 namespace team {
+namespace {
+
+// Read every second by the office's countdown when the context shows another company.
+const common::PreparedAhead kReadPosition(QStringLiteral("select 当前时间, 当前业务 from 公司信息 where 公司 = ?"));
+
+}  // namespace
 
 OwnCompany::OwnCompany(common::ProgramContext& ctx, const QString& company) : ctx_(ctx) {
   if (ctx.CurrentCompany == company) return;
-  const common::TextRows rows =
-      ctx.db().query(QStringLiteral("select 当前时间, 当前业务 from 公司信息 where 公司 = ?"), {company});
+  const common::TextRows rows = ctx.db().query(kReadPosition, {company});
   company_ = ctx.CurrentCompany;
   time_ = ctx.CurrentTime;
   step_ = ctx.CurrentStep;

@@ -20,4 +20,22 @@ TEST_P(PreparedAheadTest, EveryStatementOfPlayIsPreparedAsTheConnectionOpens) {
             declared.size());
 }
 
+TEST_P(PreparedAheadTest, ReadsAndUpdatesArePlannedAtLoginAndChangeNothing) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "SQLite plans each statement as it prepares it";
+  db().execute(QStringLiteral("insert into 记录现金 (公司, 现金) values (null, 5), ('U1', 7)"));
+  const common::TextRows cashBefore = db().query(QStringLiteral("select 公司, 现金 from 记录现金 order by 序号"));
+
+  auto connection = game().connect();
+  // Each read and each update of play has its plan already; an insert waits for its first use.
+  const auto count = [&](const QString& condition) {
+    return connection->scalar(QStringLiteral("select count(*) from pg_prepared_statements where ") + condition)
+        .toLongLong();
+  };
+  const QString readsAndUpdates = QStringLiteral("statement ~* ' as (select|update) '");
+  EXPECT_GT(count(readsAndUpdates), 20);
+  EXPECT_EQ(count(readsAndUpdates + QStringLiteral(" and generic_plans = 0")), 0);
+  EXPECT_EQ(count(QStringLiteral("statement ~* ' as insert ' and generic_plans > 0")), 0);
+  EXPECT_EQ(db().query(QStringLiteral("select 公司, 现金 from 记录现金 order by 序号")), cashBefore);
+}
+
 }  // namespace
