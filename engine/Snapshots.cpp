@@ -252,25 +252,30 @@ struct LedgerKept {
   bool operator==(const LedgerKept&) const = default;
 };
 
-// Each ledger row of a company: the ledger's place in SnapshotLedgerTables(), its 序号 and its 年度.
+// The ledger rows of a company after a 序号 in each ledger: the ledger's place in
+// SnapshotLedgerTables(), the row's 序号 and its 年度.
 const common::PreparedAhead kReadLedgerYears([](common::Backend) {
   QStringList selects;
   const QStringList& tables = SnapshotLedgerTables();
   for (int t = 0; t < tables.size(); ++t) {
     const common::Table& table = *common::Schema::game().table(tables[t]);
-    selects << QStringLiteral("select %1, %2, cast(年度 as text) from %3 where 公司 = ?")
+    const QString id = table.columns[table.idIndex()].name;
+    selects << QStringLiteral("select %1, %2, cast(年度 as text) from %3 where 公司 = ? and %2 > ?")
                    .arg(t)
-                   .arg(table.columns[table.idIndex()].name, table.name);
+                   .arg(id, table.name);
   }
   return selects.join(QStringLiteral(" union all "));
 });
 
 // The last 序号 of the company's rows of the years before `year` in each ledger table: read once a
-// year per company (see AppendCompanySnapshot), with a look at every row's 年度.
-LedgerKept LastRowsBeforeYear(common::Database& db, const QString& company, int year) {
+// year per company (see AppendCompanySnapshot), with a look at the 年度 of every row after `from`
+// (last year's place, below which every row is of an earlier year, or 0).
+LedgerKept LastRowsBeforeYear(common::Database& db, const QString& company, int year, const LedgerKept& from) {
   LedgerKept kept;
-  const QString& sql = kReadLedgerYears.text(db.backend());
-  for (const common::ValueRow& row : db.queryValues(sql, QVariantList(SnapshotLedgerTables().size(), company))) {
+  kept.upTo = from.upTo;
+  QVariantList values;
+  for (const qint64 after : from.upTo) values << QVariant(company) << QVariant(after);
+  for (const common::ValueRow& row : db.queryValues(kReadLedgerYears.text(db.backend()), values)) {
     const int t = row.value(0).toInt();
     if (common::LeadingNumber(common::ValueToText(row.value(2))) < year)
       kept.upTo[t] = std::max<qint64>(kept.upTo[t], row.value(1).toLongLong());
@@ -351,13 +356,16 @@ QString AppendCompanySnapshot(common::Database& db, const QString& company, int 
   thread_local std::map<std::pair<const common::Database*, QString>, Remembered> remembered;
   Remembered& r = remembered[{&db, company}];
   const size_t start = out.size();
+  LedgerKept from;
   if (r.written && r.year == year) {
     LedgerKept kept = r.kept;
     const QString unread = AppendCompanyRows(db, company, kept, out);
     if (!unread.isEmpty() || kept == r.kept) return unread;
     out.resize(start);
+  } else if (r.written && r.year < year) {
+    from.upTo = r.kept.upTo;  // a new year: only last year's rows are new to look at
   }
-  r = Remembered{year, false, LastRowsBeforeYear(db, company, year)};
+  r = Remembered{year, false, LastRowsBeforeYear(db, company, year, from)};
   if (const QString unread = AppendCompanyRows(db, company, r.kept, out); !unread.isEmpty()) return unread;
   r.written = true;
   return {};
