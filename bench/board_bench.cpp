@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "board/BoardReading.h"
 #include "board/TaskStrip.h"
 #include "scenario/ScenarioPlayer.h"
@@ -20,10 +21,7 @@ namespace {
 constexpr board::BoardLayout kLayouts[] = {board::BoardLayout::Kx, board::BoardLayout::Xq, board::BoardLayout::Zv};
 
 void ReadBoard(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   const board::BoardLayout layout = kLayouts[state.range(0)];
   std::vector<double> reads;
   try {
@@ -37,11 +35,8 @@ void ReadBoard(benchmark::State& state, common::Backend backend) {
       benchmark::DoNotOptimize(board::ReadNewBoard(coach.ctx, coach.rules, board, layout));
       reads.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-    return;
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
     return;
   }
   std::sort(reads.begin(), reads.end());
@@ -58,10 +53,4 @@ BENCHMARK(BM_BoardRead_PostgreSQL)->DenseRange(0, 2)->Iterations(240)->Unit(benc
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

@@ -4,15 +4,13 @@
 
 #include <QCoreApplication>
 
+#include "bench/BenchSupport.h"
 #include "tests/support/GameDb.h"
 
 namespace {
 
 void run(benchmark::State& state, common::Backend backend, bool transaction) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   testsupport::GameDb game(backend);
   common::Database& db = game.db();
   db.insertRow(QStringLiteral("记录现金"), {QStringLiteral("U0"), 0});
@@ -48,10 +46,4 @@ BENCHMARK(BM_Transaction20_PostgreSQL)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "common/Database.h"
 #include "scenario/ScenarioPlayer.h"
 #include "team/shell/Presence.h"
@@ -48,10 +49,7 @@ Figures Summarise(std::vector<double> samples) {
 }
 
 void LockStep(benchmark::State& state, common::Backend backend, bool pollers) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   std::vector<double> steps, rounds, presence;
   std::mutex samplesLock;
   QString failure;
@@ -159,10 +157,4 @@ BENCHMARK(BM_LockStep_PostgreSQL)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

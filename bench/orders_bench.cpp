@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "bench/BenchSupport.h"
 #include "orders/DefaultMarket.h"
 #include "orders/OrderFile.h"
 #include "orders/OrderMake.h"
@@ -19,10 +20,7 @@ QString ReadText(const QString& path) {
 
 // A game database holding the default market for 24 companies.
 std::unique_ptr<testsupport::GameDb> DefaultMarket(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return nullptr;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return nullptr;
   auto game = std::make_unique<testsupport::GameDb>(backend);
   const QString folder = QStringLiteral(MERIDEX_DATA_DIR "/orders/");
   orders::WriteDefaultMarket(game->db(), orders::ParseDefaultForecast(ReadText(folder + "default-forecast.tsv")),
@@ -66,9 +64,4 @@ BENCHMARK(BM_ImportOrderFile24_PostgreSQL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::benchmark::Initialize(&argc, argv);
-  ::benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "common/Backup.h"
 #include "common/MessagePanel.h"
 #include "common/Routines.h"
@@ -197,17 +198,12 @@ void SubmissionMonitor(common::ProgramContext& ctx) {
 using Read = void (*)(common::ProgramContext&);
 
 void Poll(benchmark::State& state, Read read, common::Backend backend, bool indexed) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   try {
     common::ProgramContext& ctx = Game(backend, indexed);
     for (auto _ : state) read(ctx);
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
   }
 }
 
@@ -230,10 +226,6 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   Register();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv);
 }

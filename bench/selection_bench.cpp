@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "scenario/ScenarioPlayer.h"
 #include "selection/ReleaseControl.h"
 #include "selection/Seat.h"
@@ -78,18 +79,13 @@ void Report(benchmark::State& state, std::vector<double>& times) {
 // cannot be set up, skips it with the reason.
 template <class Measure>
 void OnClass(benchmark::State& state, common::Backend backend, Measure measure) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   try {
     std::vector<double> times;
     measure(ClassOn(backend), times);
     Report(state, times);
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
   }
 }
 
@@ -136,10 +132,6 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   Register();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv);
 }

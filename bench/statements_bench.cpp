@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "bench/BenchSupport.h"
 #include "common/ProgramContext.h"
 #include "common/StatementCount.h"
 #include "rules/RuleBook.h"
@@ -16,10 +17,7 @@
 namespace {
 
 void run(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   testsupport::GameDb game(backend);
   common::ProgramContext ctx;
   ctx.DbConnection = game.connect();
@@ -49,10 +47,4 @@ BENCHMARK(BM_AutoStatements_PostgreSQL)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "common/StatementCount.h"
 #include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
@@ -41,10 +42,7 @@ class StepStatements : public scenario::LatencyLog {
 };
 
 void StepChange(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   std::vector<double> firstYear, secondYear, statements;
   try {
     for (auto _ : state) {
@@ -71,11 +69,8 @@ void StepChange(benchmark::State& state, common::Backend backend) {
                                log.counted = common::StatementsSentByThisThread();
                              });
     }
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-    return;
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
     return;
   }
   state.counters["y1_med_ms"] = Median(firstYear);
@@ -94,10 +89,4 @@ BENCHMARK(BM_StepChange_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv); }

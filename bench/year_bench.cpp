@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "common/StatementCount.h"
 #include "engine/SnapshotFormat.h"
 #include "engine/Snapshots.h"
@@ -95,10 +96,7 @@ double SnapshotMs(scenario::TeamSeat& seat) {
 }
 
 void PlayGame(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   const int companies = static_cast<int>(state.range(0));
   Samples samples;
   try {
@@ -167,11 +165,8 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
       seats.clear();
       state.ResumeTiming();
     }
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-    return;
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
     return;
   }
 
@@ -226,10 +221,7 @@ class WindowSamples : public scenario::LatencyLog {
 };
 
 void PlayClassThroughWindows(benchmark::State& state, common::Backend backend) {
-  if (backend == common::Backend::Postgres && !testsupport::PostgresAvailable()) {
-    state.SkipWithError("no PostgreSQL server named (MERIDEX_TEST_PG)");
-    return;
-  }
+  if (benchsupport::NoServerFor(state, backend)) return;
   const int companies = static_cast<int>(state.range(0));
   WindowSamples samples;
   try {
@@ -259,11 +251,8 @@ void PlayClassThroughWindows(benchmark::State& state, common::Backend backend) {
       if (!problems.isEmpty()) throw scenario::ScenarioFailure(problems.join(QLatin1Char('\n')));
       state.ResumeTiming();
     }
-  } catch (const scenario::ScenarioFailure& failure) {
+  } catch (const std::exception& failure) {  // a database error or a failure of the played game
     state.SkipWithError(failure.what());
-    return;
-  } catch (const common::DbError& error) {
-    state.SkipWithError(error.message().toStdString().c_str());
     return;
   }
   const Figures step = Summarise(samples.steps), action = Summarise(samples.actions), poll = Summarise(samples.polls);
