@@ -346,7 +346,7 @@ QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKe
 // The company's snapshot text in out. Where its ledgers are kept up to is remembered per connection,
 // company and year, so the rows of earlier years are looked at once a year; a replay is exact
 // whatever that place is (the file says it and what lies below it), and it is looked for again when
-// the rows below it are no longer those of the last file (a rollback, a new game).
+// the rows below it are no longer those of the last file (a new game on the same connection).
 QString AppendCompanySnapshot(common::Database& db, const QString& company, int year, std::string& out) {
   struct Remembered {
     int year = 0;

@@ -62,6 +62,8 @@ namespace {
 
 // The start of the banks' refusal when the company's credit line is used up.
 const QString kNoCreditLeft = QStringLiteral("贷款可用余额不足");
+// The bank's answer to a granted loan.
+const QString kLoanGranted = QStringLiteral("贷款申请成功");
 
 bool CashShort(const platform::ScriptedMessages& messages) {
   return !messages.shown.isEmpty() &&
@@ -69,6 +71,17 @@ bool CashShort(const platform::ScriptedMessages& messages) {
 }
 
 QString Shown(const platform::ScriptedMessages& messages) { return messages.texts().join(QStringLiteral(" | ")); }
+
+// Whether the loan asked for in a loan window was granted: false when the company's credit line is
+// used up (a company that won few orders in a larger class plays on without); any other refusal fails.
+bool LoanGranted(const TeamProgram& team, const QString& loan) {
+  const QString& answer = team.seat.messages.last();
+  if (answer.startsWith(kNoCreditLeft)) return false;
+  if (answer != kLoanGranted)
+    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the ") + loan +
+                          QStringLiteral(" was refused: ") + Shown(team.seat.messages));
+  return true;
+}
 
 // Selects the list entry with this text; false when the list has none.
 bool Choose(QComboBox* box, const QString& text) {
@@ -374,11 +387,7 @@ void ClassWindows::longLoan(TeamProgram& team) {
   window.Combo2->setCurrentIndex(window.Combo2->count() - 1);  // the longest term
   team.seat.messages.clear();
   window.Command1_Click();
-  // In a larger class a company that won few orders may have no credit left: it plays on without.
-  if (team.seat.messages.last().startsWith(kNoCreditLeft)) return;
-  if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
-    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the long loan was refused: ") +
-                          Shown(team.seat.messages));
+  if (!LoanGranted(team, QStringLiteral("long loan"))) return;
   if (team.seat.ctx.CurrentCompany == QStringLiteral("U1")) Picture(window, QStringLiteral("team-LoanLong"));
 }
 
@@ -389,10 +398,7 @@ void ClassWindows::shortLoan(TeamProgram& team, int year) {
     window.Combo2->setCurrentIndex(0);
   team.seat.messages.clear();
   window.Command1_Click();
-  if (team.seat.messages.last().startsWith(kNoCreditLeft)) return;
-  if (team.seat.messages.last() != QStringLiteral("贷款申请成功"))
-    throw ScenarioFailure(team.seat.ctx.CurrentCompany + QStringLiteral(": the short loan was refused: ") +
-                          Shown(team.seat.messages));
+  LoanGranted(team, QStringLiteral("short loan"));
 }
 
 bool ClassWindows::highInterestLoan(TeamProgram& team) {
@@ -401,7 +407,7 @@ bool ClassWindows::highInterestLoan(TeamProgram& team) {
   if (!Choose(window.Combo2, QStringLiteral("10"))) window.Combo2->setCurrentIndex(0);
   team.seat.messages.clear();
   window.Command1_Click();
-  return team.seat.messages.last() == QStringLiteral("贷款申请成功");
+  return team.seat.messages.last() == kLoanGranted;
 }
 
 void ClassWindows::orderMaterials(TeamProgram& team, int year, int quarter) {
