@@ -13,6 +13,7 @@
 #include "common/Numbers.h"
 #include "common/PreparedAhead.h"
 #include "common/Schema.h"
+#include "common/SqliteStatements.h"
 #include "common/StatementCount.h"
 
 namespace common {
@@ -36,6 +37,13 @@ QVariant bindable(const QVariant& v) {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return QVariant(static_cast<qlonglong>(d));
   }
   return v;
+}
+
+QVariantList bindableValues(const QVariantList& params) {
+  QVariantList bound;
+  bound.reserve(params.size());
+  for (const QVariant& v : params) bound << bindable(v);
+  return bound;
 }
 
 // The statement's "?" marks, those in quoted texts left out.
@@ -85,6 +93,7 @@ struct Database::Prepared {
   std::unique_ptr<QSqlQuery> oneShot;                         // the last statement run without values
   std::unordered_map<QString, TextRows> readThisTransaction;  // queryOncePerTransaction
   TextRows readNow;                                           // the same outside a transaction
+  std::unique_ptr<SqliteStatements> sqlite;                   // the embedded game's statements
 };
 
 Database::Database(DbSettings settings)
@@ -130,6 +139,8 @@ bool Database::open(QString* error) {
       if (ok) {
         dialect_.finishOpening(db);
         if (backend() == Backend::Postgres) prepareAhead(db);
+        if (sqlite3* handle = backend() == Backend::Sqlite ? SqliteHandle(db) : nullptr)
+          prepared_->sqlite = std::make_unique<SqliteStatements>(handle);
         if (error) error->clear();
         return true;
       }
@@ -179,6 +190,7 @@ void Database::prepareAhead(QSqlDatabase& db) {
 }
 
 void Database::close() {
+  prepared_->sqlite.reset();
   prepared_->statements.clear();
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
@@ -222,6 +234,10 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
+  if (prepared_->sqlite) {
+    ++statementsSent;
+    return prepared_->sqlite->run(sql, bindableValues(params), nullptr);
+  }
   QSqlQuery& q = run(sql, params);
   const int affected = q.numRowsAffected();
   q.finish();
@@ -229,8 +245,13 @@ int Database::execute(const QString& sql, const QVariantList& params) {
 }
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
-  QSqlQuery& q = run(sql, params);
   QVector<ValueRow> rows;
+  if (prepared_->sqlite) {
+    ++statementsSent;
+    prepared_->sqlite->run(sql, bindableValues(params), &rows);
+    return rows;
+  }
+  QSqlQuery& q = run(sql, params);
   const int columns = q.record().count();
   while (q.next()) {
     ValueRow row;

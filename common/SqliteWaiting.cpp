@@ -2,12 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+
+#include "common/SqliteStatements.h"
 
 namespace common {
 
@@ -38,9 +37,7 @@ std::chrono::microseconds PauseAfterWaiting(std::chrono::microseconds waited) {
 }
 
 bool WaitFairlyWhenBusy(QSqlDatabase& connection, std::chrono::milliseconds limit) {
-  const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
-  sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+  sqlite3* sqlite = SqliteHandle(connection);
   if (!sqlite) return false;
   sqlite3_busy_handler(sqlite, &WaitOnce, reinterpret_cast<void*>(static_cast<std::intptr_t>(limit.count())));
   return true;
