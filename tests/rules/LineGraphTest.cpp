@@ -253,8 +253,8 @@ TEST_P(LineGraphTest, RegenerationEmptiesEveryLine) {
 TEST_P(LineGraphTest, WithoutProductsOnlyBuildingRemains) {
   useProducts({});
   ASSERT_EQ(GenerateLineGraph(db(), {Type(1, "手工", 5, 1, 3, 0), Type(2, "半自动", 8, 1, 2, 1)}), "");
-  const TextRows codes = db().query(QStringLiteral("select 代号 from 生产线样本"));
-  EXPECT_EQ(codes, (TextRows{{"910"}, {"911"}, {"118"}, {"218"}}));
+  const TextRows codes = db().query(QStringLiteral("select 代号 from 生产线样本 order by 代号"));
+  EXPECT_EQ(codes, (TextRows{{"118"}, {"218"}, {"910"}, {"911"}}));
   const TextRows moveCodes = db().query(QStringLiteral("select 前接, 后继, 能动性 from 生产线规则 order by 序号"));
   EXPECT_EQ(
       moveCodes,
