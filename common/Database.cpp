@@ -264,6 +264,36 @@ QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& 
   return rows;
 }
 
+void Database::readRows(const QString& sql, const QVariantList& params, const RowVisitor& row) {
+  if (prepared_->sqlite) {
+    ++statementsSent;
+    prepared_->sqlite->visit(sql, bindableValues(params), row);
+    return;
+  }
+  QVector<CellView> cells;
+  for (const ValueRow& values : queryValues(sql, params)) {
+    cells.resize(values.size());
+    for (int c = 0; c < values.size(); ++c) cells[c] = {CellView::Kind::Value, 0, 0, nullptr, 0, &values[c]};
+    row(cells.constData(), static_cast<int>(cells.size()));
+  }
+}
+
+QVariant CellValue(const CellView& cell) {
+  switch (cell.kind) {
+    case CellView::Kind::Null:
+      return QVariant(QMetaType::fromType<QString>());
+    case CellView::Kind::Integer:
+      return QVariant(static_cast<qlonglong>(cell.integer));
+    case CellView::Kind::Real:
+      return QVariant(cell.real);
+    case CellView::Kind::Text:
+      return QVariant(QString::fromUtf8(cell.text, cell.size));
+    case CellView::Kind::Value:
+      break;
+  }
+  return cell.value ? *cell.value : QVariant();
+}
+
 TextRows Database::query(const QString& sql, const QVariantList& params) {
   TextRows rows;
   for (const ValueRow& values : queryValues(sql, params)) {

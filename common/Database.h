@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -42,6 +43,22 @@ QString ValueToText(const QVariant& value);
 // Whether the driver handed the value over as a number (rather than as text or bytes).
 bool IsNumericValue(const QVariant& value);
 
+// One value of a row looked at where the driver holds it, for readers that turn many rows straight
+// into text (the step snapshot): on the embedded game no QVariant or QString is made for a null, an
+// integer, a real or a text. Valid only while the row is handed over.
+struct CellView {
+  enum class Kind { Null, Integer, Real, Text, Value };
+  Kind kind = Kind::Null;
+  qint64 integer = 0;
+  double real = 0;
+  const char* text = nullptr;  // Text: `size` bytes of UTF-8
+  qsizetype size = 0;
+  const QVariant* value = nullptr;  // Value: as queryValues gives it (a blob; every value on a server)
+};
+// The value as queryValues gives it.
+QVariant CellValue(const CellView& cell);
+using RowVisitor = std::function<void(const CellView* cells, int count)>;
+
 class Database {
  public:
   explicit Database(DbSettings settings);
@@ -66,6 +83,8 @@ class Database {
   int execute(const QString& sql, const QVariantList& params = {});
   TextRows query(const QString& sql, const QVariantList& params = {});
   QVector<ValueRow> queryValues(const QString& sql, const QVariantList& params = {});
+  // Hands each row to `row` as it is read.
+  void readRows(const QString& sql, const QVariantList& params, const RowVisitor& row);
   // The names of the columns a statement returns (as the backend spells them).
   QStringList columnNames(const QString& sql);
   // First column of the first row as text, "" when there is no row.

@@ -8,8 +8,6 @@
 #include <QSqlDriver>
 #include <memory>
 
-#include "common/Database.h"
-
 namespace common {
 namespace {
 
@@ -62,22 +60,32 @@ int Bind(sqlite3_stmt* statement, int at, const QVariant& value) {
   }
 }
 
-QVariant ColumnValue(sqlite3_stmt* statement, int c) {
+// The value of column c where SQLite holds it; a blob is copied into `blob`.
+CellView CellOf(sqlite3_stmt* statement, int c, QVariant& blob) {
+  CellView cell;
   switch (sqlite3_column_type(statement, c)) {
-    case SQLITE_INTEGER:
-      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, c)));
-    case SQLITE_FLOAT:
-      return QVariant(sqlite3_column_double(statement, c));
-    case SQLITE_BLOB:
-      return QVariant(
-          QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)), sqlite3_column_bytes(statement, c)));
     case SQLITE_NULL:
-      return QVariant(QMetaType::fromType<QString>());
-    default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-      return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, c)));
-    }
+      break;
+    case SQLITE_INTEGER:
+      cell.kind = CellView::Kind::Integer;
+      cell.integer = sqlite3_column_int64(statement, c);
+      break;
+    case SQLITE_FLOAT:
+      cell.kind = CellView::Kind::Real;
+      cell.real = sqlite3_column_double(statement, c);
+      break;
+    case SQLITE_TEXT:
+      cell.kind = CellView::Kind::Text;
+      cell.text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+      cell.size = sqlite3_column_bytes(statement, c);
+      break;
+    default:
+      blob = QVariant(
+          QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)), sqlite3_column_bytes(statement, c)));
+      cell.kind = CellView::Kind::Value;
+      cell.value = &blob;
   }
+  return cell;
 }
 
 }  // namespace
@@ -104,6 +112,31 @@ sqlite3_stmt* SqliteStatements::prepare(const QString& sql) {
 }
 
 int SqliteStatements::run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) {
+  if (!rows) return step(sql, params, {});
+  return step(sql, params, [rows](sqlite3_stmt* statement) {
+    const int columns = sqlite3_column_count(statement);
+    QVariantList row;
+    row.reserve(columns);
+    QVariant blob;
+    for (int c = 0; c < columns; ++c) row.append(CellValue(CellOf(statement, c, blob)));
+    rows->append(std::move(row));
+  });
+}
+
+void SqliteStatements::visit(const QString& sql, const QVariantList& params, const RowVisitor& row) {
+  QVector<CellView> cells;
+  QVector<QVariant> blobs;
+  step(sql, params, [&](sqlite3_stmt* statement) {
+    const int columns = sqlite3_column_count(statement);
+    cells.resize(columns);
+    blobs.resize(columns);
+    for (int c = 0; c < columns; ++c) cells[c] = CellOf(statement, c, blobs[c]);
+    row(cells.constData(), columns);
+  });
+}
+
+int SqliteStatements::step(const QString& sql, const QVariantList& params,
+                           const std::function<void(sqlite3_stmt*)>& atRow) {
   sqlite3_stmt* statement = nullptr;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> once(nullptr, &sqlite3_finalize);
   if (params.isEmpty()) {
@@ -129,16 +162,11 @@ int SqliteStatements::run(const QString& sql, const QVariantList& params, QVecto
   for (int i = 0; i < params.size(); ++i)
     if (Bind(statement, i + 1, params[i]) != SQLITE_OK) fail();
 
-  const int columns = sqlite3_column_count(statement);
   for (;;) {
     const int stepped = sqlite3_step(statement);
     if (stepped == SQLITE_DONE) break;
     if (stepped != SQLITE_ROW) fail();
-    if (!rows) continue;
-    QVariantList row;
-    row.reserve(columns);
-    for (int c = 0; c < columns; ++c) row.append(ColumnValue(statement, c));
-    rows->append(std::move(row));
+    if (atRow) atRow(statement);
   }
   return sqlite3_changes(db_);
 }

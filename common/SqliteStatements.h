@@ -7,7 +7,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <unordered_map>
+
+#include "common/Database.h"
 
 class QSqlDatabase;
 struct sqlite3;
@@ -29,12 +32,16 @@ class SqliteStatements {
   // number of rows it changed. A statement with values is prepared once and kept; one without is
   // prepared for this run only (it may carry its values in its text). Failures raise DbError.
   int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows);
+  // Hands each row to `row` where SQLite holds it (a null as Null, never a Value but for a blob).
+  void visit(const QString& sql, const QVariantList& params, const RowVisitor& row);
   // Finalizes every kept statement (before the connection closes).
   void clear();
 
  private:
   static constexpr size_t kMaxStatements = 256;
   sqlite3_stmt* prepare(const QString& sql);
+  // Runs the statement, calling `atRow` at each row it returns.
+  int step(const QString& sql, const QVariantList& params, const std::function<void(sqlite3_stmt*)>& atRow);
   sqlite3* db_;
   std::unordered_map<QString, sqlite3_stmt*> statements_;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringDecoder>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <charconv>
 
@@ -79,6 +80,14 @@ void AppendQuoted(std::string& out, QStringView text) {
   }
   *p++ = '"';
   out.resize(static_cast<size_t>(p - out.data()));
+}
+
+void AppendQuotedInteger(std::string& out, qint64 number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out += '"';
+  out.append(digits, end);
+  out += '"';
 }
 
 void AppendLatin1(std::string& out, const QString& ascii) {
@@ -255,14 +264,38 @@ void AppendSnapshotField(std::string& out, const QVariant& value, common::Column
       break;
   }
   if (common::IsNumericValue(value)) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
-    out += '"';
-    out.append(digits, end);
-    out += '"';
+    AppendQuotedInteger(out, value.toLongLong());
     return;
   }
   AppendQuoted(out, common::ValueToText(value));
+}
+
+void AppendSnapshotCell(std::string& out, const common::CellView& cell, common::ColumnKind kind) {
+  using Kind = common::CellView::Kind;
+  if (kind != common::ColumnKind::Blob) {
+    if (cell.kind == Kind::Null) return;
+    if (cell.kind == Kind::Integer) {
+      AppendQuotedInteger(out, cell.integer);
+      return;
+    }
+    // A text is UTF-8 already: copied with its escapes (one that is not valid UTF-8 takes the
+    // general way, which writes what the driver would have made of it).
+    if (cell.kind == Kind::Text && QUtf8StringView(cell.text, cell.size).isValidUtf8()) {
+      const size_t start = out.size();
+      out.resize(start + 2 * static_cast<size_t>(cell.size) + 2);
+      char* p = out.data() + start;
+      *p++ = '"';
+      for (qsizetype i = 0; i < cell.size; ++i) p = PutEscaped(p, cell.text[i]);
+      *p++ = '"';
+      out.resize(static_cast<size_t>(p - out.data()));
+      return;
+    }
+    if (cell.kind == Kind::Value) {
+      AppendSnapshotField(out, *cell.value, kind);
+      return;
+    }
+  }
+  AppendSnapshotField(out, common::CellValue(cell), kind);
 }
 
 void AppendSnapshotEnd(std::string& out) { out += "end\r\n"; }

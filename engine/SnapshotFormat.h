@@ -19,6 +19,7 @@
 #include <QVector>
 #include <string>
 
+#include "common/Database.h"
 #include "common/Schema.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ std::string SnapshotOrdersRecord();
 // A stored value as a field, appended: null as nothing, anything else quoted, numbers written so
 // that they read back to the same number, a blob column's bytes as base64.
 void AppendSnapshotField(std::string& out, const QVariant& value, common::ColumnKind kind);
+// The same for a value looked at where the driver holds it (the same text as for its CellValue).
+void AppendSnapshotCell(std::string& out, const common::CellView& cell, common::ColumnKind kind);
 // The last record.
 void AppendSnapshotEnd(std::string& out);
 

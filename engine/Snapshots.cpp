@@ -283,6 +283,17 @@ LedgerKept LastRowsBeforeYear(common::Database& db, const QString& company, int 
   return kept;
 }
 
+// A whole number read (the branch, a row number): null as 0.
+qint64 CellInteger(const common::CellView& cell) {
+  return cell.kind == common::CellView::Kind::Integer ? cell.integer : common::CellValue(cell).toLongLong();
+}
+
+// A text read (an order's 订单号) as UTF-8.
+std::string CellUtf8(const common::CellView& cell) {
+  if (cell.kind == common::CellView::Kind::Text) return std::string(cell.text, static_cast<size_t>(cell.size));
+  return common::ValueToText(common::CellValue(cell)).toStdString();
+}
+
 // Appends the file's text for `company` to out: its tables in SnapshotTables() order (each opened
 // even without rows, its rows by row number; of a ledger table the `part` record and the rows after
 // kept.upTo) and the orders it holds (by 订单号); the password and the presence stamp are left out.
@@ -296,47 +307,51 @@ QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKe
   const int orderBranch = read.branches - 1;
   AppendSnapshotStart(out, company);
   int opened = 0;  // branches whose opening record is written
-  const QVector<common::ValueRow> all = db.queryValues(read.sql, values);
-  // In file order: by branch, then row number (the aggregate row's -1 first), orders by 订单号.
+  // Each row is made into its record as it is read, in one buffer kept for the thread's next
+  // snapshot; the records are put in file order once all are read: by branch, then row number
+  // (the aggregate row's -1 first), orders by 订单号.
   struct Place {
     int branch;
     qint64 number;
-    QString orderId;
-    const common::ValueRow* row;
+    std::string orderId;
+    size_t from, to;  // the record in `records`
   };
-  std::vector<Place> places;
-  places.reserve(static_cast<size_t>(all.size()));
-  for (const common::ValueRow& row : all) {
-    const int b = row.at(0).toInt();
+  thread_local std::string records;
+  thread_local std::vector<Place> places;
+  records.clear();
+  places.clear();
+  db.readRows(read.sql, values, [&](const common::CellView* cells, int) {
+    const int b = static_cast<int>(CellInteger(cells[0]));
+    const qint64 number = CellInteger(cells[1]);
+    const size_t from = records.size();
+    if (const int ledger = read.ledger.at(b); ledger >= 0 && number == -1) {
+      const QVariant rows = common::CellValue(cells[read.firstNumber]);
+      const QVariant idSum = common::CellValue(cells[read.firstNumber + 1]);
+      kept.rows[ledger] = common::LeadingNumber(common::ValueToText(rows));
+      kept.idSum[ledger] = common::LeadingNumber(common::ValueToText(idSum));
+      AppendSnapshotPart(records, kept.upTo[ledger], rows, idSum);
+    } else {
+      records += b == orderBranch ? "order" : "row";
+      const QVector<int>& at = read.resultColumn.at(b);
+      const QVector<common::ColumnKind>& kinds = read.kinds.at(b);
+      const QVector<bool>& leftOut = read.leftOut.at(b);
+      for (int c = 0; c < at.size(); ++c) {
+        records += ',';
+        if (!leftOut[c]) AppendSnapshotCell(records, cells[at[c]], kinds[c]);
+      }
+      records += "\r\n";
+    }
     places.push_back(
-        {b, row.at(1).toLongLong(), b == orderBranch ? row.at(read.firstText).toString() : QString(), &row});
-  }
+        {b, number, b == orderBranch ? CellUtf8(cells[read.firstText]) : std::string(), from, records.size()});
+  });
   std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
     if (x.branch != y.branch) return x.branch < y.branch;
     if (x.number != y.number) return x.number < y.number;
     return x.orderId < y.orderId;
   });
   for (const Place& place : places) {
-    const common::ValueRow& row = *place.row;
-    const int b = place.branch;
-    for (; opened <= b; ++opened) out += read.opening[opened];
-    if (const int ledger = read.ledger.at(b); ledger >= 0 && place.number == -1) {
-      const QVariant& rows = row.at(read.firstNumber);
-      const QVariant& idSum = row.at(read.firstNumber + 1);
-      kept.rows[ledger] = common::LeadingNumber(common::ValueToText(rows));
-      kept.idSum[ledger] = common::LeadingNumber(common::ValueToText(idSum));
-      AppendSnapshotPart(out, kept.upTo[ledger], rows, idSum);
-      continue;
-    }
-    out += b == orderBranch ? "order" : "row";
-    const QVector<int>& at = read.resultColumn.at(b);
-    const QVector<common::ColumnKind>& kinds = read.kinds.at(b);
-    const QVector<bool>& leftOut = read.leftOut.at(b);
-    for (int c = 0; c < at.size(); ++c) {
-      out += ',';
-      if (!leftOut[c]) AppendSnapshotField(out, row.at(at[c]), kinds[c]);
-    }
-    out += "\r\n";
+    for (; opened <= place.branch; ++opened) out += read.opening[opened];
+    out.append(records, place.from, place.to - place.from);
   }
   for (; opened <= orderBranch; ++opened) out += read.opening[opened];
   AppendSnapshotEnd(out);

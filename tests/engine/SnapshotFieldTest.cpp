@@ -56,4 +56,29 @@ TEST(SnapshotFieldTest, NullsNumbersAndBytes) {
   EXPECT_EQ(FieldBytes(QVariant(QByteArray("a\"中"))), QtQuoted(QStringLiteral("a\"中")));
 }
 
+// A value looked at where the driver holds it is written as its value would be.
+TEST(SnapshotFieldTest, ACellComesOutAsItsValue) {
+  using Kind = common::CellView::Kind;
+  const QByteArray utf8 = QStringLiteral("it's \"现金\", a\\b\r\n𠀀").toUtf8();
+  const QByteArray broken("a\xff\xfe\"", 4);  // not UTF-8: written as the driver would decode it
+  const QVariant blob(QByteArray("\x00\xff\"", 3));
+  const common::CellView cells[] = {
+      {},
+      {Kind::Integer, -9007199254740993LL},
+      {Kind::Integer, 0},
+      {Kind::Real, 0, 0.1 + 0.2},
+      {Kind::Text, 0, 0, utf8.constData(), utf8.size()},
+      {Kind::Text, 0, 0, "", 0},
+      {Kind::Text, 0, 0, broken.constData(), broken.size()},
+      {Kind::Value, 0, 0, nullptr, 0, &blob},
+  };
+  for (const common::ColumnKind kind : {common::ColumnKind::Text, common::ColumnKind::Number, common::ColumnKind::Blob})
+    for (const common::CellView& cell : cells) {
+      std::string written;
+      engine::AppendSnapshotCell(written, cell, kind);
+      EXPECT_EQ(written, FieldBytes(common::CellValue(cell), kind))
+          << static_cast<int>(cell.kind) << " in column kind " << static_cast<int>(kind);
+    }
+}
+
 }  // namespace
