@@ -37,15 +37,21 @@ namespace {
 constexpr int kMaxNameBytes = 63;
 
 // An index line of a table block: "index COLUMN..." or "unique COLUMN..."; "" when added, else why not.
+// "cover COLUMN..." is an index by those columns that also holds every other column: a read of all
+// the rows of one company finds them side by side in the index instead of one table page a row.
 QString addIndex(Table& table, const QStringList& words) {
-  if (words.size() < 2) return QStringLiteral("expected 'index|unique COLUMN...'");
+  if (words.size() < 2) return QStringLiteral("expected 'index|unique|cover COLUMN...'");
   Index index;
   index.unique = words[0] == QLatin1String("unique");
+  const bool covering = words[0] == QLatin1String("cover");
   index.columns = words.mid(1);
   for (const QString& column : index.columns)
     if (table.indexOf(column) < 0) return QStringLiteral("index on a column not defined above: ") + column;
-  index.name = (index.unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name + QLatin1Char('_') +
-               index.columns.join(QLatin1Char('_'));
+  index.name = (index.unique ? QStringLiteral("ux_") : covering ? QStringLiteral("cx_") : QStringLiteral("ix_")) +
+               table.name + QLatin1Char('_') + index.columns.join(QLatin1Char('_'));
+  if (covering)
+    for (const Column& c : table.columns)
+      if (!index.columns.contains(c.name)) index.columns << c.name;
   if (index.name.toUtf8().size() > kMaxNameBytes) return QStringLiteral("index name too long: ") + index.name;
   for (const Index& other : table.indexes)
     if (other.name == index.name) return QStringLiteral("index defined twice: ") + index.name;
@@ -91,7 +97,8 @@ Schema Schema::parse(const QString& text, QString* error) {
     }
     if (in == In::Table) {
       const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-      if (words[0] == QLatin1String("index") || words[0] == QLatin1String("unique")) {
+      if (words[0] == QLatin1String("index") || words[0] == QLatin1String("unique") ||
+          words[0] == QLatin1String("cover")) {
         const QString why = addIndex(schema.tables_.back(), words);
         if (!why.isEmpty()) return fail(i + 1, why);
         continue;

@@ -13,18 +13,23 @@ TEST(Schema, IndexLinesNameTheirColumnsAndKeys) {
                                                      "  年度 text\n"
                                                      "  选择公司 text\n"
                                                      "  index 年度 选择公司\n"
-                                                     "  unique 订单号\n"),
+                                                     "  unique 订单号\n"
+                                                     "  cover 选择公司\n"),
                                       &error);
   ASSERT_EQ(error, "");
   const Table* orders = schema.table(QStringLiteral("市场订单"));
   ASSERT_NE(orders, nullptr);
   EXPECT_EQ(orders->columnNames(), QStringList({"订单号", "年度", "选择公司"}));
-  ASSERT_EQ(orders->indexes.size(), 2);
+  ASSERT_EQ(orders->indexes.size(), 3);
   EXPECT_EQ(orders->indexes[0].name, "ix_市场订单_年度_选择公司");
   EXPECT_EQ(orders->indexes[0].columns, QStringList({"年度", "选择公司"}));
   EXPECT_FALSE(orders->indexes[0].unique);
   EXPECT_EQ(orders->indexes[1].name, "ux_市场订单_订单号");
   EXPECT_TRUE(orders->indexes[1].unique);
+  // A covering index: its columns first, then every other one in the defined order.
+  EXPECT_EQ(orders->indexes[2].name, "cx_市场订单_选择公司");
+  EXPECT_EQ(orders->indexes[2].columns, QStringList({"选择公司", "订单号", "年度"}));
+  EXPECT_FALSE(orders->indexes[2].unique);
 }
 
 TEST(Schema, BadIndexLinesAreRefusedWithTheirLine) {
@@ -32,7 +37,7 @@ TEST(Schema, BadIndexLinesAreRefusedWithTheirLine) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"table t\n  a text\n  index\n", "schema line 3: expected 'index|unique COLUMN...'"},
+      {"table t\n  a text\n  index\n", "schema line 3: expected 'index|unique|cover COLUMN...'"},
       {"table t\n  a text\n  index b\n", "schema line 3: index on a column not defined above: b"},
       {"table t\n  index a\n  a text\n", "schema line 2: index on a column not defined above: a"},
       {"table t\n  a text\n  index a\n  index a\n", "schema line 4: index defined twice: ix_t_a"},
