@@ -85,47 +85,54 @@ double RawMaterialValue(const rules::RuleBook& book, const CompanyFigures& f) {
   return StockValue(kMaterials, f.materials, [&](const QString& r) { return book.MaterialRules.直接成本(r).number(); });
 }
 
-// Net values of the company's lines, each cut to a whole number: the lines under construction (the
-// state's third character "8") and the others. A line without a state is neither.
-struct LineValues {
+// What the balance sheet takes from the company's records besides CompanyFigures, in one statement:
+// the net values of its lines, each cut to a whole number (those under construction, the state's
+// third character "8", apart; a line without a state is neither), its open (paid out, not repaid)
+// loans and every payable, each amount cut to a whole number, the direct cost of the product on each
+// line, and the price of each factory it bought.
+struct BalanceRecords {
   double machines = 0, construction = 0;
-};
-
-const common::PreparedAhead kReadLineValues(
-    QStringLiteral("select substr(生产线状态,3,1), 净值 from 生产线记录 where 公司=?"));
-
-LineValues ReadLineValues(Database& db, const QString& company) {
-  LineValues v;
-  for (const common::ValueRow& row : db.queryValues(kReadLineValues, {company})) {
-    if (row.value(0).isNull()) continue;
-    (common::ValueToText(row.value(0)) == QStringLiteral("8") ? v.construction : v.machines) +=
-        WholeNumber(row.value(1));
-  }
-  return v;
-}
-
-// Open (paid out, not repaid) loans and every payable, each amount cut to a whole number.
-struct Debts {
   double longTerm = 0, shortTerm = 0, payables = 0;
+  double workInProgress = 0, buildings = 0;
 };
 
-const common::PreparedAhead kReadDebts(
-    QStringLiteral("select 贷款类型, 数量 from 贷款融资 where 公司=? and 放出标志='1' "
-                   "and 偿还标志='0' and 贷款类型 in ('长期贷款','短期贷款','高利贷') "
-                   "union all select null, 数量 from 记录应付账款 where 公司=?"));
+// Result columns: the branch, a text (state, loan type, product, factory type), an amount written as
+// text, a net value.
+const common::PreparedAhead kReadBalanceRecords(QStringLiteral(
+    "select 0, substr(生产线状态,3,1), cast(null as text), 净值 from 生产线记录 where 公司=?"
+    " union all select 1, 贷款类型, 数量, cast(null as numeric) from 贷款融资 where 公司=? and 放出标志='1'"
+    " and 偿还标志='0' and 贷款类型 in ('长期贷款','短期贷款','高利贷')"
+    " union all select 2, cast(null as text), 数量, cast(null as numeric) from 记录应付账款 where 公司=?"
+    " union all select 3, 在线产品, cast(null as text), cast(null as numeric) from 可视生产线"
+    " where 公司=? and 在线产品<>'无'"
+    " union all select 4, 厂房类型, cast(null as text), cast(null as numeric) from 记录厂房"
+    " where 公司=? and 厂房方式='购买'"));
 
-Debts ReadDebts(Database& db, const QString& company) {
-  Debts d;
-  for (const common::ValueRow& row : db.queryValues(kReadDebts, {company, company})) {
-    const double amount = WholeNumber(row.value(1));
-    if (row.value(0).isNull())
-      d.payables += amount;
-    else if (common::ValueToText(row.value(0)) == QStringLiteral("长期贷款"))
-      d.longTerm += amount;
-    else
-      d.shortTerm += amount;
+BalanceRecords ReadBalanceRecords(Database& db, const rules::RuleBook* book, const QString& company) {
+  BalanceRecords r;
+  for (const common::ValueRow& row :
+       db.queryValues(kReadBalanceRecords, {company, company, company, company, company})) {
+    const QString text = common::ValueToText(row.value(1));
+    switch (row.value(0).toInt()) {
+      case 0:
+        if (!row.value(1).isNull())
+          (text == QStringLiteral("8") ? r.construction : r.machines) += WholeNumber(row.value(3));
+        break;
+      case 1:
+        (text == QStringLiteral("长期贷款") ? r.longTerm : r.shortTerm) += WholeNumber(row.value(2));
+        break;
+      case 2:
+        r.payables += WholeNumber(row.value(2));
+        break;
+      case 3:
+        if (book) r.workInProgress += book->ProductRules.直接成本(text).number();
+        break;
+      case 4:
+        if (book) r.buildings += book->FactoryRules.厂房买价(text).number();
+        break;
+    }
   }
-  return d;
+  return r;
 }
 
 // The year's delivered orders (开始时间 not empty): their total value and their direct cost
@@ -149,10 +156,6 @@ Sales ReadSales(Database& db, const rules::RuleBook* book, const QString& compan
 }
 
 const common::PreparedAhead kReadCash(QStringLiteral("select 现金 from 记录现金 where 公司=? order by 序号 limit 1"));
-const common::PreparedAhead kReadLineProducts(
-    QStringLiteral("select 在线产品 from 可视生产线 where 公司=? and 在线产品<>'无'"));
-const common::PreparedAhead kReadOwnFactories(
-    QStringLiteral("select 厂房类型 from 记录厂房 where 公司=? and 厂房方式='购买' order by 序号"));
 
 }  // namespace
 
@@ -161,10 +164,7 @@ double GetCash(Database& db, const QString& company) { return common::LeadingNum
 double GetReceivables(Database& db, const QString& company) { return ReadCompanyFigures(db, company).receivables; }
 
 double GetWorkInProgressValue(Database& db, const rules::RuleBook& book, const QString& company) {
-  double total = 0;
-  for (const common::TextRow& row : db.query(kReadLineProducts, {company}))
-    total += book.ProductRules.直接成本(row.value(0)).number();
-  return total;
+  return ReadBalanceRecords(db, &book, company).workInProgress;
 }
 
 double GetFinishedGoodsValue(Database& db, const rules::RuleBook& book, const QString& company) {
@@ -176,21 +176,26 @@ double GetRawMaterialValue(Database& db, const rules::RuleBook& book, const QStr
 }
 
 double GetBuildingsValue(Database& db, const rules::RuleBook& book, const QString& company) {
-  double total = 0;
-  for (const common::TextRow& row : db.query(kReadOwnFactories, {company}))
-    total += book.FactoryRules.厂房买价(row.value(0)).number();
-  return total;
+  return ReadBalanceRecords(db, &book, company).buildings;
 }
 
-double GetMachinesValue(Database& db, const QString& company) { return ReadLineValues(db, company).machines; }
+double GetMachinesValue(Database& db, const QString& company) {
+  return ReadBalanceRecords(db, nullptr, company).machines;
+}
 
-double GetConstructionValue(Database& db, const QString& company) { return ReadLineValues(db, company).construction; }
+double GetConstructionValue(Database& db, const QString& company) {
+  return ReadBalanceRecords(db, nullptr, company).construction;
+}
 
-double GetLongTermLoans(Database& db, const QString& company) { return ReadDebts(db, company).longTerm; }
+double GetLongTermLoans(Database& db, const QString& company) {
+  return ReadBalanceRecords(db, nullptr, company).longTerm;
+}
 
-double GetShortTermLoans(Database& db, const QString& company) { return ReadDebts(db, company).shortTerm; }
+double GetShortTermLoans(Database& db, const QString& company) {
+  return ReadBalanceRecords(db, nullptr, company).shortTerm;
+}
 
-double GetPayables(Database& db, const QString& company) { return ReadDebts(db, company).payables; }
+double GetPayables(Database& db, const QString& company) { return ReadBalanceRecords(db, nullptr, company).payables; }
 
 double GetShareCapital(Database& db, const QString& company) { return ReadCompanyFigures(db, company).shareCapital; }
 
@@ -253,19 +258,18 @@ double SumExpensesByItem(Database& db, const QString& company, int64_t /*year*/,
 double FillBalanceItemsFromRecords(common::Database& db, const rules::RuleBook& book, const QString& company,
                                    StatementTable& b, int col) {
   const CompanyFigures figures = ReadCompanyFigures(db, company);
-  const LineValues lines = ReadLineValues(db, company);
-  const Debts debts = ReadDebts(db, company);
+  const BalanceRecords records = ReadBalanceRecords(db, &book, company);
   b.setNumber(2, col, figures.cash);
   b.setNumber(3, col, figures.receivables);
-  b.setNumber(4, col, GetWorkInProgressValue(db, book, company));
+  b.setNumber(4, col, records.workInProgress);
   b.setNumber(5, col, FinishedGoodsValue(book, figures));
   b.setNumber(6, col, RawMaterialValue(book, figures));
-  b.setNumber(9, col, GetBuildingsValue(db, book, company));
-  b.setNumber(10, col, lines.machines);
-  b.setNumber(11, col, lines.construction);
-  b.setNumber(2, col + 3, debts.longTerm);
-  b.setNumber(3, col + 3, debts.shortTerm);
-  b.setNumber(4, col + 3, debts.payables);
+  b.setNumber(9, col, records.buildings);
+  b.setNumber(10, col, records.machines);
+  b.setNumber(11, col, records.construction);
+  b.setNumber(2, col + 3, records.longTerm);
+  b.setNumber(3, col + 3, records.shortTerm);
+  b.setNumber(4, col + 3, records.payables);
   return figures.shareCapital;
 }
 
