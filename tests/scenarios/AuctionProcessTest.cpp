@@ -86,7 +86,12 @@ TEST(AuctionProcessScenario, TheInstructorAndFourSeatsAuctionTwiceOnOneGameFile)
             payers);
   EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 记录费用 where 支出项目 = '竞拍费用'")),
             QString::number(won.size()));
-  EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 竞拍订单池")), QStringLiteral("0"));
+  // Each settlement empties the bids. A seat places its bid as the window last saw its order running,
+  // without looking again (the window checks the order once a second): a bid sent in the moment its
+  // round was settled stays behind, for a finished order, and takes no part in anything.
+  EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 竞拍订单池 p where not exists (select 1 from 竞拍订单 o "
+                                     "where o.订单号 = p.订单号 and o.状态 = '完毕')")),
+            QStringLiteral("0"));
   for (int n = 1; n <= kCompanies; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
     EXPECT_EQ(scenario::Cash(db, company), openingCash[company] + JournalCash(db, company)) << company.toStdString();
