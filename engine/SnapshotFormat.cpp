@@ -44,6 +44,17 @@ char* PutEscaped(char* p, char c) {
   return p;
 }
 
+// UTF-8 text quoted as a field, appended.
+void AppendQuotedUtf8(std::string& out, const char* utf8, qsizetype size) {
+  const size_t start = out.size();
+  out.resize(start + 2 * static_cast<size_t>(size) + 2);
+  char* p = out.data() + start;
+  *p++ = '"';
+  for (qsizetype i = 0; i < size; ++i) p = PutEscaped(p, utf8[i]);
+  *p++ = '"';
+  out.resize(static_cast<size_t>(p - out.data()));
+}
+
 // A text quoted as a field, appended as UTF-8. The escaped marks are ASCII and a UTF-8 sequence
 // never holds an ASCII byte, so the text is encoded and escaped in one pass straight into out.
 void AppendQuoted(std::string& out, QStringView text) {
@@ -53,12 +64,7 @@ void AppendQuoted(std::string& out, QStringView text) {
   if (std::any_of(in, in + n, [](char16_t c) { return QChar::isSurrogate(c); })) {
     // A surrogate (a pair, or one alone that the encoder replaces) takes Qt's own encoder.
     const QByteArray utf8 = text.toUtf8();
-    out.resize(start + 2 * static_cast<size_t>(utf8.size()) + 2);
-    char* p = out.data() + start;
-    *p++ = '"';
-    for (const char c : utf8) p = PutEscaped(p, c);
-    *p++ = '"';
-    out.resize(static_cast<size_t>(p - out.data()));
+    AppendQuotedUtf8(out, utf8.constData(), utf8.size());
     return;
   }
   // At most three bytes a unit (an escape takes two): room made once, the unused tail cut off.
@@ -281,13 +287,7 @@ void AppendSnapshotCell(std::string& out, const common::CellView& cell, common::
     // A text is UTF-8 already: copied with its escapes (one that is not valid UTF-8 takes the
     // general way, which writes what the driver would have made of it).
     if (cell.kind == Kind::Text && QUtf8StringView(cell.text, cell.size).isValidUtf8()) {
-      const size_t start = out.size();
-      out.resize(start + 2 * static_cast<size_t>(cell.size) + 2);
-      char* p = out.data() + start;
-      *p++ = '"';
-      for (qsizetype i = 0; i < cell.size; ++i) p = PutEscaped(p, cell.text[i]);
-      *p++ = '"';
-      out.resize(static_cast<size_t>(p - out.data()));
+      AppendQuotedUtf8(out, cell.text, cell.size);
       return;
     }
     if (cell.kind == Kind::Value) {
