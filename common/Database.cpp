@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "common/Numbers.h"
+#include "common/PostgresStatements.h"
 #include "common/PreparedAhead.h"
 #include "common/Schema.h"
 #include "common/SqliteStatements.h"
@@ -93,7 +94,7 @@ struct Database::Prepared {
   std::unique_ptr<QSqlQuery> oneShot;                         // the last statement run without values
   std::unordered_map<QString, TextRows> readThisTransaction;  // queryOncePerTransaction
   TextRows readNow;                                           // the same outside a transaction
-  std::unique_ptr<SqliteStatements> sqlite;                   // the embedded game's statements
+  std::unique_ptr<DirectStatements> direct;                   // statements run on the backend's library
 };
 
 Database::Database(DbSettings settings)
@@ -138,9 +139,13 @@ bool Database::open(QString* error) {
       }
       if (ok) {
         dialect_.finishOpening(db);
-        if (backend() == Backend::Postgres) prepareAhead(db);
         if (sqlite3* handle = backend() == Backend::Sqlite ? SqliteHandle(db) : nullptr)
-          prepared_->sqlite = std::make_unique<SqliteStatements>(handle);
+          prepared_->direct = std::make_unique<SqliteStatements>(handle);
+        if (PGconn* handle = backend() == Backend::Postgres ? PostgresHandle(db) : nullptr) {
+          auto statements = std::make_unique<PostgresStatements>(handle);
+          prepareAhead(*statements);
+          prepared_->direct = std::move(statements);
+        }
         if (error) error->clear();
         return true;
       }
@@ -162,35 +167,35 @@ bool Database::isOpen() const {
 // with every value null (it finds no row; the updates in a transaction that is undone): the server
 // plans a prepared statement at its first run and a new connection learns each table's layout at
 // its first use, work that would otherwise fall into the first step change of every team at once.
-void Database::prepareAhead(QSqlDatabase& db) {
-  const QVariant null(QMetaType::fromType<QString>());
-  const auto runWithNulls = [&](QSqlQuery& q, const QString& sql) {
-    for (int i = 0; i < PlaceholderCount(sql); ++i) q.bindValue(i, null);
-    q.exec();
-    q.finish();
+void Database::prepareAhead(PostgresStatements& statements) {
+  const auto runWithNulls = [&](const QString& sql) {
+    try {
+      statements.run(sql, QVariantList(PlaceholderCount(sql), QVariant(QMetaType::fromType<QString>())), nullptr);
+    } catch (const DbError&) {
+    }
   };
-  std::vector<std::pair<QString, QSqlQuery*>> changes;
+  QStringList changes;
   for (const QString& sql : StatementsPreparedAhead(backend())) {
-    if (prepared_->statements.size() >= Prepared::kMaxStatements) break;
-    auto q = std::make_unique<QSqlQuery>(db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql)) break;
-    if (sql.startsWith(QLatin1String("select "), Qt::CaseInsensitive)) runWithNulls(*q, sql);
-    const auto [kept, isNew] = prepared_->statements.emplace(sql, std::move(q));
+    if (!statements.prepare(sql, nullptr)) break;
+    if (sql.startsWith(QLatin1String("select "), Qt::CaseInsensitive)) runWithNulls(sql);
     const qsizetype where = sql.indexOf(QLatin1String(" where "), 0, Qt::CaseInsensitive);
-    if (isNew && sql.startsWith(QLatin1String("update "), Qt::CaseInsensitive) && where > 0 &&
-        sql.indexOf(QLatin1Char('?'), where) > 0)
-      changes.emplace_back(sql, kept->second.get());
+    if (sql.startsWith(QLatin1String("update "), Qt::CaseInsensitive) && where > 0 &&
+        sql.indexOf(QLatin1Char('?'), where) > 0 && !changes.contains(sql))
+      changes << sql;
   }
   // The updates of play pick their rows by company or number: with nulls they find none, and the
   // transaction is undone whatever they did.
-  if (changes.empty() || !db.transaction()) return;
-  for (auto& [sql, q] : changes) runWithNulls(*q, sql);
-  db.rollback();
+  if (changes.isEmpty()) return;
+  try {
+    statements.run(dialect_.beginTransaction(), {}, nullptr);
+    for (const QString& sql : changes) runWithNulls(sql);
+    statements.run(QStringLiteral("rollback"), {}, nullptr);
+  } catch (const DbError&) {
+  }
 }
 
 void Database::close() {
-  prepared_->sqlite.reset();
+  prepared_->direct.reset();
   prepared_->statements.clear();
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
@@ -234,9 +239,9 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
-  if (prepared_->sqlite) {
+  if (prepared_->direct) {
     ++statementsSent;
-    return prepared_->sqlite->run(sql, bindableValues(params), nullptr);
+    return prepared_->direct->run(sql, bindableValues(params), nullptr);
   }
   QSqlQuery& q = run(sql, params);
   const int affected = q.numRowsAffected();
@@ -246,9 +251,9 @@ int Database::execute(const QString& sql, const QVariantList& params) {
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
   QVector<ValueRow> rows;
-  if (prepared_->sqlite) {
+  if (prepared_->direct) {
     ++statementsSent;
-    prepared_->sqlite->run(sql, bindableValues(params), &rows);
+    prepared_->direct->run(sql, bindableValues(params), &rows);
     return rows;
   }
   QSqlQuery& q = run(sql, params);
@@ -265,9 +270,9 @@ QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& 
 }
 
 void Database::readRows(const QString& sql, const QVariantList& params, const RowVisitor& row) {
-  if (prepared_->sqlite) {
+  if (prepared_->direct) {
     ++statementsSent;
-    prepared_->sqlite->visit(sql, bindableValues(params), row);
+    prepared_->direct->visit(sql, bindableValues(params), row);
     return;
   }
   QVector<CellView> cells;

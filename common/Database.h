@@ -18,6 +18,8 @@ class QSqlQuery;
 
 namespace common {
 
+class PostgresStatements;
+
 // Why a game database cannot be opened when there is none (the embedded file is missing or empty).
 inline const QString kNoGameDatabase = QStringLiteral("没有发现标准数据库,请使用数据恢复功能!");
 // A statement on a connection that is not open.
@@ -118,7 +120,7 @@ class Database {
   QVariantList insertValues(const QString& table, const QVector<Column>& columns, const QVariantList& values) const;
   // The executed statement; it stays owned by this connection (valid until the next run).
   QSqlQuery& run(const QString& sql, const QVariantList& params);
-  void prepareAhead(QSqlDatabase& db);
+  void prepareAhead(PostgresStatements& statements);
   struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;
   Dialect dialect_;

@@ -11,19 +11,6 @@
 namespace common {
 namespace {
 
-// Null as the driver binds it: an empty variant, or a null text or byte array inside one.
-bool BoundAsNull(const QVariant& value) {
-  if (value.isNull()) return true;
-  switch (value.typeId()) {
-    case QMetaType::QString:
-      return static_cast<const QString*>(value.constData())->isNull();
-    case QMetaType::QByteArray:
-      return static_cast<const QByteArray*>(value.constData())->isNull();
-    default:
-      return false;
-  }
-}
-
 int BindText(sqlite3_stmt* statement, int at, const QString& value) {
   const QByteArray text = value.toUtf8();
   return sqlite3_bind_text64(statement, at, text.constData(), static_cast<sqlite3_uint64>(text.size()),

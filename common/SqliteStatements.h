@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "common/Database.h"
+#include "common/DirectStatements.h"
 
 class QSqlDatabase;
 struct sqlite3;
@@ -21,19 +22,19 @@ namespace common {
 // The SQLite handle under a Qt connection; null when the connection is no open SQLite connection.
 sqlite3* SqliteHandle(QSqlDatabase& connection);
 
-class SqliteStatements {
+class SqliteStatements : public DirectStatements {
  public:
   explicit SqliteStatements(sqlite3* db) : db_(db) {}
-  ~SqliteStatements() { clear(); }
+  ~SqliteStatements() override { clear(); }
   SqliteStatements(const SqliteStatements&) = delete;
   SqliteStatements& operator=(const SqliteStatements&) = delete;
 
   // Runs one statement ("?" marks the values) and appends its rows to *rows when given. Returns the
   // number of rows it changed. A statement with values is prepared once and kept; one without is
   // prepared for this run only (it may carry its values in its text). Failures raise DbError.
-  int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows);
+  int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) override;
   // Hands each row to `row` where SQLite holds it (a null as Null, never a Value but for a blob).
-  void visit(const QString& sql, const QVariantList& params, const RowVisitor& row);
+  void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) override;
   // Finalizes every kept statement (before the connection closes).
   void clear();
 

@@ -5,7 +5,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6opengl6-dev
-  libxlsxwriter-dev libsodium-dev libsqlite3-dev
+  libxlsxwriter-dev libsodium-dev libsqlite3-dev libpq-dev
   postgresql
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth xdotool

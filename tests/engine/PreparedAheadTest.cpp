@@ -31,10 +31,10 @@ TEST_P(PreparedAheadTest, ReadsAndUpdatesArePlannedAtLoginAndChangeNothing) {
     return connection->scalar(QStringLiteral("select count(*) from pg_prepared_statements where ") + condition)
         .toLongLong();
   };
-  const QString readsAndUpdates = QStringLiteral("statement ~* ' as (select|update) '");
+  const QString readsAndUpdates = QStringLiteral("statement ~* '^(select|update) '");
   EXPECT_GT(count(readsAndUpdates), 20);
   EXPECT_EQ(count(readsAndUpdates + QStringLiteral(" and generic_plans = 0")), 0);
-  EXPECT_EQ(count(QStringLiteral("statement ~* ' as insert ' and generic_plans > 0")), 0);
+  EXPECT_EQ(count(QStringLiteral("statement ~* '^insert ' and generic_plans > 0")), 0);
   EXPECT_EQ(db().query(QStringLiteral("select 公司, 现金 from 记录现金 order by 序号")), cashBefore);
 }
 

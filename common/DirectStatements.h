@@ -1,0 +1,37 @@
+#pragma once
+// Statements run straight on the backend's own library, under the Qt connection that opened it
+// (common/SqliteStatements.h, common/PostgresStatements.h): both hand values over as Qt's driver for
+// the backend does.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include "common/Database.h"
+
+namespace common {
+
+// Null as Qt's drivers send it: an empty variant, or a null text or byte array inside one.
+inline bool BoundAsNull(const QVariant& value) {
+  if (value.isNull()) return true;
+  switch (value.typeId()) {
+    case QMetaType::QString:
+      return static_cast<const QString*>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+      return static_cast<const QByteArray*>(value.constData())->isNull();
+    default:
+      return false;
+  }
+}
+
+class DirectStatements {
+ public:
+  virtual ~DirectStatements() = default;
+  // Runs one statement ("?" marks the values) and appends its rows to *rows when given. Returns the
+  // number of rows it changed. Failures raise DbError.
+  virtual int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) = 0;
+  // Hands each row to `row` where the library holds it.
+  virtual void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,357 @@
+#include "common/PostgresStatements.h"
+
+#include <libpq-fe.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace common {
+namespace {
+
+// Type numbers of the server's built-in types (pg_type.oid; fixed since the server's first releases).
+enum Oid : unsigned {
+  kBool = 16,
+  kBytea = 17,
+  kInt8 = 20,
+  kInt2 = 21,
+  kInt4 = 23,
+  kOid = 26,
+  kFloat4 = 700,
+  kFloat8 = 701,
+  kDate = 1082,
+  kTime = 1083,
+  kTimestamp = 1114,
+  kTimestampTz = 1184,
+  kTimeTz = 1266,
+  kNumeric = 1700,
+};
+
+// The type Qt's driver gives a column of the server's type.
+QMetaType TypeOf(unsigned oid) {
+  switch (oid) {
+    case kBool:
+      return QMetaType::fromType<bool>();
+    case kInt8:
+      return QMetaType::fromType<qlonglong>();
+    case kInt2:
+    case kInt4:
+    case kOid:
+      return QMetaType::fromType<int>();
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+      return QMetaType::fromType<double>();
+    case kBytea:
+      return QMetaType::fromType<QByteArray>();
+    case kDate:
+      return QMetaType::fromType<QDate>();
+    case kTime:
+    case kTimeTz:
+      return QMetaType::fromType<QTime>();
+    case kTimestamp:
+    case kTimestampTz:
+      return QMetaType::fromType<QDateTime>();
+    default:
+      return QMetaType::fromType<QString>();
+  }
+}
+
+// A number as the server writes it ("NaN", "Infinity" and "-Infinity" included), read whatever the
+// program's locale.
+double RealOf(const char* text, int size) {
+  double value = 0;
+  const char* end = text + size;
+  if (std::from_chars(text, end, value).ec == std::errc()) return value;
+  if (size > 0 && text[0] == '-') return -std::numeric_limits<double>::infinity();
+  if (size > 0 && (text[0] == 'I' || text[0] == 'i')) return std::numeric_limits<double>::infinity();
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+qint64 IntegerOf(const char* text, int size) {
+  qint64 value = 0;
+  std::from_chars(text, text + size, value);
+  return value;
+}
+
+QByteArray BytesOf(const char* text) {
+  size_t size = 0;
+  unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+  if (!bytes) return QByteArray("");
+  QByteArray copy(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  PQfreemem(bytes);
+  return copy;
+}
+
+// A value of the result as Qt's driver hands it over.
+QVariant ValueOf(const PGresult* result, int row, int column) {
+  const unsigned oid = PQftype(result, column);
+  if (PQgetisnull(result, row, column)) return QVariant(TypeOf(oid));
+  const char* text = PQgetvalue(result, row, column);
+  const int size = PQgetlength(result, row, column);
+  switch (oid) {
+    case kBool:
+      return QVariant(text[0] == 't');
+    case kInt8: {
+      // The driver reads a bigint that is not negative as unsigned.
+      if (size > 0 && text[0] == '-') return QVariant(static_cast<qlonglong>(IntegerOf(text, size)));
+      qulonglong value = 0;
+      std::from_chars(text, text + size, value);
+      return QVariant(value);
+    }
+    case kInt2:
+    case kInt4:
+    case kOid:
+      return QVariant(static_cast<int>(IntegerOf(text, size)));
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+      return QVariant(RealOf(text, size));
+    case kBytea:
+      return QVariant(BytesOf(text));
+    case kDate:
+      return QVariant(QDate::fromString(QString::fromLatin1(text, size), Qt::ISODate));
+    case kTime:
+    case kTimeTz:
+      return QVariant(QTime::fromString(QString::fromLatin1(text, size), Qt::ISODateWithMs));
+    case kTimestamp:
+    case kTimestampTz:
+      return QVariant(QDateTime::fromString(QString::fromLatin1(text, size), Qt::ISODateWithMs));
+    default:
+      return QVariant(QString::fromUtf8(text, size));
+  }
+}
+
+// The statement with "?" marks as the server numbers them ($1, $2, ...); marks in quoted texts stay.
+QByteArray NumberedMarks(const QString& sql) {
+  QString numbered;
+  numbered.reserve(sql.size() + 16);
+  bool quoted = false;
+  int mark = 0;
+  for (const QChar c : sql) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (c == QLatin1Char('?') && !quoted) {
+      numbered += QLatin1Char('$') + QString::number(++mark);
+      continue;
+    }
+    numbered += c;
+  }
+  return numbered.toUtf8();
+}
+
+// A number as the server reads the driver's literal of it: the shortest digits that give the double
+// back, written out without an exponent (-1e-07 is -0.0000001; a numeric read as text says so).
+QByteArray DecimalText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (value == 0) return "0";
+  char scientific[32];
+  const auto written = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+  const std::string_view text(scientific, static_cast<size_t>(written.ptr - scientific));
+  const size_t e = text.find('e');
+  const bool negative = text.front() == '-';
+  QByteArray digits;
+  for (const char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  const int point = exponent + 1;  // digits before the decimal point
+  QByteArray out = negative ? "-" : "";
+  if (point <= 0)
+    out += "0." + QByteArray(-point, '0') + digits;
+  else if (point >= digits.size())
+    out += digits + QByteArray(point - digits.size(), '0');
+  else
+    out += digits.left(point) + "." + digits.mid(point);
+  return out;
+}
+
+// The values as the server receives them: each the text of the literal the driver would write,
+// null as no value.
+struct SentValues {
+  explicit SentValues(const QVariantList& params) {
+    texts.reserve(params.size());
+    for (const QVariant& value : params) {
+      if (BoundAsNull(value)) {
+        texts.emplace_back();
+        continue;
+      }
+      switch (value.typeId()) {
+        case QMetaType::QByteArray:
+          // The driver's literal: the bytes in hex, which the server reads as those bytes into a
+          // bytea and as the hex text into a text.
+          texts.push_back("\\x" + value.toByteArray().toHex());
+          break;
+        case QMetaType::Bool:
+          texts.emplace_back(value.toBool() ? "true" : "false");
+          break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::LongLong:
+          texts.push_back(QByteArray::number(value.toLongLong()));
+          break;
+        case QMetaType::UShort:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+          texts.push_back(QByteArray::number(value.toULongLong()));
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          texts.push_back(DecimalText(value.toDouble()));
+          break;
+        case QMetaType::QDateTime:
+          texts.push_back(value.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
+          break;
+        case QMetaType::QDate:
+          texts.push_back(value.toDate().toString(Qt::ISODate).toUtf8());
+          break;
+        case QMetaType::QTime:
+          texts.push_back(value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8());
+          break;
+        default:
+          texts.push_back(value.toString().toUtf8());
+      }
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const bool null = BoundAsNull(params[static_cast<int>(i)]);
+      values.push_back(null ? nullptr : texts[i].constData());
+    }
+  }
+  int count() const { return static_cast<int>(values.size()); }
+  std::vector<QByteArray> texts;
+  std::vector<const char*> values;
+};
+
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+QString ErrorOf(PGconn* connection, const PGresult* result) {
+  QString text = result ? QString::fromUtf8(PQresultErrorMessage(result)).simplified() : QString();
+  if (text.isEmpty()) text = QString::fromUtf8(PQerrorMessage(connection)).simplified();
+  return text;
+}
+
+}  // namespace
+
+PGconn* PostgresHandle(QSqlDatabase& connection) {
+  const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+  // The driver names the type by its struct ("pg_conn*").
+  if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+    return nullptr;
+  return *static_cast<PGconn* const*>(handle.constData());
+}
+
+bool PostgresStatements::prepare(const QString& sql, QString* error) {
+  if (names_.count(sql)) return true;
+  const std::string name = "mx" + std::to_string(++named_);
+  const Result prepared(PQprepare(connection_, name.c_str(), NumberedMarks(sql).constData(), 0, nullptr), &PQclear);
+  if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+    if (error) *error = ErrorOf(connection_, prepared.get());
+    return false;
+  }
+  names_.emplace(sql, name);
+  return true;
+}
+
+PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& params) {
+  auto found = names_.find(sql);
+  if (found == names_.end() && !params.isEmpty() && names_.size() < kMaxStatements) {
+    QString refused;
+    if (!prepare(sql, &refused)) throw DbError(refused);
+    found = names_.find(sql);
+  }
+  const SentValues sent(params);
+  PGresult* result = nullptr;
+  if (found != names_.end())
+    result = PQexecPrepared(connection_, found->second.c_str(), sent.count(), sent.values.data(), nullptr, nullptr, 0);
+  else if (params.isEmpty())
+    result = PQexec(connection_, sql.toUtf8().constData());
+  else
+    result = PQexecParams(connection_, NumberedMarks(sql).constData(), sent.count(), nullptr, sent.values.data(),
+                          nullptr, nullptr, 0);
+  switch (PQresultStatus(result)) {
+    case PGRES_COMMAND_OK:
+    case PGRES_TUPLES_OK:
+    case PGRES_EMPTY_QUERY:
+      return result;
+    default:
+      break;
+  }
+  const QString message = ErrorOf(connection_, result);
+  PQclear(result);
+  if (found != names_.end()) names_.erase(found);  // prepared anew next time (the tables may have changed)
+  throw DbError(message);
+}
+
+int PostgresStatements::run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) {
+  const Result result(exec(sql, params), &PQclear);
+  if (rows) {
+    const int count = PQntuples(result.get());
+    const int columns = PQnfields(result.get());
+    rows->reserve(rows->size() + count);
+    for (int r = 0; r < count; ++r) {
+      QVariantList row;
+      row.reserve(columns);
+      for (int c = 0; c < columns; ++c) row.append(ValueOf(result.get(), r, c));
+      rows->append(std::move(row));
+    }
+  }
+  return QByteArray(PQcmdTuples(result.get())).toInt();
+}
+
+void PostgresStatements::visit(const QString& sql, const QVariantList& params, const RowVisitor& row) {
+  const Result result(exec(sql, params), &PQclear);
+  const PGresult* r = result.get();
+  const int count = PQntuples(r);
+  const int columns = PQnfields(r);
+  QVector<CellView> cells(columns);
+  QVector<QVariant> values(columns);
+  for (int at = 0; at < count; ++at) {
+    for (int c = 0; c < columns; ++c) {
+      CellView& cell = cells[c];
+      cell = CellView();
+      if (PQgetisnull(r, at, c)) continue;
+      const char* text = PQgetvalue(r, at, c);
+      const int size = PQgetlength(r, at, c);
+      switch (PQftype(r, c)) {
+        case kInt8:
+        case kInt2:
+        case kInt4:
+        case kOid:
+          cell.kind = CellView::Kind::Integer;
+          cell.integer = IntegerOf(text, size);
+          break;
+        case kFloat4:
+        case kFloat8:
+        case kNumeric:
+          cell.kind = CellView::Kind::Real;
+          cell.real = RealOf(text, size);
+          break;
+        case kBool:
+        case kBytea:
+        case kDate:
+        case kTime:
+        case kTimeTz:
+        case kTimestamp:
+        case kTimestampTz:
+          values[c] = ValueOf(r, at, c);
+          cell.kind = CellView::Kind::Value;
+          cell.value = &values[c];
+          break;
+        default:
+          cell.kind = CellView::Kind::Text;
+          cell.text = text;
+          cell.size = size;
+      }
+    }
+    row(cells.constData(), columns);
+  }
+}
+
+}  // namespace common

@@ -1,0 +1,55 @@
+#pragma once
+// A server game's statements run straight on libpq. Qt's driver sends each prepared statement as
+// the text "EXECUTE name (values)" and reads its rows one result at a time, each value through a
+// QString; in the step snapshot's read of a few hundred rows that cost three times the server's own
+// work. Values come back as the driver hands them over (int2 and int4 as int, int8 as qlonglong or,
+// not negative, qulonglong, numeric and floats as double, bool as bool, bytea as QByteArray, dates
+// and times as Qt's types, other types as QString; a null as a null of the column's type), and
+// values are sent as the texts the server makes of the driver's literals (numbers without an
+// exponent, bytes in hex). One difference stays: the driver's numbers and truth values are typed
+// literals, which the server casts (2.5 into an integer column is 3); sent as text, a number that
+// is not whole is refused by an integer column. The program binds whole numbers as integers.
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <string>
+#include <unordered_map>
+
+#include "common/Database.h"
+#include "common/DirectStatements.h"
+
+class QSqlDatabase;
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace common {
+
+// The libpq connection under a Qt connection; null when the connection is no open server connection.
+PGconn* PostgresHandle(QSqlDatabase& connection);
+
+class PostgresStatements : public DirectStatements {
+ public:
+  explicit PostgresStatements(PGconn* connection) : connection_(connection) {}
+  PostgresStatements(const PostgresStatements&) = delete;
+  PostgresStatements& operator=(const PostgresStatements&) = delete;
+
+  // A statement prepared ahead, or one with values, runs prepared (kept, at most kMaxStatements;
+  // beyond that it is sent with its values each time); one without values is sent as it is (it
+  // may carry several statements).
+  int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) override;
+  // Hands each row to `row` where libpq holds it: a null as Null, whole numbers as Integer, numeric
+  // and floats as Real, texts as Text; a bool, bytes, a date or a time as Value.
+  void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) override;
+  // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
+  bool prepare(const QString& sql, QString* error);
+
+ private:
+  static constexpr size_t kMaxStatements = 256;
+  // The statement's result; raises DbError when it failed.
+  PGresult* exec(const QString& sql, const QVariantList& params);
+  PGconn* connection_;
+  std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name
+  int named_ = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,197 @@
+// A server game's statements run on libpq without Qt's driver: what they read and send must be what
+// the driver would read and send, value for value and type for type.
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+#include <functional>
+
+#include "common/PostgresStatements.h"
+#include "tests/support/GameDb.h"
+
+using namespace common;
+
+namespace {
+
+const QString kDriverConnection = QStringLiteral("driver-reference");
+
+// Runs `use` with a connection of Qt's driver of its own to the test's game database.
+void WithTheDriver(const DbSettings& settings, const std::function<void(QSqlDatabase&)>& use) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kDriverConnection);
+    Dialect(Backend::Postgres).configureConnection(db, settings);
+    ASSERT_TRUE(db.open());
+    // The game's connections reach libpq the same way: without it they would run on the driver.
+    ASSERT_NE(PostgresHandle(db), nullptr);
+    use(db);
+  }
+  QSqlDatabase::removeDatabase(kDriverConnection);
+}
+
+// The statement's rows through Qt's driver; false when it fails.
+bool Read(QSqlDatabase& db, const QString& sql, const QVariantList& params, QVector<ValueRow>* rows) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) return false;
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+  if (!q.exec()) return false;
+  while (q.next()) {
+    ValueRow row;
+    for (int c = 0; c < q.record().count(); ++c) row << q.value(c);
+    rows->append(row);
+  }
+  return true;
+}
+
+void ExpectSameValues(const ValueRow& raw, const ValueRow& driver, const QString& what) {
+  ASSERT_EQ(raw.size(), driver.size()) << what.toStdString();
+  for (int c = 0; c < raw.size(); ++c) {
+    EXPECT_EQ(raw[c].typeId(), driver[c].typeId()) << what.toStdString() << " column " << c;
+    EXPECT_EQ(raw[c].isNull(), driver[c].isNull()) << what.toStdString() << " column " << c;
+    const bool bothNaN =
+        raw[c].typeId() == QMetaType::Double && std::isnan(raw[c].toDouble()) && std::isnan(driver[c].toDouble());
+    if (!bothNaN)
+      EXPECT_EQ(raw[c], driver[c]) << what.toStdString() << " column " << c << ": " << ValueToText(raw[c]).toStdString()
+                                   << " / " << ValueToText(driver[c]).toStdString();
+  }
+}
+
+class PostgresStatementsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::PostgresAvailable()) GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
+    game_ = std::make_unique<testsupport::GameDb>(Backend::Postgres);
+  }
+  std::unique_ptr<testsupport::GameDb> game_;
+};
+
+// Values of every type the game's statements read, nulls of each type, an aggregate and a statement
+// without values; and each row handed to a reader holds the same values.
+TEST_F(PostgresStatementsTest, ValuesAreReadAsQtsDriverReadsThem) {
+  const QString stored = QStringLiteral(
+      "select null, 12, cast(-5 as smallint), cast(9007199254740993 as bigint), cast(-3 as bigint), "
+      "cast(-3.25 as numeric), cast(0.1 as numeric), cast(123456789.125 as numeric(18,3)), cast(1e300 as float8), "
+      "cast('NaN' as numeric), cast('-Infinity' as float8), '现金 ''R1''', cast('' as varchar), "
+      "cast(E'\\\\x00ff27' as bytea), cast('' as bytea), true, false, date '2026-12-14', "
+      "timestamp '2026-12-14 05:06:07.123', time '05:06:07', cast(null as numeric), cast(null as text), "
+      "cast(null as bytea), cast(null as boolean), cast(null as integer), cast(null as bigint) "
+      "union all select 1, count(*), 2, 3, 4, sum(序号), 6, 7, 8, 9, 10, '11', '12', null, null, null, null, null, "
+      "null, null, null, null, null, null, null, null from 业务链");
+  Database& db = game_->db();
+  const QVector<ValueRow> raw = db.queryValues(stored);
+  QVector<ValueRow> viewed;
+  db.readRows(stored, {}, [&](const CellView* cells, int count) {
+    ValueRow row;
+    for (int c = 0; c < count; ++c) row << CellValue(cells[c]);
+    viewed << row;
+  });
+  WithTheDriver(game_->settings(), [&](QSqlDatabase& driver) {
+    QVector<ValueRow> reference;
+    ASSERT_TRUE(Read(driver, stored, {}, &reference));
+    ASSERT_EQ(raw.size(), reference.size());
+    for (int r = 0; r < raw.size(); ++r) {
+      ExpectSameValues(raw[r], reference[r], QStringLiteral("row %1").arg(r));
+      // A cell is its value; only the integer's width and a null's type are not told apart.
+      for (int c = 0; c < raw[r].size(); ++c) {
+        EXPECT_EQ(viewed[r][c].isNull(), reference[r][c].isNull()) << r << "," << c;
+        EXPECT_EQ(ValueToText(viewed[r][c]), ValueToText(reference[r][c])) << r << "," << c;
+      }
+    }
+  });
+}
+
+// Values of every kind sent into text, numeric, integer and bytea columns are stored as the driver
+// stores them, and a statement that only echoes its value gives it back as the driver's does.
+TEST_F(PostgresStatementsTest, ValuesAreSentAsQtsDriverSendsThem) {
+  Database& db = game_->db();
+  db.execute(QStringLiteral("create table 参照 (序 integer, 文本 text, 数 numeric, 整数 integer, 字节 bytea)"));
+  const QVariantList sent = {QVariant(),
+                             QVariant(QMetaType::fromType<QString>()),
+                             QString(),
+                             QStringLiteral(""),
+                             QStringLiteral("原材料 'R1' \"甲\" \\ ?"),
+                             QStringLiteral("12.50"),
+                             5,
+                             -7,
+                             Q_INT64_C(9007199254740993),
+                             2.5,
+                             0.1,
+                             -1e-7,
+                             1e20,
+                             -0.0,
+                             1.0 / 3,
+                             true,
+                             QByteArray("a\0b'\\", 5),
+                             QByteArray(),
+                             QByteArray("")};
+  const QStringList columns = {QStringLiteral("文本"), QStringLiteral("数"), QStringLiteral("整数"),
+                               QStringLiteral("字节")};
+  WithTheDriver(game_->settings(), [&](QSqlDatabase& driver) {
+    int row = 0;
+    for (const QVariant& value : sent) {
+      for (const QString& column : columns) {
+        const QString insert = QStringLiteral("insert into 参照 (序, %1) values (?, ?)").arg(column);
+        const int ours = ++row, theirs = ++row;
+        bool oursStored = true;
+        try {
+          db.execute(insert, {ours, value});
+        } catch (const DbError&) {
+          oursStored = false;
+        }
+        QSqlQuery q(driver);
+        q.prepare(insert);
+        q.bindValue(0, theirs);
+        q.bindValue(1, value);
+        const bool theirsStored = q.exec();
+        const QString what = QStringLiteral("%1 into %2").arg(QString::fromLatin1(value.typeName()), column);
+        // The driver writes a number or a truth value as a typed literal: the server casts a number
+        // into an integer column (2.5 becomes 3) and refuses either in a bytes column. Sent as text,
+        // a number that is not whole is refused by an integer column and both are stored as their
+        // text's bytes; every other value is stored, or refused, alike.
+        const bool typedLiteral = IsNumericValue(value) || value.typeId() == QMetaType::Bool;
+        if (!typedLiteral || (column != QStringLiteral("整数") && column != QStringLiteral("字节")))
+          EXPECT_EQ(oursStored, theirsStored) << what.toStdString();
+        if (!oursStored || !theirsStored) continue;
+        QVector<ValueRow> stored;
+        const QString read = QStringLiteral("select %1 from 参照 where 序 = ?").arg(column);
+        ASSERT_TRUE(Read(driver, read, {ours}, &stored));
+        ASSERT_TRUE(Read(driver, read, {theirs}, &stored));
+        ExpectSameValues(stored[0], stored[1], what);
+      }
+      QVector<ValueRow> echoed;
+      const QString echo = QStringLiteral("select ?");
+      ASSERT_TRUE(Read(driver, echo, {value}, &echoed));
+      ExpectSameValues(db.queryValues(echo, {value}).value(0), echoed.value(0),
+                       QStringLiteral("echo of %1").arg(QString::fromLatin1(value.typeName())));
+    }
+  });
+}
+
+// A statement that fails inside a transaction raises DbError with the server's message; the
+// transaction is undone as a whole and the connection, and the same prepared statement, go on working.
+TEST_F(PostgresStatementsTest, AFailedStatementLeavesTheConnectionClean) {
+  Database& db = game_->db();
+  db.execute(QStringLiteral("create table 金额 (值 integer check (值 >= 0))"));
+  const QString insert = QStringLiteral("insert into 金额 values (?)");
+  try {
+    Transaction t(db);
+    EXPECT_EQ(db.execute(insert, {3}), 1);
+    db.execute(insert, {-1});
+    ADD_FAILURE() << "a refused row was stored";
+  } catch (const DbError& error) {
+    EXPECT_TRUE(error.message().contains(QStringLiteral("金额"))) << error.message().toStdString();
+  }
+  EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 金额")), "0");
+  EXPECT_EQ(db.execute(insert, {4}), 1);
+  EXPECT_EQ(db.execute(QStringLiteral("update 金额 set 值 = 值 + ? where 值 > ?"), {1, 0}), 1);
+  EXPECT_EQ(db.scalar(QStringLiteral("select sum(值) from 金额 where 值 > ?"), {0}), "5");
+  EXPECT_THROW(db.queryValues(QStringLiteral("select ? from 没有的表"), {1}), DbError);
+  EXPECT_THROW(db.queryValues(QStringLiteral("select ?, ?"), {1}), DbError);
+  // Several statements in one text without values, as a schema script sends them.
+  db.execute(QStringLiteral("insert into 金额 values (6); insert into 金额 values (7)"));
+  EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 金额")), "3");
+}
+
+}  // namespace
