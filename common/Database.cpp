@@ -283,6 +283,14 @@ void Database::readRows(const QString& sql, const QVariantList& params, const Ro
   }
 }
 
+void Database::readAhead(const QVector<StatementCall>& reads) {
+  if (!prepared_->direct) return;
+  QVector<StatementCall> bound;
+  bound.reserve(reads.size());
+  for (const StatementCall& read : reads) bound.append({read.sql, bindableValues(read.params)});
+  prepared_->direct->readAhead(bound);
+}
+
 QVariant CellValue(const CellView& cell) {
   switch (cell.kind) {
     case CellView::Kind::Null:

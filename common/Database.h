@@ -60,6 +60,11 @@ struct CellView {
 // The value as queryValues gives it.
 QVariant CellValue(const CellView& cell);
 using RowVisitor = std::function<void(const CellView* cells, int count)>;
+// A statement and its values.
+struct StatementCall {
+  QString sql;
+  QVariantList params;
+};
 
 class Database {
  public:
@@ -87,6 +92,11 @@ class Database {
   QVector<ValueRow> queryValues(const QString& sql, const QVariantList& params = {});
   // Hands each row to `row` as it is read.
   void readRows(const QString& sql, const QVariantList& params, const RowVisitor& row);
+  // Reads the caller is about to make, in any order. On a server the statements prepared ahead
+  // among them are sent together, in one round trip, and each one's rows are kept for the next
+  // queryValues (or query, readRows) of the same text with the same values; a statement that is no
+  // read drops whatever is kept. The embedded game reads each when it is asked for.
+  void readAhead(const QVector<StatementCall>& reads);
   // The names of the columns a statement returns (as the backend spells them).
   QStringList columnNames(const QString& sql);
   // First column of the first row as text, "" when there is no row.

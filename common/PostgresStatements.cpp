@@ -259,7 +259,49 @@ bool PostgresStatements::prepare(const QString& sql, QString* error) {
   return true;
 }
 
+void PostgresStatements::dropAhead() {
+  for (const Ahead& kept : ahead_) PQclear(kept.result);
+  ahead_.clear();
+}
+
+void PostgresStatements::readAhead(const QVector<StatementCall>& reads) {
+  dropAhead();
+  if (PQenterPipelineMode(connection_) != 1) return;
+  std::vector<const StatementCall*> sent;
+  for (const StatementCall& read : reads) {
+    const auto found = names_.find(read.sql);
+    if (found == names_.end()) continue;
+    const SentValues values(read.params);
+    if (PQsendQueryPrepared(connection_, found->second.c_str(), values.count(), values.values.data(), nullptr, nullptr,
+                            0) != 1)
+      break;
+    sent.push_back(&read);
+  }
+  const bool synced = PQpipelineSync(connection_) == 1;
+  // Each read's result, then the end of its results; a read that failed (and those after it) is
+  // not kept: run sends it again and reports what the server says.
+  for (const StatementCall* read : sent) {
+    PGresult* result = PQgetResult(connection_);
+    for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
+    if (PQresultStatus(result) == PGRES_TUPLES_OK)
+      ahead_.push_back({read->sql, read->params, result});
+    else
+      PQclear(result);
+  }
+  if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
+  PQexitPipelineMode(connection_);
+}
+
 PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& params) {
+  if (!ahead_.empty()) {
+    for (auto kept = ahead_.begin(); kept != ahead_.end(); ++kept)
+      if (kept->sql == sql && kept->params == params) {
+        PGresult* result = kept->result;
+        ahead_.erase(kept);
+        return result;
+      }
+    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) dropAhead();
+  }
   auto found = names_.find(sql);
   if (found == names_.end() && !params.isEmpty() && names_.size() < kMaxStatements) {
     QString refused;

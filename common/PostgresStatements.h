@@ -14,6 +14,7 @@
 #include <QVector>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/Database.h"
 #include "common/DirectStatements.h"
@@ -30,6 +31,7 @@ PGconn* PostgresHandle(QSqlDatabase& connection);
 class PostgresStatements : public DirectStatements {
  public:
   explicit PostgresStatements(PGconn* connection) : connection_(connection) {}
+  ~PostgresStatements() override { dropAhead(); }
   PostgresStatements(const PostgresStatements&) = delete;
   PostgresStatements& operator=(const PostgresStatements&) = delete;
 
@@ -40,6 +42,8 @@ class PostgresStatements : public DirectStatements {
   // Hands each row to `row` where libpq holds it: a null as Null, whole numbers as Integer, numeric
   // and floats as Real, texts as Text; a bool, bytes, a date or a time as Value.
   void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) override;
+  // Sends the reads prepared ahead in one pipeline and keeps their results (Database::readAhead).
+  void readAhead(const QVector<StatementCall>& reads) override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 
@@ -47,6 +51,13 @@ class PostgresStatements : public DirectStatements {
   static constexpr size_t kMaxStatements = 256;
   // The statement's result; raises DbError when it failed.
   PGresult* exec(const QString& sql, const QVariantList& params);
+  void dropAhead();
+  struct Ahead {
+    QString sql;
+    QVariantList params;
+    PGresult* result;
+  };
+  std::vector<Ahead> ahead_;  // results of reads sent ahead, not yet asked for
   PGconn* connection_;
   std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name
   int named_ = 0;

@@ -47,7 +47,9 @@ QString addIndex(Table& table, const QStringList& words) {
   index.columns = words.mid(1);
   for (const QString& column : index.columns)
     if (table.indexOf(column) < 0) return QStringLiteral("index on a column not defined above: ") + column;
-  index.name = (index.unique ? QStringLiteral("ux_") : covering ? QStringLiteral("cx_") : QStringLiteral("ix_")) +
+  index.name = (index.unique ? QStringLiteral("ux_")
+                : covering   ? QStringLiteral("cx_")
+                             : QStringLiteral("ix_")) +
                table.name + QLatin1Char('_') + index.columns.join(QLatin1Char('_'));
   if (covering)
     for (const Column& c : table.columns)

@@ -135,6 +135,13 @@ AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::R
   s.time = time;
   s.step = step;
   s.year = common::YearOfTime(time);
+  // Every read of the calculation in one round trip (on a server): last year's stored statements,
+  // the records, the year's sums and the tax base (read only with a profit; sent anyway).
+  QVector<common::StatementCall> reads = BalanceAndYearReads(company, s.year);
+  for (const QString& table : {QStringLiteral("T利润表"), QStringLiteral("T资产负债表")})
+    reads.append({OnlyRowRead(table), {company, QString::number(s.year - 1)}});
+  reads.append(TaxBaseRead(company));
+  ctx.db().readAhead(reads);
   LoadAutoStatementData(ctx.db(), book, s);
   RecalculateAutoStatements(ctx, s);
   ClearHeadingZeros(s);

@@ -279,6 +279,13 @@ const common::PreparedAhead kReadYearSums([](common::Backend) {
       .arg(kExpensesByType, kOtherIncomeByType);
 });
 
+QVector<common::StatementCall> BalanceAndYearReads(const QString& company, int64_t year) {
+  return {{kReadCompanyFigures, QVariantList(13, company)},
+          {kReadBalanceRecords, QVariantList(5, company)},
+          {kReadYearSums, ExpenseYear(company, year) + OtherIncomeYear(company, year)},
+          {kReadSales, {company, QString::number(year)}}};
+}
+
 YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook& book, const QString& company,
                                     int64_t year) {
   YearSums sums;

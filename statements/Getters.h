@@ -28,6 +28,9 @@ struct YearSums {
   QHash<QString, double> expenses, otherIncome;
   double salesRevenue = 0, directCost = 0;
 };
+// The reads FillBalanceItemsFromRecords and SumIncomeAndExpensesOfYear make for the company and year,
+// for Database::readAhead.
+QVector<common::StatementCall> BalanceAndYearReads(const QString& company, int64_t year);
 YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook& book, const QString& company,
                                     int64_t year);
 

@@ -15,6 +15,8 @@ const common::PreparedAhead kReadTaxBase(
 
 }  // namespace
 
+common::StatementCall TaxBaseRead(const QString& company) { return {kReadTaxBase, {company, company, company}}; }
+
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, double openingEquity,
                          double profitBeforeTax) {
   // Without a profit there is nothing to tax, whatever the rate: nothing needs reading.
@@ -22,7 +24,8 @@ int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, do
   const double profit = profitBeforeTax;
   // The capital, the opening sheet's retained profit and net profit, and the rate in one statement
   // of scalar subqueries (a derived table would be materialised at every run).
-  const common::ValueRow read = ctx.db().queryValues(kReadTaxBase, {company, company, company}).value(0);
+  const common::StatementCall baseRead = TaxBaseRead(company);
+  const common::ValueRow read = ctx.db().queryValues(baseRead.sql, baseRead.params).value(0);
   const auto number = [&read](int i) { return common::LeadingNumber(common::ValueToText(read.value(i))); };
   const double base = number(0) + number(1) + number(2);
   const double taxable = openingEquity >= base ? profit : openingEquity + profit - base;

@@ -16,6 +16,8 @@ namespace statements {
 // with a DbError (never wrapped).
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, double openingEquity,
                          double profitBeforeTax);
+// The read ComputeIncomeTax makes for a company with a profit, for Database::readAhead.
+common::StatementCall TaxBaseRead(const QString& company);
 // The same with both amounts given as the statement cells show them (leading-number conversion).
 int16_t ComputeIncomeTax(common::ProgramContext& ctx, const QString& company, const QString& openingEquity,
                          const QString& profitBeforeTax);

@@ -194,4 +194,31 @@ TEST_F(PostgresStatementsTest, AFailedStatementLeavesTheConnectionClean) {
   EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 金额")), "3");
 }
 
+// Reads sent ahead are answered from what the server gave when they were sent, once each; a read not
+// sent ahead leaves them kept, a change drops them.
+TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
+  Database& db = game_->db();
+  db.execute(QStringLiteral("create table 库存 (公司 text, 数量 numeric)"));
+  db.execute(QStringLiteral("insert into 库存 values ('U1', 1), ('U2', 2)"));
+  const QString read = QStringLiteral("select sum(数量) from 库存 where 公司 = ?");
+  const QString count = QStringLiteral("select count(*) from 库存 where 公司 <> ?");
+  EXPECT_EQ(db.scalar(read, {"U1"}), "1");  // prepared by its first run
+  EXPECT_EQ(db.scalar(count, {"U9"}), "2");
+  const auto other = game_->connect();
+
+  db.readAhead({{read, {"U1"}}, {read, {"U2"}}, {count, {"U9"}}});
+  other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
+  EXPECT_EQ(db.scalar(read, {"U2"}), "2");   // as sent ahead
+  EXPECT_EQ(db.scalar(read, {"U3"}), "");    // not sent ahead: read now
+  EXPECT_EQ(db.scalar(read, {"U1"}), "1");   // still kept
+  EXPECT_EQ(db.scalar(read, {"U1"}), "11");  // once only
+  db.execute(QStringLiteral("update 库存 set 数量 = 数量 where 公司 = ?"), {"U0"});
+  EXPECT_EQ(db.scalar(count, {"U9"}), "2");  // the change dropped it; read now
+  EXPECT_EQ(db.scalar(read, {"U2"}), "12");
+
+  // A read that fails is not kept: asked for, it fails with the server's message.
+  db.readAhead({{QStringLiteral("select 1 / cast(? as integer)"), {0}}, {read, {"U1"}}});
+  EXPECT_EQ(db.scalar(read, {"U1"}), "11");
+}
+
 }  // namespace
