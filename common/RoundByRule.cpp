@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 
 namespace common {
 
@@ -20,13 +21,20 @@ double RoundWithRule(double v, const QString& rule) {
   return RoundHalfEven(v);
 }
 
+namespace {
+
+// The whole row, read once per transaction: a step change rounds several amounts by it.
+const PreparedAhead kReadRoundingRules(QStringLiteral("select %1 from 规则库_取整 limit 1")
+                                           .arg(RoundingRuleColumns().join(QLatin1Char(','))));
+
+}  // namespace
+
+StatementCall RoundingRuleRead() { return {kReadRoundingRules, {}}; }
+
 int16_t RoundByRule(ProgramContext& ctx, double v, const QString& column) {
   if (v == 0) return 0;
   if (!RoundingRuleColumns().contains(column)) throw DbError(QStringLiteral("规则库_取整没有“%1”列").arg(column));
-  // The whole row, read once per transaction: a step change rounds several amounts by it.
-  static const QString kRead =
-      QStringLiteral("select %1 from 规则库_取整 limit 1").arg(RoundingRuleColumns().join(QLatin1Char(',')));
-  const TextRows& rows = ctx.db().queryOncePerTransaction(kRead);
+  const TextRows& rows = ctx.db().queryOncePerTransaction(kReadRoundingRules);
   if (rows.isEmpty()) throw DbError(QStringLiteral("规则库_取整中没有取整规则"));
   const double rounded = RoundWithRule(v, rows.front().value(RoundingRuleColumns().indexOf(column)));
   if (!(rounded >= -32768.0 && rounded <= 32767.0))

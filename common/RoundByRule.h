@@ -20,5 +20,7 @@ double RoundWithRule(double v, const QString& rule);
 // without reading the table. Raises DbError for a column outside the rule book, a rule book
 // without its row, or a result outside -32768..32767.
 int16_t RoundByRule(ProgramContext& ctx, double v, const QString& column);
+// The read of the rule row RoundByRule makes (once per transaction), for Database::readAhead.
+StatementCall RoundingRuleRead();
 
 }  // namespace common

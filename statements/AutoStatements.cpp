@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/PreparedAhead.h"
+#include "common/RoundByRule.h"
 #include "common/TimeCounter.h"
 #include "statements/Getters.h"
 #include "statements/IncomeTax.h"
@@ -136,11 +137,13 @@ AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::R
   s.step = step;
   s.year = common::YearOfTime(time);
   // Every read of the calculation in one round trip (on a server): last year's stored statements,
-  // the records, the year's sums and the tax base (read only with a profit; sent anyway).
+  // the records, the year's sums, the tax base and the rounding rules (read only with a profit,
+  // the rules once a transaction; sent anyway).
   QVector<common::StatementCall> reads = BalanceAndYearReads(company, s.year);
   for (const QString& table : {QStringLiteral("T利润表"), QStringLiteral("T资产负债表")})
     reads.append({OnlyRowRead(table), {company, QString::number(s.year - 1)}});
   reads.append(TaxBaseRead(company));
+  reads.append(common::RoundingRuleRead());
   ctx.db().readAhead(reads);
   LoadAutoStatementData(ctx.db(), book, s);
   RecalculateAutoStatements(ctx, s);
