@@ -283,6 +283,19 @@ void Database::readRows(const QString& sql, const QVariantList& params, const Ro
   }
 }
 
+QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
+  QVector<StatementCall> bound;
+  bound.reserve(statements.size());
+  for (const StatementCall& statement : statements) bound.append({statement.sql, bindableValues(statement.params)});
+  if (prepared_->direct) {
+    statementsSent += statements.size();
+    return prepared_->direct->runAll(bound);
+  }
+  QVector<int> changed;
+  for (const StatementCall& statement : bound) changed << execute(statement.sql, statement.params);
+  return changed;
+}
+
 void Database::readAhead(const QVector<StatementCall>& reads) {
   if (!prepared_->direct) return;
   QVector<StatementCall> bound;

@@ -92,6 +92,9 @@ class Database {
   QVector<ValueRow> queryValues(const QString& sql, const QVariantList& params = {});
   // Hands each row to `row` as it is read.
   void readRows(const QString& sql, const QVariantList& params, const RowVisitor& row);
+  // Runs the statements in order and returns the number of rows each changed; on a server they are
+  // sent together, in one round trip. The first that fails raises DbError, and none after it runs.
+  QVector<int> executeAll(const QVector<StatementCall>& statements);
   // Reads the caller is about to make, in any order. On a server the statements prepared ahead
   // among them are sent together, in one round trip, and each one's rows are kept for the next
   // queryValues (or query, readRows) of the same text with the same values; a statement that is no

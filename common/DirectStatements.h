@@ -32,6 +32,12 @@ class DirectStatements {
   virtual int run(const QString& sql, const QVariantList& params, QVector<QVariantList>* rows) = 0;
   // Hands each row to `row` where the library holds it.
   virtual void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) = 0;
+  // See Database::executeAll.
+  virtual QVector<int> runAll(const QVector<StatementCall>& statements) {
+    QVector<int> changed;
+    for (const StatementCall& statement : statements) changed << run(statement.sql, statement.params, nullptr);
+    return changed;
+  }
   // See Database::readAhead; nothing where a read costs no round trip.
   virtual void readAhead(const QVector<StatementCall>&) {}
 };

@@ -292,6 +292,46 @@ void PostgresStatements::readAhead(const QVector<StatementCall>& reads) {
   PQexitPipelineMode(connection_);
 }
 
+QVector<int> PostgresStatements::runAll(const QVector<StatementCall>& statements) {
+  dropAhead();
+  for (const StatementCall& statement : statements) {
+    QString refused;
+    if (!statement.params.isEmpty() && names_.size() < kMaxStatements && !prepare(statement.sql, &refused))
+      throw DbError(refused);
+  }
+  if (PQenterPipelineMode(connection_) != 1) throw DbError(ErrorOf(connection_, nullptr));
+  int sent = 0;
+  for (const StatementCall& statement : statements) {
+    const SentValues values(statement.params);
+    const auto found = names_.find(statement.sql);
+    const int queued = found != names_.end()
+                           ? PQsendQueryPrepared(connection_, found->second.c_str(), values.count(),
+                                                 values.values.data(), nullptr, nullptr, 0)
+                           : PQsendQueryParams(connection_, NumberedMarks(statement.sql).constData(), values.count(),
+                                               nullptr, values.values.data(), nullptr, nullptr, 0);
+    if (queued != 1) break;
+    ++sent;
+  }
+  const bool synced = PQpipelineSync(connection_) == 1;
+  // Each statement's result, then the end of its results; after a failure the server runs none of
+  // the rest (each reports the pipeline aborted).
+  QVector<int> changed;
+  QString failure = sent < statements.size() ? ErrorOf(connection_, nullptr) : QString();
+  for (int i = 0; i < sent; ++i) {
+    const Result result(PQgetResult(connection_), &PQclear);
+    for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+      changed << QByteArray(PQcmdTuples(result.get())).toInt();
+    else if (failure.isEmpty())
+      failure = ErrorOf(connection_, result.get());
+  }
+  if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
+  PQexitPipelineMode(connection_);
+  if (!failure.isEmpty()) throw DbError(failure);
+  return changed;
+}
+
 PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& params) {
   if (!ahead_.empty()) {
     for (auto kept = ahead_.begin(); kept != ahead_.end(); ++kept)

@@ -42,6 +42,8 @@ class PostgresStatements : public DirectStatements {
   // Hands each row to `row` where libpq holds it: a null as Null, whole numbers as Integer, numeric
   // and floats as Real, texts as Text; a bool, bytes, a date or a time as Value.
   void visit(const QString& sql, const QVariantList& params, const RowVisitor& row) override;
+  // Sends the statements in one pipeline (Database::executeAll).
+  QVector<int> runAll(const QVector<StatementCall>& statements) override;
   // Sends the reads prepared ahead in one pipeline and keeps their results (Database::readAhead).
   void readAhead(const QVector<StatementCall>& reads) override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.

@@ -24,8 +24,8 @@ double RoundWithRule(double v, const QString& rule) {
 namespace {
 
 // The whole row, read once per transaction: a step change rounds several amounts by it.
-const PreparedAhead kReadRoundingRules(QStringLiteral("select %1 from 规则库_取整 limit 1")
-                                           .arg(RoundingRuleColumns().join(QLatin1Char(','))));
+const PreparedAhead kReadRoundingRules(
+    QStringLiteral("select %1 from 规则库_取整 limit 1").arg(RoundingRuleColumns().join(QLatin1Char(','))));
 
 }  // namespace
 

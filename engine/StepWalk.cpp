@@ -41,6 +41,9 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
   const QString oldTime = ctx.CurrentTime;
   try {
     common::Transaction transaction(db);
+    // The cash and the successor in one round trip (on a server); the check may write, and the
+    // successor is then read again after it.
+    db.readAhead({statements::CashRead(company), {kReadSuccessor, {step}}});
     const double cash = statements::GetCash(db, company);
     if (cash < 0) return {false, kCashNegative};
 
@@ -67,9 +70,10 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
 
     SettleStepExit(e, step);
 
-    const int moved = db.execute(kMove, {successor, ctx.CurrentTime, company});
-    db.execute(kMarkLinesPending, {company});
-    db.execute(kMarkLinesUnfinished, {company});
+    const int moved = db.executeAll({{kMove, {successor, ctx.CurrentTime, company}},
+                                     {kMarkLinesPending, {company}},
+                                     {kMarkLinesUnfinished, {company}}})
+                          .value(0);
 
     if (record) {
       // The position just written, as LoadCurrentStep would read it back.

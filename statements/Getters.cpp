@@ -159,7 +159,12 @@ const common::PreparedAhead kReadCash(QStringLiteral("select 现金 from 记录�
 
 }  // namespace
 
-double GetCash(Database& db, const QString& company) { return common::LeadingNumber(db.scalar(kReadCash, {company})); }
+common::StatementCall CashRead(const QString& company) { return {kReadCash, {company}}; }
+
+double GetCash(Database& db, const QString& company) {
+  const common::StatementCall read = CashRead(company);
+  return common::LeadingNumber(db.scalar(read.sql, read.params));
+}
 
 double GetReceivables(Database& db, const QString& company) { return ReadCompanyFigures(db, company).receivables; }
 

@@ -36,6 +36,8 @@ YearSums SumIncomeAndExpensesOfYear(common::Database& db, const rules::RuleBook&
 
 // 现金 of the company's first 记录现金 row.
 double GetCash(common::Database& db, const QString& company);
+// The read GetCash makes, for Database::readAhead.
+common::StatementCall CashRead(const QString& company);
 // Every receivable of the company (应收账款数量 summed).
 double GetReceivables(common::Database& db, const QString& company);
 // One unit at direct cost for every line of the company that holds a product (可视生产线.在线产品).

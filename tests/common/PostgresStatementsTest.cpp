@@ -221,4 +221,28 @@ TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   EXPECT_EQ(db.scalar(read, {"U1"}), "11");
 }
 
+// Statements sent together run in order, each reporting the rows it changed; the first that fails
+// stops the rest and raises its message, and kept reads are dropped.
+TEST_F(PostgresStatementsTest, StatementsSentTogetherRunInOrderUntilOneFails) {
+  Database& db = game_->db();
+  db.execute(QStringLiteral("create table 余额 (公司 text, 值 integer check (值 >= 0))"));
+  const QString insert = QStringLiteral("insert into 余额 values (?, ?)");
+  const QString add = QStringLiteral("update 余额 set 值 = 值 + ? where 公司 = ?");
+  const QString sum = QStringLiteral("select sum(值) from 余额 where 公司 <> ?");
+  EXPECT_EQ(db.scalar(sum, {""}), "");
+  db.readAhead({{sum, {""}}});
+  EXPECT_EQ(db.executeAll({{insert, {"U1", 1}}, {insert, {"U1", 2}}, {add, {10, "U1"}}, {add, {1, "U9"}}}),
+            (QVector<int>{1, 1, 2, 0}));
+  EXPECT_EQ(db.scalar(sum, {""}), "23");
+  try {
+    Transaction t(db);
+    db.executeAll({{add, {1, "U1"}}, {insert, {"U2", -1}}, {insert, {"U3", 5}}});
+    ADD_FAILURE() << "a refused row was stored";
+  } catch (const DbError& error) {
+    EXPECT_TRUE(error.message().contains(QStringLiteral("余额"))) << error.message().toStdString();
+  }
+  EXPECT_EQ(db.scalar(sum, {""}), "23");
+  EXPECT_EQ(db.executeAll({{add, {1, "U1"}}}), QVector<int>{2});
+}
+
 }  // namespace
