@@ -296,12 +296,17 @@ QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
   return changed;
 }
 
-void Database::readAhead(const QVector<StatementCall>& reads) {
-  if (!prepared_->direct) return;
+ReadsAhead Database::readAhead(const QVector<StatementCall>& reads) {
+  if (!prepared_->direct || backend() != Backend::Postgres) return ReadsAhead(nullptr);
   QVector<StatementCall> bound;
   bound.reserve(reads.size());
   for (const StatementCall& read : reads) bound.append({read.sql, bindableValues(read.params)});
   prepared_->direct->readAhead(bound);
+  return ReadsAhead(this);
+}
+
+void Database::dropReadsAhead() {
+  if (prepared_->direct) prepared_->direct->dropAhead();
 }
 
 QVariant CellValue(const CellView& cell) {

@@ -19,6 +19,7 @@ class QSqlQuery;
 namespace common {
 
 class PostgresStatements;
+class ReadsAhead;
 
 // Why a game database cannot be opened when there is none (the embedded file is missing or empty).
 inline const QString kNoGameDatabase = QStringLiteral("没有发现标准数据库,请使用数据恢复功能!");
@@ -97,9 +98,11 @@ class Database {
   QVector<int> executeAll(const QVector<StatementCall>& statements);
   // Reads the caller is about to make, in any order. On a server the statements prepared ahead
   // among them are sent together, in one round trip, and each one's rows are kept for the next
-  // queryValues (or query, readRows) of the same text with the same values; a statement that is no
-  // read drops whatever is kept. The embedded game reads each when it is asked for.
-  void readAhead(const QVector<StatementCall>& reads);
+  // queryValues (or query, readRows) of the same text with the same values, until the returned
+  // object goes out of scope; a statement that is no read drops whatever is kept. The embedded
+  // game reads each when it is asked for.
+  [[nodiscard]] ReadsAhead readAhead(const QVector<StatementCall>& reads);
+  void dropReadsAhead();
   // The names of the columns a statement returns (as the backend spells them).
   QStringList columnNames(const QString& sql);
   // First column of the first row as text, "" when there is no row.
@@ -141,6 +144,23 @@ class Database {
   std::unique_ptr<Prepared> prepared_;
   int depth_ = 0;
   bool rollbackOnly_ = false;
+};
+
+// Reads sent ahead (Database::readAhead): what is left of them is dropped with this object, so no
+// later read is answered with rows read before.
+class ReadsAhead {
+ public:
+  explicit ReadsAhead(Database* db) : db_(db) {}
+  ReadsAhead(ReadsAhead&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+  ReadsAhead(const ReadsAhead&) = delete;
+  ReadsAhead& operator=(const ReadsAhead&) = delete;
+  ReadsAhead& operator=(ReadsAhead&&) = delete;
+  ~ReadsAhead() {
+    if (db_) db_->dropReadsAhead();
+  }
+
+ private:
+  Database* db_;
 };
 
 // The sum of a query's first column, each value cut to its whole part (toward zero; "", null and

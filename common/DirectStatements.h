@@ -40,6 +40,7 @@ class DirectStatements {
   }
   // See Database::readAhead; nothing where a read costs no round trip.
   virtual void readAhead(const QVector<StatementCall>&) {}
+  virtual void dropAhead() {}
 };
 
 }  // namespace common

@@ -46,6 +46,7 @@ class PostgresStatements : public DirectStatements {
   QVector<int> runAll(const QVector<StatementCall>& statements) override;
   // Sends the reads prepared ahead in one pipeline and keeps their results (Database::readAhead).
   void readAhead(const QVector<StatementCall>& reads) override;
+  void dropAhead() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 
@@ -53,7 +54,6 @@ class PostgresStatements : public DirectStatements {
   static constexpr size_t kMaxStatements = 256;
   // The statement's result; raises DbError when it failed.
   PGresult* exec(const QString& sql, const QVariantList& params);
-  void dropAhead();
   struct Ahead {
     QString sql;
     QVariantList params;

@@ -1,5 +1,6 @@
 #include "common/Routines.h"
 
+#include "common/PreparedAhead.h"
 #include "common/Schema.h"
 
 namespace common {
@@ -19,9 +20,16 @@ QString GetImportantParam(ProgramContext& ctx, const QString& column) {
   return ctx.db().scalar(QStringLiteral("select %1 from %2 limit 1").arg(column, kTable));
 }
 
-bool IsSelectionStopped(ProgramContext& ctx) {
-  return !ctx.db().query(QStringLiteral("select 停止指令 from 市场竞单辅助 where 停止指令 = '1' limit 1")).isEmpty();
-}
+namespace {
+
+const PreparedAhead kReadSelectionStop(
+    QStringLiteral("select 停止指令 from 市场竞单辅助 where 停止指令 = '1' limit 1"));
+
+}  // namespace
+
+StatementCall SelectionStopRead() { return {kReadSelectionStop, {}}; }
+
+bool IsSelectionStopped(ProgramContext& ctx) { return !ctx.db().query(kReadSelectionStop).isEmpty(); }
 
 QString GetCompanyBusiness(ProgramContext& ctx, const QString& company) {
   return ctx.db().scalar(QStringLiteral("select 当前业务 from 公司信息 where 公司 = ? limit 1"), {company});

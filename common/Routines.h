@@ -19,6 +19,8 @@ QString GetImportantParam(ProgramContext& ctx, const QString& column);
 
 // Whether this year's order selection has been stopped (a 市场竞单辅助 row with 停止指令 '1').
 bool IsSelectionStopped(ProgramContext& ctx);
+// The read IsSelectionStopped makes, for Database::readAhead.
+StatementCall SelectionStopRead();
 
 // 公司信息.当前业务 and 当前时间 of a company; "" when the company has no row.
 QString GetCompanyBusiness(ProgramContext& ctx, const QString& company);

@@ -43,7 +43,7 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
     common::Transaction transaction(db);
     // The cash and the successor in one round trip (on a server); the check may write, and the
     // successor is then read again after it.
-    db.readAhead({statements::CashRead(company), {kReadSuccessor, {step}}});
+    const common::ReadsAhead ahead = db.readAhead({statements::CashRead(company), {kReadSuccessor, {step}}});
     const double cash = statements::GetCash(db, company);
     if (cash < 0) return {false, kCashNegative};
 

@@ -4,11 +4,16 @@
 
 #include "common/Database.h"
 #include "common/Numbers.h"
+#include "common/PreparedAhead.h"
 
 namespace selection {
 namespace {
 
 int Whole(const QString& text) { return static_cast<int>(std::lround(common::LeadingNumber(text))); }
+
+const common::PreparedAhead kReadPool(
+    QStringLiteral("select id, 公司, 产品广告费, 市场广告费, 上年销售额, 违约, 破产, 剩余选单次数, "
+                   "剩余选单时间, 当前状态, 产品, 市场, 时间, 主动提交 from 市场竞单池 order by id"));
 
 }  // namespace
 
@@ -17,11 +22,11 @@ QString TurnKey(const PoolRow& row) {
          QString::number(row.picks);
 }
 
+common::StatementCall PoolRead() { return {kReadPool, {}}; }
+
 QVector<PoolRow> ReadPool(common::Database& db) {
   QVector<PoolRow> pool;
-  for (const common::TextRow& r :
-       db.query(QStringLiteral("select id, 公司, 产品广告费, 市场广告费, 上年销售额, 违约, 破产, 剩余选单次数, "
-                               "剩余选单时间, 当前状态, 产品, 市场, 时间, 主动提交 from 市场竞单池 order by id"))) {
+  for (const common::TextRow& r : db.query(kReadPool)) {
     PoolRow row;
     row.id = Whole(r[0]);
     row.company = r[1];

@@ -4,9 +4,7 @@
 #include <QString>
 #include <QVector>
 
-namespace common {
-class Database;
-}
+#include "common/Database.h"
 
 namespace selection {
 
@@ -33,6 +31,8 @@ QString TurnKey(const PoolRow& row);
 
 // Every row, by id.
 QVector<PoolRow> ReadPool(common::Database& db);
+// The read ReadPool makes, for Database::readAhead.
+common::StatementCall PoolRead();
 // The index of the row on turn, -1 when none.
 int RowOnTurn(const QVector<PoolRow>& pool);
 

@@ -36,6 +36,8 @@ const QString& SelectionSeat::company() const { return e_.ctx.CurrentCompany; }
 
 const SeatView& SelectionSeat::tick() {
   view_.ordersChanged = false;
+  // The stop and the pool in one round trip (on a server): a seat looks at both every second.
+  const common::ReadsAhead ahead = e_.db().readAhead({common::SelectionStopRead(), PoolRead()});
   if (common::IsSelectionStopped(e_.ctx)) {
     view_.finished = true;
     view_.covered = true;

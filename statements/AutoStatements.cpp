@@ -144,7 +144,7 @@ AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::R
     reads.append({OnlyRowRead(table), {company, QString::number(s.year - 1)}});
   reads.append(TaxBaseRead(company));
   reads.append(common::RoundingRuleRead());
-  ctx.db().readAhead(reads);
+  const common::ReadsAhead ahead = ctx.db().readAhead(reads);
   LoadAutoStatementData(ctx.db(), book, s);
   RecalculateAutoStatements(ctx, s);
   ClearHeadingZeros(s);

@@ -195,7 +195,7 @@ TEST_F(PostgresStatementsTest, AFailedStatementLeavesTheConnectionClean) {
 }
 
 // Reads sent ahead are answered from what the server gave when they were sent, once each; a read not
-// sent ahead leaves them kept, a change drops them.
+// sent ahead leaves them kept, a change or the end of their scope drops them.
 TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   Database& db = game_->db();
   db.execute(QStringLiteral("create table 库存 (公司 text, 数量 numeric)"));
@@ -206,19 +206,27 @@ TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   EXPECT_EQ(db.scalar(count, {"U9"}), "2");
   const auto other = game_->connect();
 
-  db.readAhead({{read, {"U1"}}, {read, {"U2"}}, {count, {"U9"}}});
-  other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
-  EXPECT_EQ(db.scalar(read, {"U2"}), "2");   // as sent ahead
-  EXPECT_EQ(db.scalar(read, {"U3"}), "");    // not sent ahead: read now
-  EXPECT_EQ(db.scalar(read, {"U1"}), "1");   // still kept
-  EXPECT_EQ(db.scalar(read, {"U1"}), "11");  // once only
-  db.execute(QStringLiteral("update 库存 set 数量 = 数量 where 公司 = ?"), {"U0"});
-  EXPECT_EQ(db.scalar(count, {"U9"}), "2");  // the change dropped it; read now
-  EXPECT_EQ(db.scalar(read, {"U2"}), "12");
+  {
+    const ReadsAhead ahead = db.readAhead({{read, {"U1"}}, {read, {"U2"}}, {count, {"U9"}}});
+    other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
+    EXPECT_EQ(db.scalar(read, {"U2"}), "2");   // as sent ahead
+    EXPECT_EQ(db.scalar(read, {"U3"}), "");    // not sent ahead: read now
+    EXPECT_EQ(db.scalar(read, {"U1"}), "1");   // still kept
+    EXPECT_EQ(db.scalar(read, {"U1"}), "11");  // once only
+    db.execute(QStringLiteral("update 库存 set 数量 = 数量 where 公司 = ?"), {"U0"});
+    EXPECT_EQ(db.scalar(count, {"U9"}), "2");  // the change dropped it; read now
+    EXPECT_EQ(db.scalar(read, {"U2"}), "12");
+  }
+  {
+    const ReadsAhead ahead = db.readAhead({{read, {"U1"}}});
+    other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
+  }
+  EXPECT_EQ(db.scalar(read, {"U1"}), "21");  // what was left went with its scope
 
   // A read that fails is not kept: asked for, it fails with the server's message.
-  db.readAhead({{QStringLiteral("select 1 / cast(? as integer)"), {0}}, {read, {"U1"}}});
-  EXPECT_EQ(db.scalar(read, {"U1"}), "11");
+  const ReadsAhead ahead = db.readAhead({{QStringLiteral("select 1 / cast(? as integer)"), {0}}, {read, {"U1"}}});
+  EXPECT_THROW(db.scalar(QStringLiteral("select 1 / cast(? as integer)"), {0}), DbError);
+  EXPECT_EQ(db.scalar(read, {"U1"}), "21");
 }
 
 // Statements sent together run in order, each reporting the rows it changed; the first that fails
@@ -230,7 +238,7 @@ TEST_F(PostgresStatementsTest, StatementsSentTogetherRunInOrderUntilOneFails) {
   const QString add = QStringLiteral("update 余额 set 值 = 值 + ? where 公司 = ?");
   const QString sum = QStringLiteral("select sum(值) from 余额 where 公司 <> ?");
   EXPECT_EQ(db.scalar(sum, {""}), "");
-  db.readAhead({{sum, {""}}});
+  const ReadsAhead ahead = db.readAhead({{sum, {""}}});
   EXPECT_EQ(db.executeAll({{insert, {"U1", 1}}, {insert, {"U1", 2}}, {add, {10, "U1"}}, {add, {1, "U9"}}}),
             (QVector<int>{1, 1, 2, 0}));
   EXPECT_EQ(db.scalar(sum, {""}), "23");
