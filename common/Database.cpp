@@ -283,10 +283,19 @@ void Database::readRows(const QString& sql, const QVariantList& params, const Ro
   }
 }
 
-QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
+namespace {
+
+QVector<StatementCall> BindableCalls(const QVector<StatementCall>& statements) {
   QVector<StatementCall> bound;
   bound.reserve(statements.size());
   for (const StatementCall& statement : statements) bound.append({statement.sql, bindableValues(statement.params)});
+  return bound;
+}
+
+}  // namespace
+
+QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
+  const QVector<StatementCall> bound = BindableCalls(statements);
   if (prepared_->direct) {
     statementsSent += statements.size();
     return prepared_->direct->runAll(bound);
@@ -298,10 +307,7 @@ QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
 
 ReadsAhead Database::readAhead(const QVector<StatementCall>& reads) {
   if (!prepared_->direct || backend() != Backend::Postgres) return ReadsAhead(nullptr);
-  QVector<StatementCall> bound;
-  bound.reserve(reads.size());
-  for (const StatementCall& read : reads) bound.append({read.sql, bindableValues(read.params)});
-  prepared_->direct->readAhead(bound);
+  prepared_->direct->readAhead(BindableCalls(reads));
   return ReadsAhead(this);
 }
 

@@ -46,9 +46,9 @@ QString ValueToText(const QVariant& value);
 // Whether the driver handed the value over as a number (rather than as text or bytes).
 bool IsNumericValue(const QVariant& value);
 
-// One value of a row looked at where the driver holds it, for readers that turn many rows straight
-// into text (the step snapshot): on the embedded game no QVariant or QString is made for a null, an
-// integer, a real or a text. Valid only while the row is handed over.
+// One value of a row looked at where the backend's library holds it, for readers that turn many rows
+// straight into text (the step snapshot): no QVariant or QString is made for a null, an integer, a
+// real or a text. Valid only while the row is handed over.
 struct CellView {
   enum class Kind { Null, Integer, Real, Text, Value };
   Kind kind = Kind::Null;
@@ -56,7 +56,8 @@ struct CellView {
   double real = 0;
   const char* text = nullptr;  // Text: `size` bytes of UTF-8
   qsizetype size = 0;
-  const QVariant* value = nullptr;  // Value: as queryValues gives it (a blob; every value on a server)
+  // Value: as queryValues gives it (bytes, a truth value, a date or time; any value without a library)
+  const QVariant* value = nullptr;
 };
 // The value as queryValues gives it.
 QVariant CellValue(const CellView& cell);

@@ -401,35 +401,26 @@ void PostgresStatements::visit(const QString& sql, const QVariantList& params, c
       if (PQgetisnull(r, at, c)) continue;
       const char* text = PQgetvalue(r, at, c);
       const int size = PQgetlength(r, at, c);
-      switch (PQftype(r, c)) {
-        case kInt8:
-        case kInt2:
-        case kInt4:
-        case kOid:
+      // The cell's kind follows the type the driver gives the column.
+      switch (TypeOf(PQftype(r, c)).id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
           cell.kind = CellView::Kind::Integer;
           cell.integer = IntegerOf(text, size);
           break;
-        case kFloat4:
-        case kFloat8:
-        case kNumeric:
+        case QMetaType::Double:
           cell.kind = CellView::Kind::Real;
           cell.real = RealOf(text, size);
           break;
-        case kBool:
-        case kBytea:
-        case kDate:
-        case kTime:
-        case kTimeTz:
-        case kTimestamp:
-        case kTimestampTz:
-          values[c] = ValueOf(r, at, c);
-          cell.kind = CellView::Kind::Value;
-          cell.value = &values[c];
-          break;
-        default:
+        case QMetaType::QString:
           cell.kind = CellView::Kind::Text;
           cell.text = text;
           cell.size = size;
+          break;
+        default:
+          values[c] = ValueOf(r, at, c);
+          cell.kind = CellView::Kind::Value;
+          cell.value = &values[c];
       }
     }
     row(cells.constData(), columns);

@@ -22,9 +22,14 @@ QString OnlyRowRead(const QString& table) {
 const common::PreparedAhead kReadIncomeStatement(OnlyRowRead(QStringLiteral("T利润表")));
 const common::PreparedAhead kReadBalanceSheet(OnlyRowRead(QStringLiteral("T资产负债表")));
 
+common::StatementCall OnlyRowCall(const QString& table, const QString& company, int64_t year) {
+  return {OnlyRowRead(table), {company, QString::number(year)}};
+}
+
 // The stored row of a statement table for the company and year, only when there is exactly one.
 common::TextRows OnlyRow(common::Database& db, const QString& table, const QString& company, int64_t year) {
-  const common::TextRows rows = db.query(OnlyRowRead(table), {company, QString::number(year)});
+  const common::StatementCall read = OnlyRowCall(table, company, year);
+  const common::TextRows rows = db.query(read.sql, read.params);
   return rows.size() == 1 ? rows : common::TextRows{};
 }
 
@@ -141,7 +146,7 @@ AutoStatements ComputeAutoStatements(common::ProgramContext& ctx, const rules::R
   // the rules once a transaction; sent anyway).
   QVector<common::StatementCall> reads = BalanceAndYearReads(company, s.year);
   for (const QString& table : {QStringLiteral("T利润表"), QStringLiteral("T资产负债表")})
-    reads.append({OnlyRowRead(table), {company, QString::number(s.year - 1)}});
+    reads.append(OnlyRowCall(table, company, s.year - 1));
   reads.append(TaxBaseRead(company));
   reads.append(common::RoundingRuleRead());
   const common::ReadsAhead ahead = ctx.db().readAhead(reads);
