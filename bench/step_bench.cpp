@@ -1,8 +1,9 @@
 // A team's step change, in the first year of a game and in the second: six companies play two years
 // headless (the scenario player's plan, one program, a connection of its own per company, opened as
 // a program opens it at login). Reported per year: the median and worst latency of a step change;
-// over both years: the statements one step change sends (median, fewest, most). A program that
-// paid for its statements on first use would show it as a slower first year.
+// over both years: the statements one step change sends (median, fewest, most) and, on the server,
+// the round trips it waits for (median). A program that paid for its statements on first use would
+// show it as a slower first year.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -34,16 +35,21 @@ double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_el
 class StepStatements : public scenario::LatencyLog {
  public:
   void record(const QString& kind, double) override {
-    const qint64 now = common::StatementsSentByThisThread();
-    if (kind == QStringLiteral("AdvanceStep")) last = static_cast<double>(now - counted);
+    if (kind != QStringLiteral("AdvanceStep")) return;
+    last = static_cast<double>(common::StatementsSentByThisThread() - counted);
+    lastTrips = static_cast<double>(common::ServerRoundTripsByThisThread() - countedTrips);
   }
-  double last = 0;
-  qint64 counted = 0;
+  void startCounting() {
+    counted = common::StatementsSentByThisThread();
+    countedTrips = common::ServerRoundTripsByThisThread();
+  }
+  double last = 0, lastTrips = 0;
+  qint64 counted = 0, countedTrips = 0;
 };
 
 void StepChange(benchmark::State& state, common::Backend backend) {
   if (benchsupport::NoServerFor(state, backend)) return;
-  std::vector<double> firstYear, secondYear, statements;
+  std::vector<double> firstYear, secondYear, statements, trips;
   try {
     for (auto _ : state) {
       testsupport::GameDb game(backend);
@@ -65,8 +71,11 @@ void StepChange(benchmark::State& state, common::Backend backend) {
                                // Leaving 财务报表 moves the company into the next year.
                                const int year = player.year() - (stepLeft == QStringLiteral("财务报表") ? 1 : 0);
                                (year <= 1 ? firstYear : secondYear).push_back(ms);
-                               if (player.company() != QStringLiteral("U1")) statements.push_back(log.last);
-                               log.counted = common::StatementsSentByThisThread();
+                               if (player.company() != QStringLiteral("U1")) {
+                                 statements.push_back(log.last);
+                                 trips.push_back(log.lastTrips);
+                               }
+                               log.startCounting();
                              });
     }
   } catch (const std::exception& failure) {  // a database error or a failure of the played game
@@ -80,6 +89,7 @@ void StepChange(benchmark::State& state, common::Backend backend) {
   state.counters["stmts_med"] = Median(statements);
   state.counters["stmts_min"] = statements.empty() ? 0 : *std::min_element(statements.begin(), statements.end());
   state.counters["stmts_max"] = Worst(statements);
+  state.counters["trips_med"] = Median(trips);
 }
 
 void BM_StepChange_SQLite(benchmark::State& s) { StepChange(s, common::Backend::Sqlite); }

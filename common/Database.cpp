@@ -212,6 +212,7 @@ void Database::close() {
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.isOpen()) throw DbError(kGameNotOpen);
+  if (prepared_->direct) prepared_->direct->sendHeldBegin();  // this statement goes through the driver
   ++statementsSent;
   if (params.isEmpty()) {
     prepared_->oneShot = std::make_unique<QSqlQuery>(db);
@@ -433,6 +434,7 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   const QString sql = insertStatement(table, true, &columns);
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.isOpen()) throw DbError(kGameNotOpen);
+  if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
   QSqlQuery q(db);
   if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
   for (const ValueRow& row : rows) {
@@ -447,7 +449,11 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
 void Database::begin() {
   if (depth_ == 0) {
     prepared_->readThisTransaction.clear();
-    execute(dialect_.beginTransaction());
+    const QString begin = dialect_.beginTransaction();
+    if (prepared_->direct && prepared_->direct->holdBegin(begin))
+      ++statementsSent;
+    else
+      execute(begin);
     rollbackOnly_ = false;
   }
   ++depth_;
@@ -464,6 +470,10 @@ void Database::commit() {
     throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
   }
   prepared_->readThisTransaction.clear();
+  if (prepared_->direct && prepared_->direct->dropHeldBegin()) {  // nothing was sent: nothing to end
+    depth_ = 0;
+    return;
+  }
   try {
     execute(QStringLiteral("commit"));
   } catch (const DbError&) {
@@ -489,6 +499,7 @@ void Database::rollback() {
   depth_ = 0;
   rollbackOnly_ = false;
   prepared_->readThisTransaction.clear();
+  if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
   execute(QStringLiteral("rollback"));
 }
 

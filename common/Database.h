@@ -100,8 +100,9 @@ class Database {
   // Reads the caller is about to make, in any order. On a server the statements prepared ahead
   // among them are sent together, in one round trip, and each one's rows are kept for the next
   // queryValues (or query, readRows) of the same text with the same values, until the returned
-  // object goes out of scope; a statement that is no read drops whatever is kept. The embedded
-  // game reads each when it is asked for.
+  // object goes out of scope; a statement that is no read drops whatever is kept. A read already
+  // kept from before stays kept (it is not sent again); what is kept for reads not named goes. The
+  // embedded game reads each when it is asked for.
   [[nodiscard]] ReadsAhead readAhead(const QVector<StatementCall>& reads);
   void dropReadsAhead();
   // The names of the columns a statement returns (as the backend spells them).
@@ -126,7 +127,9 @@ class Database {
 
   // Transactions nest: only the outermost commits; a rollback anywhere undoes the whole. A commit
   // that fails (a doomed transaction, or one the database refuses) rolls back before it raises
-  // DbError, so no transaction is left open on the connection.
+  // DbError, so no transaction is left open on the connection. On a server the begin is sent with
+  // the transaction's first statement (one round trip for both); one that sent none ends without a
+  // word to the server.
   void begin();
   void commit();
   void rollback();

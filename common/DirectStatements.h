@@ -41,6 +41,14 @@ class DirectStatements {
   // See Database::readAhead; nothing where a read costs no round trip.
   virtual void readAhead(const QVector<StatementCall>&) {}
   virtual void dropAhead() {}
+  // A transaction's begin held back where it would cost a round trip of its own: sent with the
+  // statement that follows it. False when it must be run now.
+  virtual bool holdBegin(const QString&) { return false; }
+  // Forgets a begin still held (a transaction in which nothing was sent: nothing to end); true
+  // when there was one.
+  virtual bool dropHeldBegin() { return false; }
+  // Sends a begin still held, alone: before a statement that does not run here.
+  virtual void sendHeldBegin() {}
 };
 
 }  // namespace common

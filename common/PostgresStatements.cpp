@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,8 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/StatementCount.h"
+
 namespace common {
 namespace {
+
+thread_local qint64 roundTrips = 0;
 
 // Type numbers of the server's built-in types (pg_type.oid; fixed since the server's first releases).
 enum Oid : unsigned {
@@ -231,6 +236,14 @@ struct SentValues {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+// Queues a statement in pipeline mode: prepared when it has a name, else with its values. 1 when queued.
+int Queue(PGconn* connection, const std::string* name, const QString& sql, const SentValues& values) {
+  return name
+             ? PQsendQueryPrepared(connection, name->c_str(), values.count(), values.values.data(), nullptr, nullptr, 0)
+             : PQsendQueryParams(connection, NumberedMarks(sql).constData(), values.count(), nullptr,
+                                 values.values.data(), nullptr, nullptr, 0);
+}
+
 QString ErrorOf(PGconn* connection, const PGresult* result) {
   QString text = result ? QString::fromUtf8(PQresultErrorMessage(result)).simplified() : QString();
   if (text.isEmpty()) text = QString::fromUtf8(PQerrorMessage(connection)).simplified();
@@ -238,6 +251,8 @@ QString ErrorOf(PGconn* connection, const PGresult* result) {
 }
 
 }  // namespace
+
+qint64 ServerRoundTripsByThisThread() { return roundTrips; }
 
 PGconn* PostgresHandle(QSqlDatabase& connection) {
   const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
@@ -250,6 +265,7 @@ PGconn* PostgresHandle(QSqlDatabase& connection) {
 bool PostgresStatements::prepare(const QString& sql, QString* error) {
   if (names_.count(sql)) return true;
   const std::string name = "mx" + std::to_string(++named_);
+  ++roundTrips;
   const Result prepared(PQprepare(connection_, name.c_str(), NumberedMarks(sql).constData(), 0, nullptr), &PQclear);
   if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
     if (error) *error = ErrorOf(connection_, prepared.get());
@@ -264,20 +280,70 @@ void PostgresStatements::dropAhead() {
   ahead_.clear();
 }
 
+bool PostgresStatements::holdBegin(const QString& sql) {
+  begin_ = sql.toUtf8();
+  return true;
+}
+
+bool PostgresStatements::dropHeldBegin() {
+  const bool held = !begin_.isEmpty();
+  begin_.clear();
+  return held;
+}
+
+void PostgresStatements::sendHeldBegin() {
+  if (begin_.isEmpty()) return;
+  ++roundTrips;
+  const Result result(PQexec(connection_, begin_.constData()), &PQclear);
+  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw DbError(ErrorOf(connection_, result.get()));
+  begin_.clear();
+}
+
+bool PostgresStatements::queueHeldBegin() {
+  return begin_.isEmpty() ||
+         PQsendQueryParams(connection_, begin_.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+QString PostgresStatements::takeBeginResult() {
+  const Result result(PQgetResult(connection_), &PQclear);
+  for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
+  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) return ErrorOf(connection_, result.get());
+  begin_.clear();
+  return {};
+}
+
 void PostgresStatements::readAhead(const QVector<StatementCall>& reads) {
-  dropAhead();
-  if (PQenterPipelineMode(connection_) != 1) return;
-  std::vector<const StatementCall*> sent;
+  // What is kept for one of these reads stays kept; the rest of what is kept goes, and the reads
+  // prepared ahead that are not kept are sent.
+  std::vector<Ahead> stays;
+  std::vector<const StatementCall*> wanted;
   for (const StatementCall& read : reads) {
-    const auto found = names_.find(read.sql);
-    if (found == names_.end()) continue;
-    const SentValues values(read.params);
-    if (PQsendQueryPrepared(connection_, found->second.c_str(), values.count(), values.values.data(), nullptr, nullptr,
-                            0) != 1)
-      break;
-    sent.push_back(&read);
+    const auto kept = std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) {
+      return a.result && a.sql == read.sql && a.params == read.params;
+    });
+    if (kept != ahead_.end()) {
+      stays.push_back(*kept);
+      kept->result = nullptr;
+    } else if (names_.count(read.sql)) {
+      wanted.push_back(&read);
+    }
+  }
+  dropAhead();
+  ahead_ = std::move(stays);
+  if (wanted.empty() || PQenterPipelineMode(connection_) != 1) return;
+  // A held begin goes first; should it fail, the reads after it fail too and none is kept.
+  const bool withBegin = !begin_.isEmpty();
+  const bool beginQueued = withBegin && queueHeldBegin();
+  std::vector<const StatementCall*> sent;
+  if (beginQueued || !withBegin) {
+    for (const StatementCall* read : wanted) {
+      if (Queue(connection_, &names_.find(read->sql)->second, read->sql, SentValues(read->params)) != 1) break;
+      sent.push_back(read);
+    }
   }
   const bool synced = PQpipelineSync(connection_) == 1;
+  ++roundTrips;
+  if (beginQueued) takeBeginResult();
   // Each read's result, then the end of its results; a read that failed (and those after it) is
   // not kept: run sends it again and reports what the server says.
   for (const StatementCall* read : sent) {
@@ -300,23 +366,25 @@ QVector<int> PostgresStatements::runAll(const QVector<StatementCall>& statements
       throw DbError(refused);
   }
   if (PQenterPipelineMode(connection_) != 1) throw DbError(ErrorOf(connection_, nullptr));
+  // A held begin goes first.
+  const bool withBegin = !begin_.isEmpty();
+  const bool beginQueued = withBegin && queueHeldBegin();
   int sent = 0;
   for (const StatementCall& statement : statements) {
-    const SentValues values(statement.params);
+    if (withBegin && !beginQueued) break;
     const auto found = names_.find(statement.sql);
-    const int queued = found != names_.end()
-                           ? PQsendQueryPrepared(connection_, found->second.c_str(), values.count(),
-                                                 values.values.data(), nullptr, nullptr, 0)
-                           : PQsendQueryParams(connection_, NumberedMarks(statement.sql).constData(), values.count(),
-                                               nullptr, values.values.data(), nullptr, nullptr, 0);
-    if (queued != 1) break;
+    if (Queue(connection_, found != names_.end() ? &found->second : nullptr, statement.sql,
+              SentValues(statement.params)) != 1)
+      break;
     ++sent;
   }
   const bool synced = PQpipelineSync(connection_) == 1;
+  ++roundTrips;
   // Each statement's result, then the end of its results; after a failure the server runs none of
   // the rest (each reports the pipeline aborted).
   QVector<int> changed;
-  QString failure = sent < statements.size() ? ErrorOf(connection_, nullptr) : QString();
+  QString failure = beginQueued ? takeBeginResult() : QString();
+  if (failure.isEmpty() && sent < statements.size()) failure = ErrorOf(connection_, nullptr);
   for (int i = 0; i < sent; ++i) {
     const Result result(PQgetResult(connection_), &PQclear);
     for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
@@ -350,13 +418,39 @@ PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& param
   }
   const SentValues sent(params);
   PGresult* result = nullptr;
-  if (found != names_.end())
-    result = PQexecPrepared(connection_, found->second.c_str(), sent.count(), sent.values.data(), nullptr, nullptr, 0);
-  else if (params.isEmpty())
-    result = PQexec(connection_, sql.toUtf8().constData());
-  else
-    result = PQexecParams(connection_, NumberedMarks(sql).constData(), sent.count(), nullptr, sent.values.data(),
-                          nullptr, nullptr, 0);
+  if (!begin_.isEmpty() && (found != names_.end() || !params.isEmpty())) {
+    // The held begin and the statement in one round trip.
+    if (PQenterPipelineMode(connection_) != 1) throw DbError(ErrorOf(connection_, nullptr));
+    const bool beginQueued = queueHeldBegin();
+    const bool statementQueued =
+        beginQueued && Queue(connection_, found != names_.end() ? &found->second : nullptr, sql, sent) == 1;
+    const bool synced = PQpipelineSync(connection_) == 1;
+    ++roundTrips;
+    QString failure = beginQueued ? takeBeginResult() : ErrorOf(connection_, nullptr);
+    if (statementQueued) {
+      result = PQgetResult(connection_);
+      for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
+    } else if (failure.isEmpty()) {
+      failure = ErrorOf(connection_, nullptr);
+    }
+    if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
+    PQexitPipelineMode(connection_);
+    if (!failure.isEmpty()) {
+      PQclear(result);
+      throw DbError(failure);
+    }
+  } else {
+    sendHeldBegin();
+    ++roundTrips;
+    if (found != names_.end())
+      result =
+          PQexecPrepared(connection_, found->second.c_str(), sent.count(), sent.values.data(), nullptr, nullptr, 0);
+    else if (params.isEmpty())
+      result = PQexec(connection_, sql.toUtf8().constData());
+    else
+      result = PQexecParams(connection_, NumberedMarks(sql).constData(), sent.count(), nullptr, sent.values.data(),
+                            nullptr, nullptr, 0);
+  }
   switch (PQresultStatus(result)) {
     case PGRES_COMMAND_OK:
     case PGRES_TUPLES_OK:

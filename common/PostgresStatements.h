@@ -47,6 +47,11 @@ class PostgresStatements : public DirectStatements {
   // Sends the reads prepared ahead in one pipeline and keeps their results (Database::readAhead).
   void readAhead(const QVector<StatementCall>& reads) override;
   void dropAhead() override;
+  // The begin goes in one pipeline with the next statement sent (a read answered from those sent
+  // ahead sends none); a text of several statements without values is sent after it.
+  bool holdBegin(const QString& sql) override;
+  bool dropHeldBegin() override;
+  void sendHeldBegin() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 
@@ -59,7 +64,13 @@ class PostgresStatements : public DirectStatements {
     QVariantList params;
     PGresult* result;
   };
+  // In pipeline mode: queues the held begin, if any; false when it could not be queued.
+  bool queueHeldBegin();
+  // After the pipeline's sync, when the begin was queued: reads its result. Returns "" (the begin is
+  // held no longer) or its failure (it stays held, so the transaction's end sends nothing).
+  QString takeBeginResult();
   std::vector<Ahead> ahead_;  // results of reads sent ahead, not yet asked for
+  QByteArray begin_;          // the begin held back, empty when none
   PGconn* connection_;
   std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name
   int named_ = 0;

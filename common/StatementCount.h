@@ -7,4 +7,8 @@ namespace common {
 
 qint64 StatementsSentByThisThread();
 
+// How many times this thread waited for a database server's answer: each statement sent alone, each
+// preparation and each pipeline of statements sent together (0 on the embedded game database).
+qint64 ServerRoundTripsByThisThread();
+
 }  // namespace common

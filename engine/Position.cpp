@@ -28,6 +28,10 @@ void LoadCurrentStep(Engine& e) { ReadPosition(e, kReadPosition); }
 
 QString LoadCurrentStepAndStopPoint(Engine& e) { return ReadPosition(e, kReadPositionAndStopPoint).value(2); }
 
+common::StatementCall PositionAndStopPointRead(const QString& company) {
+  return {kReadPositionAndStopPoint, {company}};
+}
+
 QString LoadStepInfo(Engine& e) {
   return e.db().scalar(QStringLiteral("select 业务部门 from 业务链 where 业务名称 = ? limit 1"), {e.ctx.CurrentStep});
 }

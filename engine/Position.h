@@ -15,6 +15,8 @@ void LoadCurrentStep(Engine& e);
 // LoadCurrentStep, and in the same statement the instructor's stop point (系统参数.业务停止点; ""
 // when none is set), as a request to leave the step needs both.
 QString LoadCurrentStepAndStopPoint(Engine& e);
+// The read LoadCurrentStepAndStopPoint makes, to be sent ahead with others.
+common::StatementCall PositionAndStopPointRead(const QString& company);
 
 // The 业务部门 of CurrentStep ("销售", "财务", "采购" or "生产"); "" when the chain has no such step.
 // The step's 序号 (CurrentStepNo) is what the snapshot file names carry; StepNumber() reads it.

@@ -294,6 +294,14 @@ std::string CellUtf8(const common::CellView& cell) {
   return common::ValueToText(common::CellValue(cell)).toStdString();
 }
 
+// The values of the company's rows read, its ledgers kept up to `kept`.
+QVariantList CompanyRowsValues(const CompanyRowsRead& read, const QString& company, const LedgerKept& kept) {
+  QVariantList values;
+  values.reserve(read.values.size());
+  for (const int ledger : read.values) values << (ledger < 0 ? QVariant(company) : QVariant(kept.upTo[ledger]));
+  return values;
+}
+
 // Appends the file's text for `company` to out: its tables in SnapshotTables() order (each opened
 // even without rows, its rows by row number; of a ledger table the `part` record and the rows after
 // kept.upTo) and the orders it holds (by 订单号); the password and the presence stamp are left out.
@@ -301,9 +309,7 @@ std::string CellUtf8(const common::CellView& cell) {
 QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKept& kept, std::string& out) {
   const CompanyRowsRead& read = CompanyRowsReadOf(db.backend());
   if (!read.missing.isEmpty()) return QStringLiteral("游戏数据库没有表“%1”").arg(read.missing);
-  QVariantList values;
-  values.reserve(read.values.size());
-  for (const int ledger : read.values) values << (ledger < 0 ? QVariant(company) : QVariant(kept.upTo[ledger]));
+  const QVariantList values = CompanyRowsValues(read, company, kept);
   const int orderBranch = read.branches - 1;
   AppendSnapshotStart(out, company);
   int opened = 0;  // branches whose opening record is written
@@ -358,18 +364,24 @@ QString AppendCompanyRows(common::Database& db, const QString& company, LedgerKe
   return {};
 }
 
+// Where a company's ledgers are kept up to, per connection and company, and for which year.
+struct Remembered {
+  int year = 0;
+  bool written = false;
+  LedgerKept kept;
+};
+
+std::map<std::pair<const common::Database*, QString>, Remembered>& RememberedPlaces() {
+  thread_local std::map<std::pair<const common::Database*, QString>, Remembered> remembered;
+  return remembered;
+}
+
 // The company's snapshot text in out. Where its ledgers are kept up to is remembered per connection,
 // company and year, so the rows of earlier years are looked at once a year; a replay is exact
 // whatever that place is (the file says it and what lies below it), and it is looked for again when
 // the rows below it are no longer those of the last file (a new game on the same connection).
 QString AppendCompanySnapshot(common::Database& db, const QString& company, int year, std::string& out) {
-  struct Remembered {
-    int year = 0;
-    bool written = false;
-    LedgerKept kept;
-  };
-  thread_local std::map<std::pair<const common::Database*, QString>, Remembered> remembered;
-  Remembered& r = remembered[{&db, company}];
+  Remembered& r = RememberedPlaces()[{&db, company}];
   const size_t start = out.size();
   LedgerKept from;
   if (r.written && r.year == year) {
@@ -395,6 +407,17 @@ QString SnapshotFileName(const common::ProgramContext& ctx, const QString& tag, 
          QStringLiteral("年") + tag + QStringLiteral("_第") + QString::number(common::QuarterOfTime(ctx.CurrentTime)) +
          QStringLiteral("季度_") + QStringLiteral("%1").arg(stepNumber, 2, 10, QLatin1Char('0')) + ctx.CurrentStep +
          QStringLiteral(".csv");
+}
+
+common::StatementCall StepSnapshotRead(Engine& e) {
+  common::Database& db = e.db();
+  const CompanyRowsRead& read = CompanyRowsReadOf(db.backend());
+  const auto& remembered = RememberedPlaces();
+  const auto found = remembered.find({&db, e.ctx.CurrentCompany});
+  if (!read.missing.isEmpty() || found == remembered.end() || !found->second.written ||
+      found->second.year != common::YearOfTime(e.ctx.CurrentTime))
+    return {};
+  return {read.sql, CompanyRowsValues(read, e.ctx.CurrentCompany, found->second.kept)};
 }
 
 QString WriteStepSnapshot(Engine& e, const QString& tag) {

@@ -25,6 +25,11 @@ QString WriteStepSnapshot(Engine& e, const QString& tag);
 // The same, with the 序号 of CurrentStep in 业务链 that the caller has read already.
 QString WriteStepSnapshot(Engine& e, const QString& tag, int stepNumber);
 
+// The read the next snapshot of CurrentCompany at its position makes, to be sent ahead with the
+// step change's first reads; an empty statement when it is not known yet (the first snapshot of a
+// year on this connection).
+common::StatementCall StepSnapshotRead(Engine& e);
+
 struct SnapshotContent;
 
 // Reads and checks the named file of the snapshot folder as ReplayStepSnapshot does, without

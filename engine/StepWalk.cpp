@@ -1,5 +1,7 @@
 #include "engine/StepWalk.h"
 
+#include <optional>
+
 #include "common/Numbers.h"
 #include "common/OperationLog.h"
 #include "common/PreparedAhead.h"
@@ -19,6 +21,13 @@ const common::PreparedAhead kMarkLinesUnfinished(
     QStringLiteral("update 生产线完工情况 set 生产完工情况 = '未完' where 公司 = ?"));
 const common::PreparedAhead kReadSubmitted(
     QStringLiteral("select 公司名称 from T资产负债表 where 公司名称 = ? and 经营年度 = ? limit 1"));
+
+// The reads a step change of `step` starts with: the cash, the successor and the snapshot's rows.
+QVector<common::StatementCall> StepChangeReads(Engine& e, const QString& step) {
+  QVector<common::StatementCall> reads{statements::CashRead(e.ctx.CurrentCompany), {kReadSuccessor, {step}}};
+  if (common::StatementCall snapshot = StepSnapshotRead(e); !snapshot.sql.isEmpty()) reads << std::move(snapshot);
+  return reads;
+}
 
 // What one attempt to leave a step came to.
 struct StepChange {
@@ -41,9 +50,10 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
   const QString oldTime = ctx.CurrentTime;
   try {
     common::Transaction transaction(db);
-    // The cash and the successor in one round trip (on a server); the check may write, and the
-    // successor is then read again after it.
-    const common::ReadsAhead ahead = db.readAhead({statements::CashRead(company), {kReadSuccessor, {step}}});
+    // The first reads in one round trip (on a server), the transaction's begin with them unless
+    // the caller sent them already; the check may write, and what it could change is then read
+    // again after it.
+    const common::ReadsAhead ahead = db.readAhead(StepChangeReads(e, step));
     const double cash = statements::GetCash(db, company);
     if (cash < 0) return {false, kCashNegative};
 
@@ -104,6 +114,12 @@ QString ResearchQuestion(const QString& step) {
   return QStringLiteral("你确定已经完成了第%1季度的产品研发吗？").arg(q + 1);
 }
 
+// Whether leaving `step` may ask the player or tell why not before the change.
+bool MayAskBeforeLeaving(const QString& step) {
+  return step == QStringLiteral("广告业务") || step == QStringLiteral("市场开拓") ||
+         step == QStringLiteral("财务报表") || !ResearchQuestion(step).isEmpty();
+}
+
 }  // namespace
 
 void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step, false)); }
@@ -114,9 +130,19 @@ bool AdvanceStep(Engine& e) {
   const auto inform = [&messages](const QString& text) { messages.show(text, platform::Icon::Information); };
   const auto confirmed = [&messages](const QString& question) { return messages.ask(question, platform::Icon::None); };
   QString step;
+  // Where the step the program stands at asks nothing, the step change's first reads go with the
+  // position's (one round trip on a server); they are dropped before any question or message, so
+  // none outlives a dialog.
+  std::optional<common::ReadsAhead> ahead;
+  if (!MayAskBeforeLeaving(ctx.CurrentStep)) {
+    QVector<common::StatementCall> reads = StepChangeReads(e, ctx.CurrentStep);
+    reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
+    ahead.emplace(e.db().readAhead(reads));
+  }
   try {
     const QString stopPoint = LoadCurrentStepAndStopPoint(e);
     step = ctx.CurrentStep;
+    if (MayAskBeforeLeaving(step)) ahead.reset();
     if (step == QStringLiteral("广告业务")) {
       if (step == stopPoint) {
         inform(QStringLiteral("市场竞单过程尚未完毕，请等待。"));
@@ -142,11 +168,13 @@ bool AdvanceStep(Engine& e) {
       }
     }
   } catch (const common::DbError& error) {
+    ahead.reset();
     messages.show(error.message(), platform::Icon::Critical);
     return false;
   }
 
   const StepChange change = ChangeStep(e, step, true);
+  ahead.reset();
   // A committed change has set the position it wrote; otherwise it is read again, as it stands.
   if (!change.moved) {
     try {

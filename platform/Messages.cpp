@@ -7,6 +7,7 @@ void ScriptedMessages::show(const QString& text, Icon icon, const QString& capti
 }
 
 bool ScriptedMessages::ask(const QString& text, Icon icon, const QString& caption) {
+  if (whileAsked) whileAsked();
   shown.push_back({text, caption, icon});
   if (answers.empty()) return true;
   const bool answer = answers.front();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -50,6 +51,7 @@ class ScriptedMessages : public Messages {
   std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override;
 
   std::deque<bool> answers;                   // for ask()
+  std::function<void()> whileAsked;           // runs while a question is open (another program's work)
   std::deque<std::optional<QString>> inputs;  // for input()
   QVector<Shown> shown;                       // every text, in order, questions included
 

@@ -195,7 +195,8 @@ TEST_F(PostgresStatementsTest, AFailedStatementLeavesTheConnectionClean) {
 }
 
 // Reads sent ahead are answered from what the server gave when they were sent, once each; a read not
-// sent ahead leaves them kept, a change or the end of their scope drops them.
+// sent ahead leaves them kept, a change or the end of their scope drops them, and so does sending
+// ahead others.
 TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   Database& db = game_->db();
   db.execute(QStringLiteral("create table 库存 (公司 text, 数量 numeric)"));
@@ -223,10 +224,21 @@ TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   }
   EXPECT_EQ(db.scalar(read, {"U1"}), "21");  // what was left went with its scope
 
+  // Sent ahead again, a read already kept stays as it was sent (it is not sent again); what is kept
+  // for a read not named again goes.
+  {
+    const ReadsAhead first = db.readAhead({{read, {"U1"}}, {read, {"U2"}}});
+    other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
+    const ReadsAhead second = db.readAhead({{read, {"U1"}}, {count, {"U9"}}});
+    EXPECT_EQ(db.scalar(read, {"U1"}), "21");
+    EXPECT_EQ(db.scalar(read, {"U2"}), "32");
+    EXPECT_EQ(db.scalar(count, {"U9"}), "2");
+  }
+
   // A read that fails is not kept: asked for, it fails with the server's message.
   const ReadsAhead ahead = db.readAhead({{QStringLiteral("select 1 / cast(? as integer)"), {0}}, {read, {"U1"}}});
   EXPECT_THROW(db.scalar(QStringLiteral("select 1 / cast(? as integer)"), {0}), DbError);
-  EXPECT_EQ(db.scalar(read, {"U1"}), "21");
+  EXPECT_EQ(db.scalar(read, {"U1"}), "31");
 }
 
 // Statements sent together run in order, each reporting the rows it changed; the first that fails
@@ -251,6 +263,79 @@ TEST_F(PostgresStatementsTest, StatementsSentTogetherRunInOrderUntilOneFails) {
   }
   EXPECT_EQ(db.scalar(sum, {""}), "23");
   EXPECT_EQ(db.executeAll({{add, {1, "U1"}}}), QVector<int>{2});
+}
+
+// A transaction's begin travels with its first statement, whichever way that one is sent: what the
+// transaction wrote stays unseen by another connection until the commit, and a rollback undoes it.
+// A transaction that sent nothing ends without a word, and the connection is out of it.
+TEST_F(PostgresStatementsTest, ATransactionsBeginTravelsWithItsFirstStatement) {
+  Database& db = game_->db();
+  db.execute(QStringLiteral("create table 余额 (公司 text, 值 integer check (值 >= 0))"));
+  const QString count = QStringLiteral("select count(*) from 余额 where 公司 = ?");
+  const QString insert = QStringLiteral("insert into 余额 values (?, 1)");
+  EXPECT_EQ(db.scalar(count, {""}), "0");  // prepared
+  const auto other = game_->connect();
+  const auto seen = [&](const QString& company) { return other->scalar(count, {company}); };
+  struct FirstStatement {
+    const char* how;
+    std::function<void(const QString& company)> write;
+  };
+  const FirstStatement firsts[] = {
+      {"with values", [&](const QString& c) { db.execute(insert, {c}); }},
+      {"together with others",
+       [&](const QString& c) {
+         db.executeAll({{insert, {c}}, {insert, {c}}});
+       }},
+      {"after reads sent ahead",
+       [&](const QString& c) {
+         const ReadsAhead ahead = db.readAhead({{count, {c}}});
+         EXPECT_EQ(db.scalar(count, {c}), "0");
+         db.execute(insert, {c});
+       }},
+      {"without values",
+       [&](const QString& c) { db.execute(QStringLiteral("insert into 余额 values ('%1', 1)").arg(c)); }},
+      {"through the driver",
+       [&](const QString& c) {
+         db.insertFullRows(QStringLiteral("规则库_取整"), {{c, c, c, c, c, c, c}});
+         db.execute(insert, {c});
+       }},
+  };
+  int n = 0;
+  for (const FirstStatement& first : firsts) {
+    const QString undone = QStringLiteral("U%1").arg(++n), kept = QStringLiteral("K%1").arg(n);
+    {
+      Transaction t(db);
+      first.write(undone);
+      EXPECT_EQ(seen(undone), "0") << first.how;
+    }
+    EXPECT_EQ(db.scalar(count, {undone}), "0") << first.how;
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from 规则库_取整 where 违约罚款 = ?"), {undone}), "0")
+        << first.how;
+    Transaction t(db);
+    first.write(kept);
+    t.commit();
+    EXPECT_NE(seen(kept), "0") << first.how;
+  }
+
+  // Nothing sent: nothing to end, and the next statement stands on its own.
+  {
+    Transaction t(db);
+    t.commit();
+  }
+  { Transaction t(db); }
+  EXPECT_FALSE(db.inTransaction());
+  db.execute(insert, {"A"});
+  EXPECT_EQ(seen("A"), "1");
+
+  // A first statement that fails: the rollback leaves the connection clean.
+  try {
+    Transaction t(db);
+    db.execute(QStringLiteral("insert into 余额 values (?, -1)"), {"B"});
+    ADD_FAILURE() << "a refused row was stored";
+  } catch (const DbError&) {
+  }
+  db.execute(insert, {"B"});
+  EXPECT_EQ(seen("B"), "1");
 }
 
 }  // namespace

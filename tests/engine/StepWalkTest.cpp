@@ -185,6 +185,24 @@ TEST_P(StepWalkTest, QuestionsAndStopPointHoldTheCompany) {
   EXPECT_EQ(StepRecords(), 1);
 }
 
+// What changes while the player answers a question counts for the step change: a program that
+// thought its company stood at a step asking nothing, and found it at one that asks, reads the cash
+// again after the answer (here another program took it below zero meanwhile).
+TEST_P(StepWalkTest, WhatChangesWhileAQuestionIsOpenCountsForTheChange) {
+  SetStopPoint(QStringLiteral("无"));
+  PlaceAt(QStringLiteral("市场开拓"), 4);
+  ctx.CurrentStep = QStringLiteral("订单交货4X");  // what the program last saw
+  SetCash(50);
+  const auto other = game().connect();
+  messages.whileAsked = [&] {
+    other->execute(QStringLiteral("update 记录现金 set 现金 = -1 where 公司 = ?"), {ctx.CurrentCompany});
+  };
+  messages.answers = {true};
+  EXPECT_TRUE(engine::AdvanceStep(engine));
+  EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("你确定已经完成了市场开拓吗？"), engine::kCashNegative}));
+  ExpectAt(QStringLiteral("市场开拓"), 4);
+}
+
 TEST_P(StepWalkTest, YearEndMovesIntoTheNextYearAndFourthResearchKeepsTheQuarter) {
   SetStopPoint(QStringLiteral("无"));
   SubmitBalanceSheet(QStringLiteral("U1"), 2);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <functional>
 
 #include "tests/selection/SelectionFixture.h"
 
@@ -226,13 +225,7 @@ TEST_P(SelectionProtocolTest, TwoSeatsClickingOneOrder) {
 // The give-up question is still open when the turn passes: the answer gives up nothing, and the
 // next company keeps its picks and its turn.
 TEST_P(SelectionProtocolTest, AGiveUpAnsweredAfterTheTurnPassed) {
-  struct SlowAnswer : platform::ScriptedMessages {
-    std::function<void()> whileAsking;
-    bool ask(const QString& text, platform::Icon icon, const QString& caption) override {
-      whileAsking();
-      return ScriptedMessages::ask(text, icon, caption);
-    }
-  } slow;
+  platform::ScriptedMessages slow;
   SetUpGame(3);
   Advertise("U1", "本地", {3}, 1);
   Advertise("U2", "本地", {3}, 2);
@@ -241,7 +234,7 @@ TEST_P(SelectionProtocolTest, AGiveUpAnsweredAfterTheTurnPassed) {
   ASSERT_EQ(StartSelection(), ReleaseControl::StartResult::Started);
   Seconds(2);
   ASSERT_TRUE(Seat("U1").view().canAct);
-  slow.whileAsking = [&] { Seconds(59); };  // U1's turn runs out while the players think
+  slow.whileAsked = [&] { Seconds(59); };  // U1's turn runs out while the players think
   Team("U1").ctx.messages = &slow;
   EXPECT_FALSE(Seat("U1").giveUp());
   EXPECT_EQ(slow.texts().value(1), "本公司的选单时间已过，未能放弃选单！");
