@@ -250,6 +250,13 @@ QString ErrorOf(PGconn* connection, const PGresult* result) {
   return text;
 }
 
+// The next result of a pipeline, read to its end.
+Result NextResult(PGconn* connection) {
+  Result result(PQgetResult(connection), &PQclear);
+  for (PGresult* more = PQgetResult(connection); more; more = PQgetResult(connection)) PQclear(more);
+  return result;
+}
+
 }  // namespace
 
 qint64 ServerRoundTripsByThisThread() { return roundTrips; }
@@ -299,17 +306,43 @@ void PostgresStatements::sendHeldBegin() {
   begin_.clear();
 }
 
-bool PostgresStatements::queueHeldBegin() {
-  return begin_.isEmpty() ||
-         PQsendQueryParams(connection_, begin_.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-}
-
-QString PostgresStatements::takeBeginResult() {
-  const Result result(PQgetResult(connection_), &PQclear);
-  for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
-  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) return ErrorOf(connection_, result.get());
-  begin_.clear();
-  return {};
+std::vector<Result> PostgresStatements::sendTogether(const std::vector<const StatementCall*>& statements,
+                                                     QString* failure) {
+  std::vector<Result> results;
+  if (PQenterPipelineMode(connection_) != 1) {
+    *failure = ErrorOf(connection_, nullptr);
+    return results;
+  }
+  // A held begin goes first; should it fail, the statements after it fail too.
+  const bool withBegin = !begin_.isEmpty();
+  const bool beginQueued =
+      withBegin && PQsendQueryParams(connection_, begin_.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+  size_t sent = 0;
+  if (beginQueued || !withBegin) {
+    for (const StatementCall* statement : statements) {
+      const auto found = names_.find(statement->sql);
+      if (Queue(connection_, found != names_.end() ? &found->second : nullptr, statement->sql,
+                SentValues(statement->params)) != 1)
+        break;
+      ++sent;
+    }
+  }
+  const bool synced = PQpipelineSync(connection_) == 1;
+  ++roundTrips;
+  // Each statement's result, then the end of its results; after a failure the server runs none of
+  // the rest (each reports the pipeline aborted).
+  if (beginQueued) {
+    const Result begun = NextResult(connection_);
+    if (PQresultStatus(begun.get()) == PGRES_COMMAND_OK)
+      begin_.clear();
+    else
+      *failure = ErrorOf(connection_, begun.get());
+  }
+  if (failure->isEmpty() && sent < statements.size()) *failure = ErrorOf(connection_, nullptr);
+  for (size_t i = 0; i < sent; ++i) results.push_back(NextResult(connection_));
+  if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
+  PQexitPipelineMode(connection_);
+  return results;
 }
 
 void PostgresStatements::readAhead(const QVector<StatementCall>& reads) {
@@ -330,32 +363,14 @@ void PostgresStatements::readAhead(const QVector<StatementCall>& reads) {
   }
   dropAhead();
   ahead_ = std::move(stays);
-  if (wanted.empty() || PQenterPipelineMode(connection_) != 1) return;
-  // A held begin goes first; should it fail, the reads after it fail too and none is kept.
-  const bool withBegin = !begin_.isEmpty();
-  const bool beginQueued = withBegin && queueHeldBegin();
-  std::vector<const StatementCall*> sent;
-  if (beginQueued || !withBegin) {
-    for (const StatementCall* read : wanted) {
-      if (Queue(connection_, &names_.find(read->sql)->second, read->sql, SentValues(read->params)) != 1) break;
-      sent.push_back(read);
-    }
-  }
-  const bool synced = PQpipelineSync(connection_) == 1;
-  ++roundTrips;
-  if (beginQueued) takeBeginResult();
-  // Each read's result, then the end of its results; a read that failed (and those after it) is
-  // not kept: run sends it again and reports what the server says.
-  for (const StatementCall* read : sent) {
-    PGresult* result = PQgetResult(connection_);
-    for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
-    if (PQresultStatus(result) == PGRES_TUPLES_OK)
-      ahead_.push_back({read->sql, read->params, result});
-    else
-      PQclear(result);
-  }
-  if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
-  PQexitPipelineMode(connection_);
+  if (wanted.empty()) return;
+  // A read that failed (or all, when the begin sent with them failed) is not kept: run sends it
+  // again and reports what the server says.
+  QString failure;
+  std::vector<Result> results = sendTogether(wanted, &failure);
+  for (size_t i = 0; i < results.size(); ++i)
+    if (PQresultStatus(results[i].get()) == PGRES_TUPLES_OK)
+      ahead_.push_back({wanted[i]->sql, wanted[i]->params, results[i].release()});
 }
 
 QVector<int> PostgresStatements::runAll(const QVector<StatementCall>& statements) {
@@ -365,37 +380,18 @@ QVector<int> PostgresStatements::runAll(const QVector<StatementCall>& statements
     if (!statement.params.isEmpty() && names_.size() < kMaxStatements && !prepare(statement.sql, &refused))
       throw DbError(refused);
   }
-  if (PQenterPipelineMode(connection_) != 1) throw DbError(ErrorOf(connection_, nullptr));
-  // A held begin goes first.
-  const bool withBegin = !begin_.isEmpty();
-  const bool beginQueued = withBegin && queueHeldBegin();
-  int sent = 0;
-  for (const StatementCall& statement : statements) {
-    if (withBegin && !beginQueued) break;
-    const auto found = names_.find(statement.sql);
-    if (Queue(connection_, found != names_.end() ? &found->second : nullptr, statement.sql,
-              SentValues(statement.params)) != 1)
-      break;
-    ++sent;
-  }
-  const bool synced = PQpipelineSync(connection_) == 1;
-  ++roundTrips;
-  // Each statement's result, then the end of its results; after a failure the server runs none of
-  // the rest (each reports the pipeline aborted).
+  std::vector<const StatementCall*> list;
+  for (const StatementCall& statement : statements) list.push_back(&statement);
+  QString failure;
+  const std::vector<Result> results = sendTogether(list, &failure);
   QVector<int> changed;
-  QString failure = beginQueued ? takeBeginResult() : QString();
-  if (failure.isEmpty() && sent < statements.size()) failure = ErrorOf(connection_, nullptr);
-  for (int i = 0; i < sent; ++i) {
-    const Result result(PQgetResult(connection_), &PQclear);
-    for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
+  for (const Result& result : results) {
     const ExecStatusType status = PQresultStatus(result.get());
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
       changed << QByteArray(PQcmdTuples(result.get())).toInt();
     else if (failure.isEmpty())
       failure = ErrorOf(connection_, result.get());
   }
-  if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
-  PQexitPipelineMode(connection_);
   if (!failure.isEmpty()) throw DbError(failure);
   return changed;
 }
@@ -420,25 +416,11 @@ PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& param
   PGresult* result = nullptr;
   if (!begin_.isEmpty() && (found != names_.end() || !params.isEmpty())) {
     // The held begin and the statement in one round trip.
-    if (PQenterPipelineMode(connection_) != 1) throw DbError(ErrorOf(connection_, nullptr));
-    const bool beginQueued = queueHeldBegin();
-    const bool statementQueued =
-        beginQueued && Queue(connection_, found != names_.end() ? &found->second : nullptr, sql, sent) == 1;
-    const bool synced = PQpipelineSync(connection_) == 1;
-    ++roundTrips;
-    QString failure = beginQueued ? takeBeginResult() : ErrorOf(connection_, nullptr);
-    if (statementQueued) {
-      result = PQgetResult(connection_);
-      for (PGresult* more = PQgetResult(connection_); more; more = PQgetResult(connection_)) PQclear(more);
-    } else if (failure.isEmpty()) {
-      failure = ErrorOf(connection_, nullptr);
-    }
-    if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
-    PQexitPipelineMode(connection_);
-    if (!failure.isEmpty()) {
-      PQclear(result);
-      throw DbError(failure);
-    }
+    const StatementCall call{sql, params};
+    QString failure;
+    std::vector<Result> results = sendTogether({&call}, &failure);
+    if (!failure.isEmpty()) throw DbError(failure);
+    result = results.front().release();
   } else {
     sendHeldBegin();
     ++roundTrips;

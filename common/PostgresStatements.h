@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,11 +65,12 @@ class PostgresStatements : public DirectStatements {
     QVariantList params;
     PGresult* result;
   };
-  // In pipeline mode: queues the held begin, if any; false when it could not be queued.
-  bool queueHeldBegin();
-  // After the pipeline's sync, when the begin was queued: reads its result. Returns "" (the begin is
-  // held no longer) or its failure (it stays held, so the transaction's end sends nothing).
-  QString takeBeginResult();
+  // Sends the held begin, if any, and the statements in one pipeline (each prepared when it is, else
+  // with its values) and waits for the answers: each statement's result, in order, for those sent.
+  // The begin's failure (it then stays held, so the transaction's end sends nothing) or the failure
+  // to send goes to *failure.
+  std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> sendTogether(
+      const std::vector<const StatementCall*>& statements, QString* failure);
   std::vector<Ahead> ahead_;  // results of reads sent ahead, not yet asked for
   QByteArray begin_;          // the begin held back, empty when none
   PGconn* connection_;

@@ -114,7 +114,8 @@ QString ResearchQuestion(const QString& step) {
   return QStringLiteral("你确定已经完成了第%1季度的产品研发吗？").arg(q + 1);
 }
 
-// Whether leaving `step` may ask the player or tell why not before the change.
+// Whether leaving `step` may ask the player or tell why not before the change (reads sent ahead
+// would be dropped there unused).
 bool MayAskBeforeLeaving(const QString& step) {
   return step == QStringLiteral("广告业务") || step == QStringLiteral("市场开拓") ||
          step == QStringLiteral("财务报表") || !ResearchQuestion(step).isEmpty();
@@ -127,13 +128,19 @@ void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step,
 bool AdvanceStep(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   platform::Messages& messages = e.messages();
-  const auto inform = [&messages](const QString& text) { messages.show(text, platform::Icon::Information); };
-  const auto confirmed = [&messages](const QString& question) { return messages.ask(question, platform::Icon::None); };
-  QString step;
   // Where the step the program stands at asks nothing, the step change's first reads go with the
   // position's (one round trip on a server); they are dropped before any question or message, so
   // none outlives a dialog.
   std::optional<common::ReadsAhead> ahead;
+  const auto inform = [&](const QString& text) {
+    ahead.reset();
+    messages.show(text, platform::Icon::Information);
+  };
+  const auto confirmed = [&](const QString& question) {
+    ahead.reset();
+    return messages.ask(question, platform::Icon::None);
+  };
+  QString step;
   if (!MayAskBeforeLeaving(ctx.CurrentStep)) {
     QVector<common::StatementCall> reads = StepChangeReads(e, ctx.CurrentStep);
     reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
@@ -142,7 +149,6 @@ bool AdvanceStep(Engine& e) {
   try {
     const QString stopPoint = LoadCurrentStepAndStopPoint(e);
     step = ctx.CurrentStep;
-    if (MayAskBeforeLeaving(step)) ahead.reset();
     if (step == QStringLiteral("广告业务")) {
       if (step == stopPoint) {
         inform(QStringLiteral("市场竞单过程尚未完毕，请等待。"));
