@@ -1,13 +1,16 @@
 // A whole nine-year game, headless, for 6, 12 and 24 companies: the instructor's reset, the teams'
 // operations of every step, the order selections and the step walk, in one program as the scenario
-// tests play it. Reported per run: the whole game (the benchmark's time), each year's time with the
-// first and the ninth and their ratio, the latency of a step change (all years; the first year's and
-// the ninth's medians apart) and of a business operation (median and worst), and the time of one
-// call of the automatic-statements calculator (the step walk asks it at every step change; the
-// instructor's company list asks it for every company once a round). After the runs a table lists
-// every operation by kind and each year's time (AdvanceStep there also counts the requests the
-// instructor's stop point held). The reset is not timed. Statements sent to the database are
-// counted per step change (median and most) and per calculator call of a team.
+// tests play it: one company after the other in one thread (NineYears: the game's time is the sum
+// of every action's), or, for 12 and 24, each company in a thread of its own acting at the same
+// time as the others, as a class plays (NineYearsAtOnce). Reported per run: the whole game (the
+// benchmark's time), each year's time with the first and the ninth and their ratio, the latency of
+// a step change (all years; the first year's and the ninth's medians apart) and of a business
+// operation (median and worst), and the time of one call of the automatic-statements calculator
+// (the step walk asks it at every step change; the instructor's company list asks it for every
+// company once a round). After the runs a table lists every operation by kind and each year's time
+// (AdvanceStep there also counts the requests the instructor's stop point held). The reset is not
+// timed. Statements sent to the database are counted per step change (median and most) and per
+// calculator call of a team.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,12 +21,14 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "bench/BenchSupport.h"
 #include "common/StatementCount.h"
 #include "engine/SnapshotFormat.h"
 #include "engine/Snapshots.h"
+#include "scenario/CompanyThreads.h"
 #include "scenario/ScenarioPlayer.h"
 #include "statements/AutoStatements.h"
 #include "tests/scenarios/ClassWindows.h"
@@ -49,15 +54,23 @@ Figures Summarise(std::vector<double> samples) {
 
 class Samples : public scenario::LatencyLog {
  public:
-  // Each record follows one action of one seat, the game played in this one thread: the statements
-  // sent since the action began are that action's (a step change's, for AdvanceStep); the
-  // instructor's order selection between two actions counts for neither.
-  void begin(const QString&) override { counted = common::StatementsSentByThisThread(); }
+  // Each record follows one action of one seat, in the thread that plays the company: the statements
+  // that thread sent since the action began are that action's (a step change's, for AdvanceStep);
+  // the instructor's order selection between two actions counts for neither.
+  void begin(const QString&) override { counted() = common::StatementsSentByThisThread(); }
   void record(const QString& kind, double milliseconds) override {
-    byKind[kind].push_back(milliseconds);
     const qint64 now = common::StatementsSentByThisThread();
-    if (kind == QStringLiteral("AdvanceStep")) stepStatements.push_back(static_cast<double>(now - counted));
-    counted = now;
+    const qint64 sent = now - counted();
+    counted() = now;
+    std::lock_guard<std::mutex> hold(lock);
+    byKind[kind].push_back(milliseconds);
+    if (kind == QStringLiteral("AdvanceStep")) stepStatements.push_back(static_cast<double>(sent));
+  }
+  // A call of a team's calculator from its step walk.
+  void recordCalculator(double milliseconds, qint64 statements) {
+    std::lock_guard<std::mutex> hold(lock);
+    calcStatements.push_back(static_cast<double>(statements));
+    byKind[QStringLiteral("AutoStatements")].push_back(milliseconds);
   }
   std::vector<double> operations() const {
     std::vector<double> all;
@@ -74,12 +87,18 @@ class Samples : public scenario::LatencyLog {
   QMap<QString, qint64> snapshotRows;             // U1's rows of each snapshot table after the game
   double snapshotStartMs = 0, snapshotEndMs = 0;  // one step snapshot of U1 before and after the game
   std::vector<double> stepStatements, calcStatements;
-  qint64 counted = 0;
+  std::mutex lock;  // the companies' threads record at once
+
+ private:
+  static qint64& counted() {
+    thread_local qint64 sent = 0;
+    return sent;
+  }
 };
 
 // The per-kind tables, printed once every benchmark has run.
-QMap<QString, Samples>& Tables() {
-  static QMap<QString, Samples> tables;
+QMap<QString, std::shared_ptr<Samples>>& Tables() {
+  static QMap<QString, std::shared_ptr<Samples>> tables;
   return tables;
 }
 
@@ -95,45 +114,52 @@ double SnapshotMs(scenario::TeamSeat& seat) {
   return Summarise(samples).median;
 }
 
-void PlayGame(benchmark::State& state, common::Backend backend) {
+// atOnce: every company plays in a thread of its own, as each team has its program, and the
+// companies' actions of a round (and their looks of a meeting second) run at the same time; else
+// they run one after the other in this thread, so that the game's time is the sum of theirs.
+void PlayGame(benchmark::State& state, common::Backend backend, bool atOnce) {
   if (benchsupport::NoServerFor(state, backend)) return;
   const int companies = static_cast<int>(state.range(0));
-  Samples samples;
+  const auto kept = std::make_shared<Samples>();
+  Samples& samples = *kept;
   try {
     for (auto _ : state) {
       state.PauseTiming();
       testsupport::GameDb game(backend);
       scenario::CoachSeat coach(game.connect());
       scenario::ResetClass(coach, companies, scenario::kMostYears);
-      std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
-      std::vector<std::unique_ptr<scenario::CompanyPlayer>> players;
-      QVector<scenario::TeamSeat*> seatList;
-      QVector<scenario::CompanyPlayer*> playerList;
-      for (int n = 1; n <= companies; ++n) {
-        const QString company = QStringLiteral("U%1").arg(n);
-        seats.push_back(std::make_unique<scenario::TeamSeat>(game.connect(), company,
-                                                             game.tempPath(QStringLiteral("backup-") + company)));
-        // Every call the step walk makes to the team's calculator is timed.
-        common::ProgramContext& ctx = seats.back()->ctx;
-        ctx.AutoStatementTotals = [inner = ctx.AutoStatementTotals, &samples](common::ProgramContext& c) {
+      std::unique_ptr<scenario::CompanyThreads> threads;
+      if (atOnce) threads = std::make_unique<scenario::CompanyThreads>(companies);
+      auto teams = std::make_unique<scenario::TeamClass>(scenario::SeatTeams(
+          companies, [&] { return game.connect(); },
+          [&](const QString& company) { return game.tempPath(QStringLiteral("backup-") + company); }, threads.get(),
+          &samples));
+      const QVector<scenario::CompanyPlayer*>& playerList = teams->playerList;
+      // Every call the step walk makes to the team's calculator is timed.
+      for (scenario::TeamSeat* seat : teams->seatList)
+        seat->ctx.AutoStatementTotals = [inner = seat->ctx.AutoStatementTotals, &samples](common::ProgramContext& c) {
           const auto start = std::chrono::steady_clock::now();
           const qint64 sent = common::StatementsSentByThisThread();
           common::ClosingTotals totals = inner(c);
-          const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-          samples.calcStatements.push_back(static_cast<double>(common::StatementsSentByThisThread() - sent));
-          samples.byKind[QStringLiteral("AutoStatements")].push_back(ms);
+          samples.recordCalculator(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+              common::StatementsSentByThisThread() - sent);
           return totals;
         };
-        players.push_back(std::make_unique<scenario::CompanyPlayer>(*seats.back(), &samples));
-        seatList << seats.back().get();
-        playerList << players.back().get();
-      }
-      samples.snapshotStartMs = SnapshotMs(*seats.front());
+      const auto snapshotOfU1 = [&] {
+        double ms = 0;
+        if (threads)
+          threads->in(0, [&] { ms = SnapshotMs(*teams->seatList.front()); });
+        else
+          ms = SnapshotMs(*teams->seatList.front());
+        return ms;
+      };
+      samples.snapshotStartMs = snapshotOfU1();
       state.ResumeTiming();
 
       auto yearStart = std::chrono::steady_clock::now();
       scenario::PlayInRounds(
-          coach, seatList, playerList, scenario::kMostYears,
+          coach, teams->seatList, playerList, scenario::kMostYears,
           [&](scenario::CompanyPlayer& player, const QString& step, double ms) {
             samples.steps.push_back(ms);
             samples.stepsByName[step].push_back(ms);
@@ -154,15 +180,15 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
               samples.years.push_back(std::chrono::duration<double, std::milli>(now - yearStart).count());
               yearStart = now;
             }
-          });
+          },
+          threads.get());
       state.PauseTiming();
-      samples.snapshotEndMs = SnapshotMs(*seats.front());
+      samples.snapshotEndMs = snapshotOfU1();
       // What a step snapshot of U1 reads and writes by the end of the game.
       for (const QString& table : engine::SnapshotTables())
         samples.snapshotRows[table] = static_cast<qint64>(
             coach.ctx.db().scalar(QStringLiteral("select count(*) from %1 where 公司 = 'U1'").arg(table)).toLongLong());
-      players.clear();
-      seats.clear();
+      teams.reset();
       state.ResumeTiming();
     }
   } catch (const std::exception& failure) {  // a database error or a failure of the played game
@@ -191,15 +217,20 @@ void PlayGame(benchmark::State& state, common::Backend backend) {
   state.counters["step_med_y9_ms"] = Summarise(samples.stepsByYear.value(9)).median;
   state.counters["steps"] = static_cast<double>(step.count);
   state.counters["ops"] = static_cast<double>(op.count);
-  Tables()[QStringLiteral("%1, %2 companies")
+  Tables()[QStringLiteral("%1, %2 companies%3")
                .arg(backend == common::Backend::Sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"))
-               .arg(companies, 2)] = std::move(samples);
+               .arg(companies, 2)
+               .arg(atOnce ? QStringLiteral(" at once") : QString())] = kept;
 }
 
-void BM_NineYears_SQLite(benchmark::State& s) { PlayGame(s, common::Backend::Sqlite); }
-void BM_NineYears_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend::Postgres); }
+void BM_NineYears_SQLite(benchmark::State& s) { PlayGame(s, common::Backend::Sqlite, false); }
+void BM_NineYears_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend::Postgres, false); }
 BENCHMARK(BM_NineYears_SQLite)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NineYears_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_NineYearsAtOnce_SQLite(benchmark::State& s) { PlayGame(s, common::Backend::Sqlite, true); }
+void BM_NineYearsAtOnce_PostgreSQL(benchmark::State& s) { PlayGame(s, common::Backend::Postgres, true); }
+BENCHMARK(BM_NineYearsAtOnce_SQLite)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineYearsAtOnce_PostgreSQL)->Arg(12)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The class through the windows, as its scenario test plays it (two years from a reset with the
 // shipped order file, every team in its office and dialogs, the meeting in the seat windows, the
@@ -274,12 +305,12 @@ BENCHMARK(BM_ClassThroughWindows_PostgreSQL)->Arg(6)->Arg(12)->Arg(24)->Iteratio
 void PrintTables() {
   for (auto t = Tables().cbegin(); t != Tables().cend(); ++t) {
     std::printf("\n%s: latency in ms (count, median, worst)\n", qPrintable(t.key()));
-    const Figures step = Summarise(t.value().steps);
+    const Figures step = Summarise(t.value()->steps);
     std::printf("  %-24s %6zu %9.2f %9.2f\n", "step change (all)", step.count, step.median, step.worst);
     // The step with the slowest median.
     QString slowest;
     Figures slowestFigures;
-    for (auto s = t.value().stepsByName.cbegin(); s != t.value().stepsByName.cend(); ++s) {
+    for (auto s = t.value()->stepsByName.cbegin(); s != t.value()->stepsByName.cend(); ++s) {
       const Figures f = Summarise(s.value());
       if (f.median > slowestFigures.median) {
         slowest = s.key();
@@ -288,25 +319,25 @@ void PrintTables() {
     }
     std::printf("  %-24s %6zu %9.2f %9.2f  (%s)\n", "slowest step", slowestFigures.count, slowestFigures.median,
                 slowestFigures.worst, qPrintable(slowest));
-    for (size_t y = 0; y < t.value().years.size(); ++y) {
-      const Figures f = Summarise(t.value().stepsByYear.value(static_cast<int>(y) + 1));
-      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f\n", y + 1, t.value().years[y], f.median,
+    for (size_t y = 0; y < t.value()->years.size(); ++y) {
+      const Figures f = Summarise(t.value()->stepsByYear.value(static_cast<int>(y) + 1));
+      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f\n", y + 1, t.value()->years[y], f.median,
                   f.worst);
     }
     double whole = 0;
-    for (double ms : t.value().years) whole += ms;
+    for (double ms : t.value()->years) whole += ms;
     std::printf("  whole game %14.1f s (reset not counted)\n", whole / 1000);
     qint64 rows = 0;
     QStringList largest;
-    for (auto r = t.value().snapshotRows.cbegin(); r != t.value().snapshotRows.cend(); ++r) {
+    for (auto r = t.value()->snapshotRows.cbegin(); r != t.value()->snapshotRows.cend(); ++r) {
       rows += r.value();
       if (r.value() >= 100) largest << QStringLiteral("%1 %2").arg(r.key()).arg(r.value());
     }
     std::printf(
         "  U1's step snapshot at the end: %lld rows (%s); written in %.2f ms at the start, %.2f ms at the end\n",
-        static_cast<long long>(rows), qPrintable(largest.join(QStringLiteral(", "))), t.value().snapshotStartMs,
-        t.value().snapshotEndMs);
-    for (auto k = t.value().byKind.cbegin(); k != t.value().byKind.cend(); ++k) {
+        static_cast<long long>(rows), qPrintable(largest.join(QStringLiteral(", "))), t.value()->snapshotStartMs,
+        t.value()->snapshotEndMs);
+    for (auto k = t.value()->byKind.cbegin(); k != t.value()->byKind.cend(); ++k) {
       const Figures f = Summarise(k.value());
       std::printf("  %-24s %6zu %9.2f %9.2f\n", qPrintable(k.key()), f.count, f.median, f.worst);
     }

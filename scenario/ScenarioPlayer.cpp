@@ -23,6 +23,7 @@
 #include "engine/StepWalk.h"
 #include "instructor/init/GameReset.h"
 #include "instructor/init/OpeningPosition.h"
+#include "scenario/CompanyThreads.h"
 #include "selection/ReleaseControl.h"
 #include "selection/Seat.h"
 #include "selection/TurnServer.h"
@@ -63,6 +64,17 @@ bool InWindow(const QString& window, int q) {
   const int from = bounds.value(0).toInt();
   const int to = bounds.size() > 1 ? bounds.value(1).toInt() : from;
   return q >= from && q <= to;
+}
+
+// work(i) for each company: at once in the companies' own threads, else one after the other here.
+void ForEachCompany(CompanyThreads* threads, int companies, const std::function<void(int)>& work) {
+  if (!threads) {
+    for (int i = 0; i < companies; ++i) work(i);
+    return;
+  }
+  if (threads->size() != companies)
+    throw ScenarioFailure(QStringLiteral("%1 threads for %2 companies").arg(threads->size()).arg(companies));
+  threads->eachAtOnce(work);
 }
 
 }  // namespace
@@ -231,17 +243,19 @@ void SitInSelection(TeamSeat& team, int year, const std::function<void()>& pause
   }
 }
 
-void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year) {
-  std::vector<std::unique_ptr<selection::SelectionSeat>> chairs;
-  for (TeamSeat* team : seats) chairs.push_back(std::make_unique<selection::SelectionSeat>(team->engine));
+void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year, CompanyThreads* threads) {
+  std::vector<std::unique_ptr<selection::SelectionSeat>> chairs(static_cast<size_t>(seats.size()));
+  ForEachCompany(threads, static_cast<int>(seats.size()), [&](int i) {
+    chairs[static_cast<size_t>(i)] = std::make_unique<selection::SelectionSeat>(seats[i]->engine);
+  });
   // Enough seconds for every company to use every pick it could have, each turn running out.
   constexpr int kSecondsLimit = 100000;
   int seconds = 0;
   const auto second = [&] {
-    for (int i = 0; i < seats.size(); ++i) {
-      const selection::SeatView& view = chairs[i]->tick();
-      if (view.canAct) TakeTurn(*seats[i], *chairs[i], year);
-    }
+    ForEachCompany(threads, static_cast<int>(seats.size()), [&](int i) {
+      selection::SelectionSeat& chair = *chairs[static_cast<size_t>(i)];
+      if (chair.tick().canAct) TakeTurn(*seats[i], chair, year);
+    });
     if (++seconds > kSecondsLimit) throw ScenarioFailure(QStringLiteral("the order selection does not end"));
   };
   ServeSelection(coach, year, true, second);
@@ -626,55 +640,87 @@ void CompanyPlayer::submitStatements() {
   });
 }
 
+TeamClass::~TeamClass() {
+  if (seats.empty()) return;  // moved from
+  try {
+    ForEachCompany(threads, static_cast<int>(seats.size()), [&](int i) {
+      players[static_cast<size_t>(i)].reset();
+      seats[static_cast<size_t>(i)].reset();
+    });
+  } catch (const std::exception&) {  // threads that do not fit: the members close the seats here
+  }
+}
+
 TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::Database>()>& connect,
-                    const std::function<QString(const QString& company)>& backupFolder) {
+                    const std::function<QString(const QString& company)>& backupFolder, CompanyThreads* threads,
+                    LatencyLog* log) {
   TeamClass teams;
-  for (int n = 1; n <= companies; ++n) {
-    const QString company = QStringLiteral("U%1").arg(n);
-    teams.seats.push_back(std::make_unique<TeamSeat>(connect(), company, backupFolder(company)));
-    teams.players.push_back(std::make_unique<CompanyPlayer>(*teams.seats.back()));
-    teams.seatList << teams.seats.back().get();
-    teams.playerList << teams.players.back().get();
+  teams.threads = threads;
+  teams.seats.resize(static_cast<size_t>(companies));
+  teams.players.resize(static_cast<size_t>(companies));
+  ForEachCompany(threads, companies, [&](int i) {
+    const QString company = QStringLiteral("U%1").arg(i + 1);
+    auto& seat = teams.seats[static_cast<size_t>(i)];
+    seat = std::make_unique<TeamSeat>(connect(), company, backupFolder(company));
+    teams.players[static_cast<size_t>(i)] = std::make_unique<CompanyPlayer>(*seat, log);
+  });
+  for (size_t i = 0; i < teams.seats.size(); ++i) {
+    teams.seatList << teams.seats[i].get();
+    teams.playerList << teams.players[i].get();
   }
   return teams;
 }
 
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
-                 const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep) {
+                 const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep,
+                 CompanyThreads* threads) {
   common::Database& db = coach.ctx.db();
+  const int companies = static_cast<int>(players.size());
   int rounds = 0;
   while (!players.isEmpty() && !players.front()->finished() && players.front()->year() <= years) {
     const QString step = players.front()->step();
     const int year = players.front()->year();
-    for (CompanyPlayer* player : players) {
+    for (CompanyPlayer* player : players)
       if (player->step() != step || player->year() != year)
         throw ScenarioFailure(player->company() + QStringLiteral(" stands at ") + player->step() +
                               QStringLiteral(" while the others stand at ") + step);
-      player->act();
-    }
+    ForEachCompany(threads, companies, [&](int i) { players[i]->act(); });
     if (step == QStringLiteral("广告业务") || step == QStringLiteral("财务报表")) {
       if (StopPoint(db) != step) throw ScenarioFailure(QStringLiteral("the stop point is not at ") + step);
-      for (CompanyPlayer* player : players)
-        if (player->advance() != CompanyPlayer::Advance::Held)
-          throw ScenarioFailure(player->company() + QStringLiteral(" left ") + step +
+      ForEachCompany(threads, companies, [&](int i) {
+        if (players[i]->advance() != CompanyPlayer::Advance::Held)
+          throw ScenarioFailure(players[i]->company() + QStringLiteral(" left ") + step +
                                 QStringLiteral(" past the instructor's stop point"));
+      });
       if (step == QStringLiteral("广告业务")) {
         // The players' own lots, unless the game came with the year's orders (a shipped order file).
         if (db.scalar(QStringLiteral("select count(*) from 市场订单 where 年度 = ?"), {QString::number(year)}) ==
             QLatin1String("0"))
           CreateYearOrders(db, year, static_cast<int>(seats.size()));
-        RunOrderSelection(coach, seats, year);  // it closes with the stop point at 财务报表
+        RunOrderSelection(coach, seats, year, threads);  // it closes with the stop point at 财务报表
         if (StopPoint(db) != QStringLiteral("财务报表"))
           throw ScenarioFailure(QStringLiteral("the order selection left the stop point at ") + StopPoint(db));
       } else {
         SetStopPoint(db, QStringLiteral("广告业务"));
       }
     }
-    for (CompanyPlayer* player : players) {
+    // The milliseconds company i's step change took.
+    const auto leave = [&](int i) {
       const auto start = std::chrono::steady_clock::now();
-      if (player->advance() != CompanyPlayer::Advance::Moved)
-        throw ScenarioFailure(player->company() + QStringLiteral(" was held at ") + step);
-      if (afterStep) afterStep(*player, step, Milliseconds(start));
+      if (players[i]->advance() != CompanyPlayer::Advance::Moved)
+        throw ScenarioFailure(players[i]->company() + QStringLiteral(" was held at ") + step);
+      return Milliseconds(start);
+    };
+    if (!threads) {
+      for (int i = 0; i < companies; ++i) {
+        const double took = leave(i);
+        if (afterStep) afterStep(*players[i], step, took);
+      }
+    } else {
+      std::vector<double> took(static_cast<size_t>(companies));
+      ForEachCompany(threads, companies, [&](int i) { took[static_cast<size_t>(i)] = leave(i); });
+      if (afterStep)
+        for (int i = 0; i < companies; ++i) afterStep(*players[i], step, took[static_cast<size_t>(i)]);
     }
     ++rounds;
   }

@@ -24,6 +24,8 @@ class SelectionSeat;
 
 namespace scenario {
 
+class CompanyThreads;
+
 // The scenarios play this many game years unless they ask for more (a whole game is 9).
 inline constexpr int kYears = 2;
 inline constexpr int kMostYears = 9;
@@ -35,7 +37,8 @@ class ScenarioFailure : public std::runtime_error {
   QString text;
 };
 
-// Where the measured times go (the benchmark; the tests pass none).
+// Where the measured times go (the benchmark; the tests pass none). Where the companies play in
+// threads of their own, their records come from those threads at once.
 class LatencyLog {
  public:
   virtual ~LatencyLog() = default;
@@ -121,8 +124,9 @@ void ServeSelection(CoachSeat& coach, int year, bool quiet, const std::function<
 void SitInSelection(TeamSeat& team, int year, const std::function<void()>& pause);
 
 // The order selection of a year in one program, through the real protocol: the instructor's
-// release control and turn server and every company's seat, one second after the other.
-void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year);
+// release control and turn server and every company's seat, one second after the other. With
+// threads (one per seat, the seats opened in them) the seats look at each second at once.
+void RunOrderSelection(CoachSeat& coach, const QVector<TeamSeat*>& seats, int year, CompanyThreads* threads = nullptr);
 
 // Plays one company: what its players do at each business step, then their request to move on.
 // The plan depends on the company's number only, so every run books the same. The company U2
@@ -172,25 +176,36 @@ class CompanyPlayer {
 };
 
 // The teams of a class: each company's seat (a connection of its own from connect, its snapshots
-// in backupFolder(company)) and its player, U1 first.
+// in backupFolder(company)) and its player (its times to log, if any), U1 first. With threads (one
+// per company, outliving the class) each seat is opened and closed in its company's thread.
 struct TeamClass {
+  TeamClass() = default;
+  TeamClass(TeamClass&&) = default;
+  TeamClass& operator=(TeamClass&&) = delete;
+  ~TeamClass();
+
   std::vector<std::unique_ptr<TeamSeat>> seats;
   std::vector<std::unique_ptr<CompanyPlayer>> players;
   QVector<TeamSeat*> seatList;
   QVector<CompanyPlayer*> playerList;
+  CompanyThreads* threads = nullptr;
 };
 TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::Database>()>& connect,
-                    const std::function<QString(const QString& company)>& backupFolder);
+                    const std::function<QString(const QString& company)>& backupFolder,
+                    CompanyThreads* threads = nullptr, LatencyLog* log = nullptr);
 
 // Every side in one program, in rounds: each company acts at its step; where the instructor's stop
 // point holds them (广告业务, 财务报表) the instructor answers (the year's orders, the order
 // selection and the release; the end of the year); then each company leaves its step and
-// afterStep sees it with the step left and the milliseconds the step change took. Plays until the
+// afterStep sees it right after that with the step left and the milliseconds the step change took.
+// With threads (the seats opened in them) the companies act and leave their steps at once, as a
+// class does, and afterStep sees them in this thread once all have moved. Plays until the
 // companies have played `years` years (at most the game's); returns the number of rounds. Throws
 // ScenarioFailure when a company falls out of step, moves where it should be held or is held
 // where it should move.
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
-                 const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep);
+                 const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep,
+                 CompanyThreads* threads = nullptr);
 
 // ---------------------------------------------------------------- the checks
 

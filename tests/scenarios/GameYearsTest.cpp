@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Numbers.h"
+#include "scenario/CompanyThreads.h"
 #include "scenario/ExpectedYearEnds.h"
 #include "scenario/ScenarioPlayer.h"
 #include "tests/support/GameDb.h"
@@ -70,26 +71,26 @@ class GameYearsTest : public testsupport::BackendTest {
               std::to_string(expected.equity))
         << "公司信息.当前权益";
   }
+
+  // Six companies play two years from a reset, one after the other in this thread or (atOnce) each
+  // in a thread of its own at the same time as the others.
+  void PlayTwoYears(bool atOnce);
 };
 
-TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) {
+void GameYearsTest::PlayTwoYears(bool atOnce) {
   constexpr int kCompanies = 6;
   try {
     scenario::CoachSeat coach(game().connect());
     scenario::ResetClass(coach, kCompanies);
 
-    std::vector<std::unique_ptr<scenario::TeamSeat>> seats;
-    std::vector<std::unique_ptr<CompanyPlayer>> players;
-    QVector<scenario::TeamSeat*> seatList;
-    QVector<CompanyPlayer*> playerList;
+    std::unique_ptr<scenario::CompanyThreads> threads;
+    if (atOnce) threads = std::make_unique<scenario::CompanyThreads>(kCompanies);
+    scenario::TeamClass teams = scenario::SeatTeams(
+        kCompanies, [&] { return game().connect(); },
+        [&](const QString& company) { return game().tempPath(QStringLiteral("backup-") + company); }, threads.get());
     QHash<QString, double> openingCash;
-    for (int n = 1; n <= kCompanies; ++n) {
-      const QString company = QStringLiteral("U%1").arg(n);
-      seats.push_back(std::make_unique<scenario::TeamSeat>(game().connect(), company,
-                                                           game().tempPath(QStringLiteral("backup-") + company)));
-      players.push_back(std::make_unique<CompanyPlayer>(*seats.back()));
-      seatList << seats.back().get();
-      playerList << players.back().get();
+    for (CompanyPlayer* player : teams.playerList) {
+      const QString& company = player->company();
       openingCash[company] = scenario::Cash(db(), company);
       // The opening position of the reset agrees with itself before anything is played.
       EXPECT_EQ(scenario::CheckBooks(coach.ctx, coach.rules, company, openingCash[company]), QStringList());
@@ -100,7 +101,8 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     // After every step of every company: its books; at each year end also the figures worked out by hand.
     QSet<QString> yearEndsSeen;
     const int steps = scenario::PlayInRounds(
-        coach, seatList, playerList, scenario::kYears, [&](CompanyPlayer& player, const QString& step, double) {
+        coach, teams.seatList, teams.playerList, scenario::kYears,
+        [&](CompanyPlayer& player, const QString& step, double) {
           const QStringList problems =
               scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
           if (!problems.isEmpty())
@@ -112,11 +114,12 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
           for (const scenario::ExpectedYearEnd& expected : scenario::kExpectedYearEnds)
             if (player.company() == QString::fromUtf8(expected.company) && year == expected.year)
               ExpectYearEnd(expected);
-        });
+        },
+        threads.get());
     EXPECT_EQ(steps, 33 * scenario::kYears);
 
     // Where the two years leave the companies.
-    for (auto& player : players) {
+    for (CompanyPlayer* player : teams.playerList) {
       EXPECT_EQ(player->step(), QStringLiteral("广告业务"));
       EXPECT_EQ(player->time(), 4 * scenario::kYears + 1);
       EXPECT_GE(scenario::Cash(db(), player->company()), 0) << player->company().toStdString();
@@ -128,10 +131,15 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     // Orders: one of each lot per company; U2 left its first order of year 1 undelivered and
     // paid the penalty of 25 % of 10, rounded half up, once.
     // In 本地 P1 of year 1 every company advertised 3 (two picks), so the order of submissions
-    // ranks them U1..U6: the selection's first round hands out the orders of 16, the second those
-    // of 10 (1L01..1L06).
-    EXPECT_EQ(db().query(QStringLiteral("select 公司, 订单号, 罚款金额 from 违约情况")),
-              (common::TextRows{{"U2", "1L02", "3"}}));
+    // ranks them: the selection's first round hands out the orders of 16, the second those of 10
+    // (1L01..1L06). One after the other U1..U6 submit in turn; at once, in the order their
+    // submissions arrive.
+    const common::TextRows defaults = db().query(QStringLiteral("select 公司, 订单号, 罚款金额 from 违约情况"));
+    const QString defaulted = defaults.value(0).value(1);
+    if (atOnce)
+      EXPECT_TRUE(QStringList({"1L01", "1L02", "1L03", "1L04", "1L05", "1L06"}).contains(defaulted))
+          << defaulted.toStdString();
+    EXPECT_EQ(defaults, (common::TextRows{{"U2", atOnce ? defaulted : QStringLiteral("1L02"), "3"}}));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '1' and coalesce(开始时间, '') <> ''")),
               2 * kCompanies - 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from 市场订单 where 年度 = '2' and coalesce(开始时间, '') <> ''")),
@@ -153,6 +161,12 @@ TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) 
     FAIL() << error.message().toStdString();
   }
 }
+
+TEST_P(GameYearsTest, SixCompaniesPlayTwoYearsAndTheirBooksAgreeAfterEveryStep) { PlayTwoYears(false); }
+
+// As a class plays: every company's program acts at the same time as the others', in the meeting
+// as at every step, and the books come out the same.
+TEST_P(GameYearsTest, SixCompaniesPlayingAtOnceBookTheSame) { PlayTwoYears(true); }
 
 // The checks see what they are there for: cash that left without its journal row, a journal row
 // without its cash, an expense of a type the statements do not know.
