@@ -8,9 +8,9 @@
 // operation (median and worst), and the time of one call of the automatic-statements calculator
 // (the step walk asks it at every step change; the instructor's company list asks it for every
 // company once a round). After the runs a table lists every operation by kind and each year's time
-// (AdvanceStep there also counts the requests the instructor's stop point held). The reset is not
-// timed. Statements sent to the database are counted per step change (median and most) and per
-// calculator call of a team.
+// with its order selection's (AdvanceStep there also counts the requests the instructor's stop
+// point held). The reset is not timed. Statements sent to the database are counted per step change
+// (median and most) and per calculator call of a team.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -75,7 +75,8 @@ class Samples : public scenario::LatencyLog {
   std::vector<double> operations() const {
     std::vector<double> all;
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
-      if (it.key() != QStringLiteral("AutoStatements") && it.key() != QStringLiteral("AdvanceStep"))
+      if (it.key() != QStringLiteral("AutoStatements") && it.key() != QStringLiteral("AdvanceStep") &&
+          it.key() != QStringLiteral("OrderSelection"))
         all.insert(all.end(), it.value().begin(), it.value().end());
     return all;
   }
@@ -181,7 +182,7 @@ void PlayGame(benchmark::State& state, common::Backend backend, bool atOnce) {
               yearStart = now;
             }
           },
-          threads.get());
+          threads.get(), &samples);
       state.PauseTiming();
       samples.snapshotEndMs = snapshotOfU1();
       // What a step snapshot of U1 reads and writes by the end of the game.
@@ -213,6 +214,11 @@ void PlayGame(benchmark::State& state, common::Backend backend, bool atOnce) {
   state.counters["year1_ms"] = first;
   state.counters["year9_ms"] = ninth;
   state.counters["year9_to_1"] = first > 0 ? ninth / first : 0;
+  // The same without the years' order selections, whose turns follow the plan's lots (year 9 has
+  // about three times the first's).
+  const std::vector<double>& meetings = samples.byKind.value(QStringLiteral("OrderSelection"));
+  if (meetings.size() >= 9 && first > meetings[0])
+    state.counters["year9_to_1_no_meeting"] = (ninth - meetings[8]) / (first - meetings[0]);
   state.counters["step_med_y1_ms"] = Summarise(samples.stepsByYear.value(1)).median;
   state.counters["step_med_y9_ms"] = Summarise(samples.stepsByYear.value(9)).median;
   state.counters["steps"] = static_cast<double>(step.count);
@@ -319,10 +325,11 @@ void PrintTables() {
     }
     std::printf("  %-24s %6zu %9.2f %9.2f  (%s)\n", "slowest step", slowestFigures.count, slowestFigures.median,
                 slowestFigures.worst, qPrintable(slowest));
+    const std::vector<double> meetings = t.value()->byKind.value(QStringLiteral("OrderSelection"));
     for (size_t y = 0; y < t.value()->years.size(); ++y) {
       const Figures f = Summarise(t.value()->stepsByYear.value(static_cast<int>(y) + 1));
-      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f\n", y + 1, t.value()->years[y], f.median,
-                  f.worst);
+      std::printf("  year %zu %18.0f ms  step change median %6.2f worst %7.2f  order selection %6.0f ms\n", y + 1,
+                  t.value()->years[y], f.median, f.worst, y < meetings.size() ? meetings[y] : 0.0);
     }
     double whole = 0;
     for (double ms : t.value()->years) whole += ms;

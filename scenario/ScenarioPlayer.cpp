@@ -673,7 +673,7 @@ TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::D
 
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
                  const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep,
-                 CompanyThreads* threads) {
+                 CompanyThreads* threads, LatencyLog* log) {
   common::Database& db = coach.ctx.db();
   const int companies = static_cast<int>(players.size());
   int rounds = 0;
@@ -697,7 +697,9 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
         if (db.scalar(QStringLiteral("select count(*) from 市场订单 where 年度 = ?"), {QString::number(year)}) ==
             QLatin1String("0"))
           CreateYearOrders(db, year, static_cast<int>(seats.size()));
+        const auto start = std::chrono::steady_clock::now();
         RunOrderSelection(coach, seats, year, threads);  // it closes with the stop point at 财务报表
+        if (log) log->record(QStringLiteral("OrderSelection"), Milliseconds(start));
         if (StopPoint(db) != QStringLiteral("财务报表"))
           throw ScenarioFailure(QStringLiteral("the order selection left the stop point at ") + StopPoint(db));
       } else {
