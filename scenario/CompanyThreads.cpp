@@ -46,12 +46,9 @@ void CompanyThreads::eachAtOnce(const std::function<void(int)>& work) {
   wake_.notify_all();
   done_.wait(hold, [&] { return running_ == 0; });
   work_ = nullptr;
-  for (std::exception_ptr& failure : failures_)
-    if (failure) {
-      const std::exception_ptr first = failure;
-      for (std::exception_ptr& f : failures_) f = nullptr;
-      std::rethrow_exception(first);
-    }
+  // Each thread has set its slot in this round: a failure of an earlier round is gone.
+  for (const std::exception_ptr& failure : failures_)
+    if (failure) std::rethrow_exception(failure);
 }
 
 void CompanyThreads::in(int company, const std::function<void()>& work) {
