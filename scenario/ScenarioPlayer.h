@@ -200,10 +200,9 @@ TeamClass SeatTeams(int companies, const std::function<std::unique_ptr<common::D
 // afterStep sees it right after that with the step left and the milliseconds the step change took.
 // With threads (the seats opened in them) the companies act and leave their steps at once, as a
 // class does, and afterStep sees them in this thread once all have moved. Each year's order
-// selection goes to log as "OrderSelection" with its milliseconds. Plays until the
-// companies have played `years` years (at most the game's); returns the number of rounds. Throws
-// ScenarioFailure when a company falls out of step, moves where it should be held or is held
-// where it should move.
+// selection goes to log as "OrderSelection" with its milliseconds. Plays until the companies have
+// played `years` years (at most the game's); returns the number of rounds. Throws ScenarioFailure
+// when a company falls out of step, moves where it should be held or is held where it should move.
 int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVector<CompanyPlayer*>& players, int years,
                  const std::function<void(CompanyPlayer&, const QString& stepLeft, double milliseconds)>& afterStep,
                  CompanyThreads* threads = nullptr, LatencyLog* log = nullptr);
