@@ -412,7 +412,6 @@ PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& param
     if (!prepare(sql, &refused)) throw DbError(refused);
     found = names_.find(sql);
   }
-  const SentValues sent(params);
   PGresult* result = nullptr;
   if (!begin_.isEmpty() && (found != names_.end() || !params.isEmpty())) {
     // The held begin and the statement in one round trip.
@@ -424,6 +423,7 @@ PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& param
   } else {
     sendHeldBegin();
     ++roundTrips;
+    const SentValues sent(params);
     if (found != names_.end())
       result =
           PQexecPrepared(connection_, found->second.c_str(), sent.count(), sent.values.data(), nullptr, nullptr, 0);
