@@ -29,6 +29,22 @@ inline void StartDriver(std::vector<Driver>& drivers, const QString& name, const
   drivers.push_back(std::move(d));
 }
 
+// The instructor's driver "S1" and a team driver for each of U1..U`companies` on the game `spec`
+// (DriverDatabase.h), every wait of theirs bounded by `seconds`, each team's backups in
+// backupFolder(company); with `mode` ("selection") they end after the first year's order selection.
+template <class BackupFolder>
+void StartClassDrivers(std::vector<Driver>& drivers, const QString& spec, int companies, int seconds,
+                       BackupFolder backupFolder, const QString& mode = QString()) {
+  const QStringList tail = mode.isEmpty() ? QStringList() : QStringList{mode};
+  StartDriver(drivers, QStringLiteral("S1"), QStringLiteral(SCENARIO_COACH_DRIVER),
+              QStringList{spec, QString::number(companies), QString::number(seconds)} + tail);
+  for (int n = 1; n <= companies; ++n) {
+    const QString company = QStringLiteral("U%1").arg(n);
+    StartDriver(drivers, company, QStringLiteral(SCENARIO_TEAM_DRIVER),
+                QStringList{spec, company, backupFolder(company), QString::number(seconds)} + tail);
+  }
+}
+
 inline void FinishDrivers(std::vector<Driver>& drivers, int seconds) {
   QDeadlineTimer deadline(seconds * 1000);
   for (Driver& d : drivers) {

@@ -37,16 +37,9 @@ TEST(ProcessScenario, SixTeamsAndTheInstructorPlayTwoYearsOnOneGameFileAtOnce) {
     openingCash[QStringLiteral("U%1").arg(n)] = scenario::Cash(db, QStringLiteral("U%1").arg(n));
 
   std::vector<testsupport::Driver> drivers;
-  const auto start = [&](const QString& name, const QString& program, const QStringList& arguments) {
-    testsupport::StartDriver(drivers, name, program, arguments);
-  };
-  start(QStringLiteral("S1"), QStringLiteral(SCENARIO_COACH_DRIVER),
-        {file, QString::number(kCompanies), QString::number(kDriverSeconds)});
-  for (int n = 1; n <= kCompanies; ++n) {
-    const QString company = QStringLiteral("U%1").arg(n);
-    start(company, QStringLiteral(SCENARIO_TEAM_DRIVER),
-          {file, company, game.tempPath(QStringLiteral("backup-") + company), QString::number(kDriverSeconds)});
-  }
+  testsupport::StartClassDrivers(drivers, file, kCompanies, kDriverSeconds, [&](const QString& company) {
+    return game.tempPath(QStringLiteral("backup-") + company);
+  });
 
   testsupport::FinishDrivers(drivers, kTestSeconds);
   if (HasFailure()) return;

@@ -35,15 +35,9 @@ TEST_P(SelectionProcessesTest, SixSeatsAndTheServerHandOutAYearsOrders) {
                                                              : QStringLiteral("postgres:") + game().settings().database;
 
   std::vector<testsupport::Driver> drivers;
-  const auto start = [&](const QString& name, const QString& program, const QStringList& arguments) {
-    testsupport::StartDriver(drivers, name, program, arguments);
-  };
-  start("S1", SCENARIO_COACH_DRIVER, {spec, QString::number(kCompanies), QString::number(kDriverSeconds), "selection"});
-  for (int n = 1; n <= kCompanies; ++n) {
-    const QString company = QStringLiteral("U%1").arg(n);
-    start(company, SCENARIO_TEAM_DRIVER,
-          {spec, company, game().tempPath("backup-" + company), QString::number(kDriverSeconds), "selection"});
-  }
+  testsupport::StartClassDrivers(
+      drivers, spec, kCompanies, kDriverSeconds,
+      [&](const QString& company) { return game().tempPath("backup-" + company); }, "selection");
   testsupport::FinishDrivers(drivers, (kDriverSeconds + 10));
   if (HasFailure()) return;
 
