@@ -52,9 +52,9 @@ TEST_P(KilledTeamsTest, TeamsKilledWhilePlayingStandBeforeOrAfterEveryStep) {
     const QString spec = GetParam() == common::Backend::Sqlite ? game.settings().sqliteFile
                                                                : QStringLiteral("postgres:") + game.settings().database;
 
+    const auto backupOf = [&](const QString& company) { return game.tempPath("backup-" + company); };
     std::vector<testsupport::Driver> drivers;
-    testsupport::StartClassDrivers(drivers, spec, kCompanies, kDriverSeconds,
-                                   [&](const QString& company) { return game.tempPath("backup-" + company); });
+    testsupport::StartClassDrivers(drivers, spec, kCompanies, kDriverSeconds, backupOf);
     QDeadlineTimer deadline(kDriverSeconds * 1000);
     while (StepChangesOf(db, QStringLiteral("U1")) < steps && !deadline.hasExpired()) QThread::msleep(2);
     for (testsupport::Driver& d : drivers) d.process->kill();
@@ -70,10 +70,10 @@ TEST_P(KilledTeamsTest, TeamsKilledWhilePlayingStandBeforeOrAfterEveryStep) {
           db.scalar(QStringLiteral("select 摘要 from 记录操作 where 公司 = ? and 当前窗体 = '推进业务' "
                                    "order by 序号 desc limit 1"),
                     {company});
-      // A company still in its order selection has left no step yet.
-      scenario::TeamSeat seat(game.connect(), company, game.tempPath("backup-" + company));
+      scenario::TeamSeat seat(game.connect(), company, backupOf(company));
       const QStringList offered = engine::ListYearSnapshots(seat.ctx);
       if (lastMove.isEmpty()) {
+        // Still in its order selection: it has left no step yet.
         EXPECT_EQ(step, QStringLiteral("广告业务"));
       } else {
         EXPECT_TRUE(lastMove.endsWith(QStringLiteral(" 到 ") + step))
