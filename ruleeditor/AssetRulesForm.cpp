@@ -12,6 +12,33 @@ namespace {
 const char* const kFactoryTypes[3] = {"大厂房", "中厂房", "小厂房"};
 const char* const kFactoryBoxes[3] = {"U大厂房", "U中厂房", "U小厂房"};
 
+// The four boxes of a factory row, by index: prices and rent may be 0, a factory holds a line at least.
+struct FactoryBox {
+  const char* caption;
+  QString FactoryRow::*value;
+  NumberKind kind;
+};
+const FactoryBox kFactoryBoxKinds[4] = {{"的买价", &FactoryRow::price, NumberKind::NotNegative},
+                                        {"的年租金", &FactoryRow::rent, NumberKind::NotNegative},
+                                        {"的售价", &FactoryRow::salePrice, NumberKind::NotNegative},
+                                        {"的容量", &FactoryRow::capacity, NumberKind::AtLeastOne}};
+
+// The number boxes of a line row, in the order they are checked. 安装周期 has the checks of its own
+// below; a batch takes one period at least; the fees and values may be 0, never below.
+struct LineBox {
+  const char* box;
+  const char* caption;
+  QString LineRow::*value;
+  NumberKind kind;
+};
+const LineBox kLineBoxes[7] = {{"tb购置费", "购置费", &LineRow::price, NumberKind::NotNegative},
+                               {"tb安装周期", "安装周期", &LineRow::installPeriods, NumberKind::Any},
+                               {"tb生产周期", "生产周期", &LineRow::productionPeriods, NumberKind::AtLeastOne},
+                               {"tb转产周期", "转产周期", &LineRow::changeoverPeriods, NumberKind::NotNegative},
+                               {"tb转产费", "转产费", &LineRow::changeoverFee, NumberKind::NotNegative},
+                               {"tb维修费", "维修费", &LineRow::maintenance, NumberKind::NotNegative},
+                               {"tb残值", "残值", &LineRow::residual, NumberKind::NotNegative}};
+
 }  // namespace
 
 QStringList SaleTermItems() {
@@ -43,14 +70,16 @@ FactoryForm LoadFactoryForm(common::Database& db) {
 
 Refusal CheckFactoryForm(const FactoryForm& form) {
   FieldChecks checks;
-  const char* captions[4] = {"的买价", "的年租金", "的售价", "的容量"};
   for (int i = 0; i < 3; ++i) {
     const FactoryRow& row = form.rows[i];
     if (!row.present) continue;
-    const QString boxes[4] = {row.price, row.rent, row.salePrice, row.capacity};
-    for (int b = 0; b < 4; ++b)
-      checks.number(boxes[b], row.type + QString::fromUtf8(captions[b]), FieldName(kFactoryBoxes[i], b));
+    for (int b = 0; b < 4; ++b) {
+      const FactoryBox& box = kFactoryBoxKinds[b];
+      checks.number(row.*box.value, row.type + QString::fromUtf8(box.caption), FieldName(kFactoryBoxes[i], b),
+                    box.kind);
+    }
   }
+  checks.number(form.factoryLimit, QStringLiteral("厂房上限"), QStringLiteral("txt厂房上限"), NumberKind::AtLeastOne);
   return checks.first;
 }
 
@@ -64,8 +93,7 @@ void SaveFactoryForm(common::Database& db, const FactoryForm& form) {
         {row.enabled ? QStringLiteral("1") : QStringLiteral("0"), CheckedNumber(row.price), CheckedNumber(row.rent),
          CheckedNumber(row.salePrice), CheckedNumber(row.capacity), row.saleTerm, row.type});
   }
-  db.execute(QStringLiteral("update 规则库_重要参数 set 厂房上限 = ?"),
-             {common::FormatNumber(common::LeadingNumber(form.factoryLimit))});
+  db.execute(QStringLiteral("update 规则库_重要参数 set 厂房上限 = ?"), {common::FormatNumber(CheckedNumber(form.factoryLimit))});
   transaction.commit();
 }
 
@@ -108,13 +136,8 @@ Refusal CheckLineForm(const LineForm& form, int productCount) {
   for (int i = 1; i <= 5; ++i) {
     const LineRow& row = form.rows[i - 1];
     const QString line = row.name + QStringLiteral("线的");
-    checks.number(row.price, line + QStringLiteral("购置费"), FieldName("tb购置费", i));
-    checks.number(row.installPeriods, line + QStringLiteral("安装周期"), FieldName("tb安装周期", i));
-    checks.number(row.productionPeriods, line + QStringLiteral("生产周期"), FieldName("tb生产周期", i));
-    checks.number(row.changeoverPeriods, line + QStringLiteral("转产周期"), FieldName("tb转产周期", i));
-    checks.number(row.changeoverFee, line + QStringLiteral("转产费"), FieldName("tb转产费", i));
-    checks.number(row.maintenance, line + QStringLiteral("维修费"), FieldName("tb维修费", i));
-    checks.number(row.residual, line + QStringLiteral("残值"), FieldName("tb残值", i));
+    for (const LineBox& box : kLineBoxes)
+      checks.number(row.*box.value, line + QString::fromUtf8(box.caption), FieldName(box.box, i), box.kind);
   }
   for (int i = 1; i <= 5 && !checks.failed(); ++i) {
     const LineRow& row = form.rows[i - 1];
@@ -187,8 +210,10 @@ Refusal CheckDepreciationForm(const DepreciationForm& form) {
   FieldChecks checks;
   for (int i = 1; i <= 5; ++i) {
     const DepreciationRow& row = form.rows[i - 1];
-    checks.number(row.firstYear, row.name + QStringLiteral("的建成第1年折旧"), FieldName("tb第1年", i));
-    checks.number(row.laterYears, row.name + QStringLiteral("的建成第2-6年折旧"), FieldName("tb第2年", i));
+    checks.number(row.firstYear, row.name + QStringLiteral("的建成第1年折旧"), FieldName("tb第1年", i),
+                  NumberKind::NotNegative);
+    checks.number(row.laterYears, row.name + QStringLiteral("的建成第2-6年折旧"), FieldName("tb第2年", i),
+                  NumberKind::NotNegative);
   }
   return checks.first;
 }

@@ -32,8 +32,10 @@ struct FactoryForm {
 QStringList SaleTermItems();
 
 FactoryForm LoadFactoryForm(common::Database& db);
+// Numbers in the boxes of the present rows (prices and rent not below 0, 容量 at least 1) and
+// 厂房上限 at least 1.
 Refusal CheckFactoryForm(const FactoryForm& form);
-// Updates the present rows and 厂房上限 (its leading number), one transaction.
+// Updates the present rows and 厂房上限, one transaction.
 void SaveFactoryForm(common::Database& db, const FactoryForm& form);
 
 struct LineRow {
@@ -51,9 +53,9 @@ struct LineForm {
 
 // The stored line types in 资产编号 order; rows beyond five are not shown.
 LineForm LoadLineForm(common::Database& db);
-// Numbers in every box, then per row in order: 安装周期 above 0, 购置费 divisible by 安装周期 (both
-// rounded), 生产周期 not above 3, 转产周期 not above 1; then the enabled types must make a sound
-// line graph with productCount products.
+// Numbers in every box (生产周期 at least 1, the others but 安装周期 not below 0), then per row in
+// order: 安装周期 above 0, 购置费 divisible by 安装周期 (both rounded), 生产周期 not above 3, 转产周期
+// not above 1; then the enabled types must make a sound line graph with productCount products.
 Refusal CheckLineForm(const LineForm& form, int productCount);
 // Rewrites 规则库_生产线 with five rows, 资产编号 1..5, one transaction.
 void SaveLineForm(common::Database& db, const LineForm& form);
@@ -72,6 +74,7 @@ struct DepreciationForm {
 
 // The line types in 资产编号 order with their depreciation (empty where a type has no row).
 DepreciationForm LoadDepreciationForm(common::Database& db);
+// Numbers not below 0 in every box.
 Refusal CheckDepreciationForm(const DepreciationForm& form);
 // Rewrites 规则库_折旧 with five rows, one transaction.
 void SaveDepreciationForm(common::Database& db, const DepreciationForm& form);

@@ -10,6 +10,16 @@ namespace {
 const char* const kLoans[3] = {"长期贷款", "短期贷款", "高利贷款"};
 const char* const kLoanBoxes[3] = {"U长贷", "U短贷", "U高贷"};
 
+// The number boxes of a loan row: the box after the row's prefix, the caption, the value.
+struct LoanBox {
+  const char* box;
+  const char* caption;
+  QString LoanRow::*value;
+};
+const LoanBox kLoanBoxKinds[3] = {{"最大额度", "的最大额度", &LoanRow::maxAmount},
+                                  {"最小额度", "的最小额度", &LoanRow::minAmount},
+                                  {"年息", "的年息", &LoanRow::rate}};
+
 }  // namespace
 
 FinanceForm LoadFinanceForm(common::Database& db) {
@@ -53,17 +63,22 @@ Refusal CheckFinanceForm(const FinanceForm& form) {
     const LoanRow& row = form.loans[i];
     if (!row.present) continue;
     const QString box = QString::fromUtf8(kLoanBoxes[i]);
-    checks.number(row.maxAmount, row.type + QStringLiteral("的最大额度"), box + QStringLiteral("最大额度"));
-    checks.number(row.minAmount, row.type + QStringLiteral("的最小额度"), box + QStringLiteral("最小额度"));
-    checks.number(row.rate, row.type + QStringLiteral("的年息"), box + QStringLiteral("年息"));
+    for (const LoanBox& b : kLoanBoxKinds)
+      checks.number(row.*b.value, row.type + QString::fromUtf8(b.caption), box + QString::fromUtf8(b.box),
+                    NumberKind::NotNegative);
   }
+  // Amounts, rates and discounts: none of them below 0.
   for (int i = 0; i < 4; ++i)
-    checks.number(form.discountRates[i], QStringLiteral("%1 账期的贴息").arg(i + 1), FieldName("U贴息", i));
-  checks.number(form.materialDiscount, QStringLiteral("原材料折扣"), QStringLiteral("U原料折扣"));
-  checks.number(form.productDiscount, QStringLiteral("产成品折扣"), QStringLiteral("U产品折扣"));
+    checks.number(form.discountRates[i], QStringLiteral("%1 账期的贴息").arg(i + 1), FieldName("U贴息", i),
+                  NumberKind::NotNegative);
+  checks.number(form.materialDiscount, QStringLiteral("原材料折扣"), QStringLiteral("U原料折扣"),
+                NumberKind::NotNegative);
+  checks.number(form.productDiscount, QStringLiteral("产成品折扣"), QStringLiteral("U产品折扣"),
+                NumberKind::NotNegative);
   const char* payables[8] = {"现金应付额",     "1 账期应付下限", "1 账期应付上限", "2 账期应付下限",
                              "2 账期应付上限", "3 账期应付下限", "3 账期应付上限", "4 账期应付额"};
-  for (int i = 0; i < 8; ++i) checks.number(form.payables[i], QString::fromUtf8(payables[i]), FieldName("U应付", i));
+  for (int i = 0; i < 8; ++i)
+    checks.number(form.payables[i], QString::fromUtf8(payables[i]), FieldName("U应付", i), NumberKind::NotNegative);
   return checks.first;
 }
 

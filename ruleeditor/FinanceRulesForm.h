@@ -29,6 +29,7 @@ struct FinanceForm {
 };
 
 FinanceForm LoadFinanceForm(common::Database& db);
+// Numbers not below 0 in every box of the present loans, the discounts and the payables.
 Refusal CheckFinanceForm(const FinanceForm& form);
 // Writes every loan row (贷款模式 on the 长期贷款 row only) and the three single-row tables, one
 // transaction.

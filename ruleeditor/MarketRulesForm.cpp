@@ -32,8 +32,10 @@ Refusal CheckMarketForm(const MarketForm& form) {
   for (int k = 0; k < 5; ++k) {
     const MarketRow& row = form.rows[k];
     if (!row.present) continue;
-    checks.number(row.fee, row.name + QStringLiteral("市场的开发费"), QString::fromUtf8(kFeeBoxes[k]));
-    checks.number(row.years, row.name + QStringLiteral("市场的开发时间"), QString::fromUtf8(kYearBoxes[k]));
+    checks.number(row.fee, row.name + QStringLiteral("市场的开发费"), QString::fromUtf8(kFeeBoxes[k]),
+                  NumberKind::NotNegative);
+    checks.number(row.years, row.name + QStringLiteral("市场的开发时间"), QString::fromUtf8(kYearBoxes[k]),
+                  NumberKind::AtLeastOne);
   }
   return checks.first;
 }
@@ -70,8 +72,10 @@ Refusal CheckCertificationForm(const CertificationForm& form) {
   for (int k = 0; k < 2; ++k) {
     const CertificationRow& row = form.rows[k];
     if (!row.present) continue;
-    checks.number(row.years, row.type + QStringLiteral("的认证时间"), QString::fromUtf8(yearBoxes[k]));
-    checks.number(row.fee, row.type + QStringLiteral("的认证费用"), QString::fromUtf8(feeBoxes[k]));
+    checks.number(row.years, row.type + QStringLiteral("的认证时间"), QString::fromUtf8(yearBoxes[k]),
+                  NumberKind::AtLeastOne);
+    checks.number(row.fee, row.type + QStringLiteral("的认证费用"), QString::fromUtf8(feeBoxes[k]),
+                  NumberKind::NotNegative);
   }
   return checks.first;
 }

@@ -34,10 +34,12 @@ struct CertificationForm {
 };
 
 MarketForm LoadMarketForm(common::Database& db);
+// Per present market: 开发费用 not below 0, 开发时间 at least 1 year.
 Refusal CheckMarketForm(const MarketForm& form);
 void SaveMarketForm(common::Database& db, const MarketForm& form);  // one transaction
 
 CertificationForm LoadCertificationForm(common::Database& db);
+// Per present certificate: 认证时间 at least 1 year, 认证费用 not below 0.
 Refusal CheckCertificationForm(const CertificationForm& form);
 void SaveCertificationForm(common::Database& db, const CertificationForm& form);  // one transaction
 

@@ -13,6 +13,14 @@ const char* const kKeyCaptions[kKeyNumbers] = {"违约扣款率",   "所得税�
                                                "情报中心收费", "自动报表收费", "可视盘面收费", "强行平账收费",
                                                "流程仿真收费", "广告重投收费", "回退业务收费", "竞拍费用"};
 constexpr int kHostingList = 5;  // 托管设置: shown, never written by this frame
+// What U参数(k) may hold: rates, capital and fees not below 0; the four times and counts of the
+// selection and the auction at least 1 (a zero would stop the release timer or the auction round,
+// or auction nothing).
+constexpr NumberKind kKeyKinds[kKeyNumbers] = {
+    NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative,
+    NumberKind::AtLeastOne,  NumberKind::AtLeastOne,  NumberKind::AtLeastOne,  NumberKind::AtLeastOne,
+    NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative,
+    NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative, NumberKind::NotNegative};
 
 }  // namespace
 
@@ -97,11 +105,8 @@ Refusal CheckTimeLimits(const KeyParameterForm& form) {
 
 Refusal CheckKeyParameterForm(const KeyParameterForm& form) {
   FieldChecks checks;
-  for (int k = 0; k < kKeyNumbers; ++k) checks.number(form.numbers[k], KeyNumberCaption(k), FieldName("U参数", k));
-  // A zero here would stop the release timer or the auction round, or auction nothing.
-  for (int k = 5; k <= 7; ++k)
-    if (CheckedNumber(form.numbers[k]) < 1)
-      checks.refuse(KeyNumberCaption(k) + QStringLiteral("不能小于1"), FieldName("U参数", k));
+  for (int k = 0; k < kKeyNumbers; ++k)
+    checks.number(form.numbers[k], KeyNumberCaption(k), FieldName("U参数", k), kKeyKinds[k]);
   return checks.first;
 }
 

@@ -42,7 +42,8 @@ KeyParameterForm LoadKeyParameterForm(common::Database& db);
 // "选单或竞拍时间不要超过60秒" when the leading number of 选单时间, 选单间隔时间, 竞拍时间 or
 // 竞拍同拍数 is above 60: checked before the save of any frame.
 Refusal CheckTimeLimits(const KeyParameterForm& form);
-// Numbers in the sixteen boxes; 选单间隔时间, 竞拍时间 and 竞拍同拍数 at least 1.
+// Numbers in the sixteen boxes: 选单时间, 选单间隔时间, 竞拍时间 and 竞拍同拍数 at least 1, the others
+// not below 0.
 Refusal CheckKeyParameterForm(const KeyParameterForm& form);
 // One update of the sixteen numbers and the lists but 托管设置.
 void SaveKeyParameterForm(common::Database& db, const KeyParameterForm& form);

@@ -13,6 +13,10 @@ const char* const kCaptions[kProductColumns] = {"产品", "启用", "开发费�
 const QString kProductColumnList =
     QStringLiteral("产品名称,启用,开发费用,开发周期,加工费,直接成本,R1,R2,R3,R4,R5,P1,P2,P3,P4,P5");
 
+// What a data column of the product grid may hold: research takes one period at least; costs, fees
+// and consumptions may be 0, never below.
+NumberKind ProductColumnKind(int col) { return col == 3 ? NumberKind::AtLeastOne : NumberKind::NotNegative; }
+
 // A checked cell as the database keeps it (the text a later load shows).
 QString Stored(const QString& text) { return common::FormatNumber(CheckedNumber(text)); }
 
@@ -75,7 +79,7 @@ Refusal CheckProductForm(ProductForm& form) {
     for (int c = 2; c < kProductColumns; ++c) {
       if (row.cells[c].trimmed().isEmpty()) row.cells[c] = QStringLiteral("0");
       checks.number(row.cells[c], row.cells[0] + QStringLiteral("的") + ProductColumnCaption(c),
-                    QStringLiteral("Grid1"), i + 1, c);
+                    QStringLiteral("Grid1"), ProductColumnKind(c), i + 1, c);
     }
   }
   return checks.first;
@@ -96,10 +100,16 @@ void SaveProductForm(common::Database& db, const ProductForm& form) {
 
 Refusal CheckPurchaseForm(const PurchaseForm& form) {
   FieldChecks checks;
+  for (int k = 0; k < form.materials.size(); ++k)
+    checks.number(form.materials[k].price, form.materials[k].name + QStringLiteral("的购买价格"), FieldName("U原料", k),
+                  NumberKind::NotNegative);
+  // A multiplier of 0 would make the emergency purchase free.
   for (int k = 0; k < 5; ++k)
-    checks.number(form.materialMultiples[k], QStringLiteral("R%1的购买倍数").arg(k + 1), FieldName("U紧急原料", k));
+    checks.number(form.materialMultiples[k], QStringLiteral("R%1的购买倍数").arg(k + 1), FieldName("U紧急原料", k),
+                  NumberKind::Positive);
   for (int k = 0; k < 5; ++k)
-    checks.number(form.productMultiples[k], QStringLiteral("P%1的购买倍数").arg(k + 1), FieldName("U紧急产品", k));
+    checks.number(form.productMultiples[k], QStringLiteral("P%1的购买倍数").arg(k + 1), FieldName("U紧急产品", k),
+                  NumberKind::Positive);
   return checks.first;
 }
 
@@ -107,7 +117,7 @@ void SavePurchaseForm(common::Database& db, const PurchaseForm& form) {
   common::Transaction transaction(db);
   for (const PurchaseForm::Material& m : form.materials)
     db.execute(QStringLiteral("update 规则库_原材料 set 启用 = ?, 直接成本 = ? where 原料名称 = ?"),
-               {m.enabled ? QStringLiteral("1") : QStringLiteral("0"), common::LeadingNumber(m.price), m.name});
+               {m.enabled ? QStringLiteral("1") : QStringLiteral("0"), CheckedNumber(m.price), m.name});
   QVariantList multiples;
   for (const QString& m : form.materialMultiples) multiples << CheckedNumber(m);
   for (const QString& m : form.productMultiples) multiples << CheckedNumber(m);

@@ -53,12 +53,13 @@ std::array<double, 5> MaterialPrices(const PurchaseForm& purchase);
 // rule; 耗P5 takes no part.
 void RecalculateCosts(ProductForm& form, const std::array<double, 5>& prices);
 
-// Empty cells of the data columns become "0"; then every data cell must be a number.
+// Empty cells of the data columns become "0"; then every data cell must be a number, 开发周期 at
+// least 1 and the others not below 0.
 Refusal CheckProductForm(ProductForm& form);
 // Rewrites 规则库_产品研发 from the (checked) form, one transaction.
 void SaveProductForm(common::Database& db, const ProductForm& form);
 
-// The emergency multiples must be numbers; the prices are taken by their leading number.
+// The prices must be numbers not below 0, the emergency multiples numbers above 0.
 Refusal CheckPurchaseForm(const PurchaseForm& form);
 // Writes the purchase frame, then recalculates the stored products at the new prices and saves
 // them (the stored recipes, never unsaved grid edits), one transaction.

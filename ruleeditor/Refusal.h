@@ -15,11 +15,22 @@ struct Refusal {
   bool refused() const { return !text.isEmpty(); }
 };
 
+// What a number box may hold: a price, fee, rate, cost or count that may be 0 is never negative; a
+// duration or count the rules divide by or wait for is at least 1; a multiplier is above 0.
+enum class NumberKind {
+  Any,          // any number (score weights, and boxes with a check of their own)
+  NotNegative,  // refused below 0: what + "不能小于0"
+  AtLeastOne,   // refused below 1: what + "不能小于1"
+  Positive,     // refused at or below 0: what + "必须大于0"
+};
+
 // Collects the first refusal of a frame's checks; later checks are skipped once one failed.
 class FieldChecks {
  public:
-  // A box that must hold a number: refused with what + "必须是数字" when it does not.
-  void number(const QString& text, const QString& what, const QString& field, int row = -1, int col = -1);
+  // A box that must hold a number of its kind: refused with what + "必须是数字" when it holds no
+  // number, else with the kind's text when the number is out of its range.
+  void number(const QString& text, const QString& what, const QString& field, NumberKind kind = NumberKind::Any,
+              int row = -1, int col = -1);
   // A refusal of the frame's own (no effect once one is recorded).
   void refuse(const QString& text, const QString& field = QString(), int row = -1, int col = -1);
   bool failed() const { return first.refused(); }

@@ -58,11 +58,17 @@ std::optional<EmergencyQuote> QuoteEmergencyPurchase(const rules::RuleBook& book
   return quote;
 }
 
+QString NoEmergencyRuleMessage(const QString& item) {
+  return item + QStringLiteral("的紧急采购倍数未设定，不能紧急采购");
+}
+
 QString BuyInEmergency(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& type,
                        const QString& item, int quantity) {
   const std::optional<StockItem> stock = CheckedItem(type, item);
   if (!stock) return kNotAStockItem;
   if (quantity < 1) return kNoWholeQuantity;
+  // Without its multiplier (no rule row, an empty or zero value) the purchase would cost nothing.
+  if (book.EmergencyRules.倍数(item).number() <= 0) return NoEmergencyRuleMessage(item);
   const EmergencyQuote quote = *QuoteEmergencyPurchase(book, type, item, quantity);
   const QString journalType = QStringLiteral("紧急采购") + stock->journalWord;
   const QString amount = QString::number(quantity);

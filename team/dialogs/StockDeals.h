@@ -32,10 +32,12 @@ inline const QString kCashShort = QStringLiteral("现金数量不足，必须紧
 inline const QString kPurchaseDone = QStringLiteral("采购成功");
 inline const QString kNotAStockItem = QStringLiteral("没有这种库存");
 inline const QString kNoWholeQuantity = QStringLiteral("数量必须是大于0的整数");
+// item + "的紧急采购倍数未设定，不能紧急采购": the rule book holds no multiplier above 0 for it.
+QString NoEmergencyRuleMessage(const QString& item);
 
 // Books the purchase: stock plus the quantity, the journal, cash minus the price, the premium above
 // the normal cost as other expense, the operation record. "" when bought, else kCashShort,
-// kNotAStockItem or kNoWholeQuantity with nothing written.
+// kNotAStockItem, kNoWholeQuantity or NoEmergencyRuleMessage with nothing written.
 QString BuyInEmergency(common::ProgramContext& ctx, const rules::RuleBook& book, const QString& type,
                        const QString& item, int quantity);
 

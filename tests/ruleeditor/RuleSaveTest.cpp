@@ -61,7 +61,7 @@ TEST_P(RuleSaveTest, AnEditOfEveryGroupComesBackFromTheDatabase) {
        "0"},
       {kFactoryOption, [](RulesetForms& f) { f.factories.rows[0].price = "41"; },
        "select 买价 || '/' || 售价 from 规则库_厂房 where 厂房类型 = '大厂房'", "41/40"},
-      {kFactoryOption, [](RulesetForms& f) { f.factories.factoryLimit = "3abc"; },
+      {kFactoryOption, [](RulesetForms& f) { f.factories.factoryLimit = " 3 "; },
        "select 厂房上限 from 规则库_重要参数", "3"},
       {kMarketOption,
        [](RulesetForms& f) {
@@ -174,6 +174,40 @@ TEST_P(RuleSaveTest, RefusalsShowTheirTextNameTheFieldAndWriteNothing) {
        "U紧急原料(2)"},
       {kProductOption, [](RulesetForms& f) { f.products.rows[1].cells[8] = "two"; }, "P2的耗R3必须是数字", "Grid1", 2,
        8},
+      // Text, a negative amount or a zero count or duration in any number box.
+      {kPurchaseOption, [](RulesetForms& f) { f.purchase.materials[0].price = "abc"; }, "R1的购买价格必须是数字",
+       "U原料(0)"},
+      {kPurchaseOption, [](RulesetForms& f) { f.purchase.materials[3].price = "-1"; }, "R4的购买价格不能小于0",
+       "U原料(3)"},
+      {kPurchaseOption, [](RulesetForms& f) { f.purchase.materialMultiples[0] = "0"; }, "R1的购买倍数必须大于0",
+       "U紧急原料(0)"},
+      {kPurchaseOption, [](RulesetForms& f) { f.purchase.productMultiples[4] = ""; }, "P5的购买倍数必须是数字",
+       "U紧急产品(4)"},
+      {kLineOption, [](RulesetForms& f) { f.lines.rows[0].price = "-12"; }, "手工线的购置费不能小于0", "tb购置费(1)"},
+      {kLineOption, [](RulesetForms& f) { f.lines.rows[2].productionPeriods = "0"; }, "全自动线的生产周期不能小于1",
+       "tb生产周期(3)"},
+      {kLineOption, [](RulesetForms& f) { f.lines.rows[1].changeoverFee = "-1"; }, "半自动线的转产费不能小于0",
+       "tb转产费(2)"},
+      {kDepreciationOption, [](RulesetForms& f) { f.depreciation.rows[1].laterYears = "-2"; },
+       "半自动的建成第2-6年折旧不能小于0", "tb第2年(2)"},
+      {kFinanceOption, [](RulesetForms& f) { f.finance.loans[1].rate = "-5"; }, "短期贷款的年息不能小于0", "U短贷年息"},
+      {kFinanceOption, [](RulesetForms& f) { f.finance.materialDiscount = "-1"; }, "原材料折扣不能小于0", "U原料折扣"},
+      {kFactoryOption, [](RulesetForms& f) { f.factories.factoryLimit = "3abc"; }, "厂房上限必须是数字",
+       "txt厂房上限"},
+      {kFactoryOption, [](RulesetForms& f) { f.factories.factoryLimit = "0"; }, "厂房上限不能小于1", "txt厂房上限"},
+      {kFactoryOption, [](RulesetForms& f) { f.factories.rows[0].capacity = "0"; }, "大厂房的容量不能小于1",
+       "U大厂房(3)"},
+      {kMarketOption, [](RulesetForms& f) { f.markets.rows[0].fee = "-1"; }, "本地市场的开发费不能小于0", "U本地费用"},
+      {kMarketOption, [](RulesetForms& f) { f.markets.rows[2].years = "0"; }, "国内市场的开发时间不能小于1",
+       "U国内时间"},
+      {kCertificationOption, [](RulesetForms& f) { f.certifications.rows[1].years = "0"; },
+       "ISO14000的认证时间不能小于1", "U14k时间"},
+      {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[4] = "0"; }, "选单时间不能小于1", "U参数(4)"},
+      {kKeyParameterOption, [](RulesetForms& f) { f.keys.numbers[3] = "-1"; }, "管理费用不能小于0", "U参数(3)"},
+      {kProductOption, [](RulesetForms& f) { f.products.rows[0].cells[3] = "0"; }, "P1的开发周期不能小于1", "Grid1",
+       1, 3},
+      {kProductOption, [](RulesetForms& f) { f.products.rows[2].cells[4] = "-1"; }, "P3的加工费不能小于0", "Grid1", 3,
+       4},
   };
   const common::TextRows before = ruleBook();
   const int records = operationRecords();
@@ -235,12 +269,11 @@ TEST_P(RuleSaveTest, ProductsFillEmptyCellsAndPurchaseRecalculatesTheStoredProdu
   ASSERT_TRUE(save(kProductOption, forms).saved);
   EXPECT_EQ(value("select R3 || '/' || 启用 from 规则库_产品研发 where 产品名称 = 'P2'"), "0/0");
 
-  // An unsaved recipe edit stays out of the purchase save; the prices are read by their leading
-  // number and the stored products take the new costs.
+  // An unsaved recipe edit stays out of the purchase save; the stored products take the new costs.
   forms = LoadRulesetForms(db());
   forms.products.rows[0].cells[6] = "5";
-  forms.purchase.materials[0].price = "2abc";
-  forms.purchase.materials[1].price = "";
+  forms.purchase.materials[0].price = "2";
+  forms.purchase.materials[1].price = "0";
   const common::TextRows graph = db().query("select * from 生产线规则 order by 序号");
   ASSERT_TRUE(save(kPurchaseOption, forms).saved);
   EXPECT_EQ(value("select 直接成本 from 规则库_原材料 where 原料名称 = 'R1'"), "2");

@@ -19,6 +19,7 @@
 #include "ruleeditor/ui/ProductFrames.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "tests/ruleeditor/RuleEditorFixture.h"
+#include "tests/support/MessagePicture.h"
 #include "tests/support/RecordingDesk.h"
 
 using namespace ruleeditor;
@@ -94,6 +95,15 @@ TEST_P(RulesetWindowTest, SaveStoresTheGroupOnScreenAndFocusesARefusedBox) {
   EXPECT_EQ(window->focusWidget(), window->productFrame->Grid1);
   EXPECT_EQ(window->productFrame->Grid1->currentRow(), 3);
   EXPECT_EQ(window->productFrame->Grid1->currentColumn(), 12);
+
+  // Text where a price goes: refused, the box focused, nothing stored.
+  window->Option1[kPurchaseOption]->click();
+  window->purchaseFrame->U原料[0]->setText("abc");
+  window->Command1_Click();
+  EXPECT_EQ(messages.last(), "R1的购买价格必须是数字");
+  EXPECT_EQ(window->focusWidget(), window->purchaseFrame->U原料[0]);
+  EXPECT_TRUE(testsupport::WindowWithMessage(*window, messages.last())
+                  .save(QDir(testsupport::ArtifactFolder()).filePath("Ruleset-refused-price.png")));
 
   // The time limit of the key-parameter boxes stops the save of another group.
   window->Option1_Click(kKeyParameterOption);

@@ -126,6 +126,20 @@ TEST_P(StockWindowsTest, AnEmergencyPurchaseNeedsItsChoicesAndTheCash) {
   EXPECT_EQ(other.parts.quantity->currentIndex(), -1);
 }
 
+TEST_P(StockWindowsTest, AnEmergencyPurchaseWithoutItsMultiplierIsRefused) {
+  SetCash(1000);
+  SetMultiplier("R1", 0);
+  db().execute("update 规则库_紧急采购 set P2倍数 = null");
+  rules.EmergencyRules.初始化规则(db());
+  const QStringList before = Footprint();
+  EXPECT_EQ(team::BuyInEmergency(ctx, rules, "原材料", "R1", 3), "R1的紧急采购倍数未设定，不能紧急采购");
+  EXPECT_EQ(team::BuyInEmergency(ctx, rules, "产成品", "P2", 1), "P2的紧急采购倍数未设定，不能紧急采购");
+  db().execute("delete from 规则库_紧急采购");  // no rule row at all
+  rules.EmergencyRules.初始化规则(db());
+  EXPECT_EQ(team::BuyInEmergency(ctx, rules, "原材料", "R2", 1), "R2的紧急采购倍数未设定，不能紧急采购");
+  EXPECT_EQ(Footprint(), before);
+}
+
 TEST_P(StockWindowsTest, StockSalesRoundTheProceedsByTheRuleBook) {
   db().execute("update 规则库_原材料 set 直接成本 = 2 where 原料名称 = 'R2'");
   db().execute("update 规则库_原材料 set 直接成本 = 1.5 where 原料名称 = 'R1'");
