@@ -5,19 +5,16 @@
 
 #include "common/Database.h"
 #include "common/Numbers.h"
+#include "orders/AuctionOrderRow.h"
 #include "orders/Markets.h"
 
 namespace orders {
 
 QString NotANumber(const QString& field) { return field + QStringLiteral("必须是数字"); }
 
-namespace {
+QString YearOutsideGame(int gameYears) { return QStringLiteral("年度必须在1到%1之间").arg(gameYears); }
 
-// A typed number: "" is 0 when allowed, anything else must be a whole number text.
-std::optional<double> TypedNumber(const QString& text, bool emptyIsZero) {
-  if (emptyIsZero && text.trimmed().isEmpty()) return 0.0;
-  return common::ParseNumber(text);
-}
+namespace {
 
 QString Flag(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral(""); }
 
@@ -31,6 +28,18 @@ bool NumberTaken(common::Database& db, const QString& number) {
                     {number, number})
               .isEmpty();
 }
+
+// A whole number typed in a box (blanks around it allowed).
+bool IsWhole(double value) { return std::floor(value) == value; }
+
+// "" when the year box names a year of the game (1 to gameYears), else the refusal.
+QString CheckYear(const QString& year, int gameYears) {
+  const std::optional<double> y = common::ParseNumber(year);
+  return y && IsWhole(*y) && *y >= 1 && *y <= gameYears ? QString() : YearOutsideGame(gameYears);
+}
+
+// "" for an order quantity: a whole number of units, at least 1.
+QString CheckQuantity(double quantity) { return IsWhole(quantity) && quantity >= 1 ? QString() : kBadQuantity; }
 
 const QString kMarketOrderColumns =
     QStringLiteral("订单号, 产品, 数量, 单价, 总额, 账期, 条件1, 市场, 年度, 条件2, 条件3");
@@ -104,22 +113,32 @@ QString OrderAmount(const QString& quantity, const QString& price) {
 
 namespace {
 
-// The numbers of the form, parsed; a refusal names the first box that holds no number.
+// The numbers of the form, parsed; a refusal names the first box that holds no number, then the
+// first that holds one out of its range: 数量 whole and at least 1, 单价 above 0, 账期 a whole number
+// of quarters from 0 (cash) to 4.
 struct FormNumbers {
   double quantity = 0, price = 0, total = 0;
+  QString term;  // as stored: the whole number's text
 };
 std::optional<FormNumbers> ParseForm(const MarketOrderForm& form, QString* refusal) {
-  const std::optional<double> q = TypedNumber(form.quantity, false);
-  const std::optional<double> p = TypedNumber(form.price, false);
-  const std::optional<double> t = TypedNumber(form.total, false);
+  const std::optional<double> q = common::ParseNumber(form.quantity);
+  const std::optional<double> p = common::ParseNumber(form.price);
+  const std::optional<double> t = common::ParseNumber(form.total);
+  const std::optional<double> term = common::ParseNumber(form.term);
   if (!q)
     *refusal = NotANumber(QStringLiteral("数量"));
   else if (!p)
     *refusal = NotANumber(QStringLiteral("单价"));
   else if (!t)
     *refusal = NotANumber(QStringLiteral("总额"));
-  if (!q || !p || !t) return std::nullopt;
-  return FormNumbers{*q, *p, *t};
+  else if (!term || !IsWhole(*term) || *term < 0 || *term > 4)
+    *refusal = kBadTerm;
+  else if (const QString quantity = CheckQuantity(*q); !quantity.isEmpty())
+    *refusal = quantity;
+  else if (*p <= 0)
+    *refusal = kBadPrice;
+  if (!refusal->isEmpty()) return std::nullopt;
+  return FormNumbers{*q, *p, *t, common::FormatNumber(*term)};
 }
 
 bool Incomplete(const MarketOrderForm& f) {
@@ -130,7 +149,7 @@ bool Incomplete(const MarketOrderForm& f) {
 
 }  // namespace
 
-QString AddMarketOrder(common::Database& db, const MarketOrderForm& form) {
+QString AddMarketOrder(common::Database& db, const MarketOrderForm& form, int gameYears) {
   if (Incomplete(form)) return kOrderIncomplete;
   QString refusal;
   const std::optional<FormNumbers> n = ParseForm(form, &refusal);
@@ -139,27 +158,30 @@ QString AddMarketOrder(common::Database& db, const MarketOrderForm& form) {
   const Market* market = MarketByName(form.market);
   if (!market || form.number.mid(1, 1) != QString(market->letter)) return kNumberMarketMismatch;
   if (form.number.mid(2, 2) != form.product) return kNumberProductMismatch;
+  if (const QString year = CheckYear(form.year, gameYears); !year.isEmpty()) return year;
   common::Transaction tx(db);
   if (NumberTaken(db, form.number)) return kNumberTaken;
   db.insertRow(QStringLiteral("市场订单"),
-               {Text(form.number), Text(form.product), n->quantity, n->price, n->total, Text(form.term),
+               {Text(form.number), Text(form.product), n->quantity, n->price, n->total, n->term,
                 Text(form.window), Text(form.market), Text(form.year), Text({}), Text({}), Text({}), Text({}),
                 Flag(form.iso9000), Flag(form.iso14000)});
   tx.commit();
   return kOrderAdded;
 }
 
-QString ChangeMarketOrder(common::Database& db, const QString& chosenNumber, const MarketOrderForm& form) {
+QString ChangeMarketOrder(common::Database& db, const QString& chosenNumber, const MarketOrderForm& form,
+                          int gameYears) {
   if (Incomplete(form)) return kOrderIncomplete;
   if (chosenNumber.isEmpty()) return kChooseRowToChange;
   QString refusal;
   const std::optional<FormNumbers> n = ParseForm(form, &refusal);
   if (!n) return refusal;
+  if (const QString year = CheckYear(form.year, gameYears); !year.isEmpty()) return year;
   common::Transaction tx(db);
   const int changed =
       db.execute(QStringLiteral("update 市场订单 set 产品 = ?, 数量 = ?, 单价 = ?, 总额 = ?, 账期 = ?, 条件1 = ?, "
                                 "条件2 = ?, 条件3 = ?, 市场 = ?, 年度 = ? where 订单号 = ?"),
-                 {Text(form.product), n->quantity, n->price, n->total, Text(form.term), Text(form.window),
+                 {Text(form.product), n->quantity, n->price, n->total, n->term, Text(form.window),
                   Flag(form.iso9000), Flag(form.iso14000), Text(form.market), Text(form.year), chosenNumber});
   if (changed == 0) return kOrderGone;
   tx.commit();
@@ -248,25 +270,38 @@ namespace {
 
 bool HasPlaceholder(const QString& number) { return number.left(4).contains(QLatin1Char('X')) || number.size() < 4; }
 
+// The quantity of an auction order's panel, or the refusal: a whole number of units, at least 1, in a
+// year of the game.
+std::optional<double> AuctionQuantity(const AuctionOrderForm& form, int gameYears, QString* refusal) {
+  const std::optional<double> quantity = common::ParseNumber(form.quantity);
+  *refusal = quantity ? CheckQuantity(*quantity) : kBadQuantity;
+  if (refusal->isEmpty()) *refusal = CheckYear(form.year, gameYears);
+  return refusal->isEmpty() ? quantity : std::nullopt;
+}
+
 }  // namespace
 
-QString AddAuctionOrder(common::Database& db, AuctionOrderForm& form) {
+QString AddAuctionOrder(common::Database& db, AuctionOrderForm& form, int gameYears) {
   if (HasPlaceholder(form.number)) return kAuctionNeedsPrefix;
-  const std::optional<double> quantity = TypedNumber(form.quantity, true);
-  if (!quantity) return NotANumber(QStringLiteral("数量"));
+  QString refusal;
+  const std::optional<double> quantity = AuctionQuantity(form, gameYears, &refusal);
+  if (!quantity) return refusal;
   common::Transaction tx(db);
   form.number = NextAuctionNumber(db, form.number.left(4));
-  db.insertRow(QStringLiteral("竞拍订单"),
-               {form.number, Text(form.market), Text(form.product), *quantity, Flag(form.iso9000), Flag(form.iso14000),
-                Text({}), Text({}), 0, Text({}), 0, Text(form.year), Text({})});
+  // Not awarded yet: no state, company, amount, window, term or timer.
+  InsertAuctionOrderRow(db, {form.number, Text(form.market), Text(form.product), *quantity, Flag(form.iso9000),
+                             Flag(form.iso14000), Text({}), Text({}), QVariant(), Text({}), QVariant(),
+                             Text(form.year), Text({})});
   tx.commit();
   return kOrderAdded;
 }
 
-QString ChangeAuctionOrder(common::Database& db, const QString& chosenNumber, AuctionOrderForm& form) {
+QString ChangeAuctionOrder(common::Database& db, const QString& chosenNumber, AuctionOrderForm& form,
+                           int gameYears) {
   if (chosenNumber.isEmpty()) return kChooseRowToChange;
-  const std::optional<double> quantity = TypedNumber(form.quantity, true);
-  if (!quantity) return NotANumber(QStringLiteral("数量"));
+  QString refusal;
+  const std::optional<double> quantity = AuctionQuantity(form, gameYears, &refusal);
+  if (!quantity) return refusal;
   common::Transaction tx(db);
   if (form.number != chosenNumber && (HasPlaceholder(form.number) || NumberTaken(db, form.number)))
     form.number = HasPlaceholder(form.number) ? chosenNumber : NextAuctionNumber(db, form.number.left(4));

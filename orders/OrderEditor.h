@@ -31,8 +31,13 @@ inline const QString kAuctionNeedsPrefix = QStringLiteral("新增加的订单需
 inline const QString kNoSearchSet = QStringLiteral("请设定检索条件");
 // An order that another program deleted since the grid was loaded.
 inline const QString kOrderGone = QStringLiteral("此订单已不存在");
+inline const QString kBadTerm = QStringLiteral("账期必须是0到4的整数");
+inline const QString kBadQuantity = QStringLiteral("数量必须是大于0的整数");
+inline const QString kBadPrice = QStringLiteral("单价必须大于0");
 // A typed number that is not one: "单价必须是数字".
 QString NotANumber(const QString& field);
+// A year that is not one of the game's: "年度必须在1到6之间".
+QString YearOutsideGame(int gameYears);
 
 // ---------------------------------------------------------------- market orders
 
@@ -64,11 +69,15 @@ struct MarketOrderForm {
   bool iso9000 = false, iso14000 = false;
 };
 
-// 添加: the tests in the editor's order (complete, numbers, year, market, product, not taken in
-// either order table), then the insert.
-QString AddMarketOrder(common::Database& db, const MarketOrderForm& form);
-// 修改: the order of the chosen number takes the boxes (its number stays).
-QString ChangeMarketOrder(common::Database& db, const QString& chosenNumber, const MarketOrderForm& form);
+// 添加: the tests in the editor's order (complete, numbers and their ranges, the number's year,
+// market and product, the year one of the game's 1..gameYears, not taken in either order table),
+// then the insert. The ranges: 账期 a whole number from 0 to 4, 数量 a whole number from 1, 单价
+// above 0.
+QString AddMarketOrder(common::Database& db, const MarketOrderForm& form, int gameYears);
+// 修改: the order of the chosen number takes the boxes (its number stays), after the tests of 添加
+// but those of the number.
+QString ChangeMarketOrder(common::Database& db, const QString& chosenNumber, const MarketOrderForm& form,
+                          int gameYears);
 // 删除 (asked first by the window): the order of that number.
 QString DeleteMarketOrder(common::Database& db, const QString& number);
 
@@ -105,12 +114,14 @@ struct AuctionOrderForm {
   bool iso9000 = false, iso14000 = false;
 };
 
-// 确定 adding: refused while the first four characters hold an "X"; the number becomes the next free
-// one of its prefix, written back into form.number.
-QString AddAuctionOrder(common::Database& db, AuctionOrderForm& form);
-// 确定 changing the chosen auction order; it takes the number of the box, or the next free one of
-// that prefix when another order holds it (form.number tells which).
-QString ChangeAuctionOrder(common::Database& db, const QString& chosenNumber, AuctionOrderForm& form);
+// 确定 adding: refused while the first four characters hold an "X", for a 数量 that is not a whole
+// number from 1 and for a year outside 1..gameYears; the number becomes the next free one of its
+// prefix, written back into form.number. 总额 and 账期 stay empty until an award.
+QString AddAuctionOrder(common::Database& db, AuctionOrderForm& form, int gameYears);
+// 确定 changing the chosen auction order, with the tests of 数量 and year; it takes the number of the
+// box, or the next free one of that prefix when another order holds it (form.number tells which).
+QString ChangeAuctionOrder(common::Database& db, const QString& chosenNumber, AuctionOrderForm& form,
+                           int gameYears);
 QString DeleteAuctionOrder(common::Database& db, const QString& chosenNumber);
 
 }  // namespace orders

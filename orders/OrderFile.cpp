@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "common/ProgramContext.h"
 #include "common/Schema.h"
+#include "orders/AuctionOrderRow.h"
 #include "orders/Markets.h"
 
 namespace orders {
@@ -139,7 +140,10 @@ void ImportOrderFile(common::Database& db, const QString& path, int maxYear, boo
     QVariantList row;
     for (const QString& v : *values) row << v;
     try {
-      db.insertRow(table, row);
+      if (table == kAuctions)
+        InsertAuctionOrderRow(db, row);
+      else
+        db.insertRow(table, row);
     } catch (const common::DbError& e) {
       throw fail(e.message());
     }

@@ -31,7 +31,8 @@ QByteArray OrderFileBytes(common::Database& db, int companyCount, bool withForec
 void ExportOrderFile(common::Database& db, const QString& path, int companyCount, bool withForecast);
 
 // Replaces each table whose section line the file holds by the file's rows of years up to maxYear
-// (a row's year is the leading number of its first value). The forecast section is read only with
+// (a row's year is the leading number of its first value); an auction order's empty 总额 and 账期 stay
+// empty. The forecast section is read only with
 // withForecast; without it reading stops there. One transaction: on a line that is not a section
 // line nor a row of its section's table (wrong count of values, a value the table refuses), on an
 // empty line, a row before any section or a file that cannot be read, nothing changes and

@@ -353,7 +353,7 @@ void OrderControl::Category_Click() {
 
 void OrderControl::Add_Click() {
   QString answer;
-  common::WithDbErrorShown(ctx_, [&] { answer = AddMarketOrder(ctx_.db(), marketForm()); });
+  common::WithDbErrorShown(ctx_, [&] { answer = AddMarketOrder(ctx_.db(), marketForm(), years()); });
   if (answer.isEmpty()) return;
   if (answer == kOrderAdded) loadMarketOrders();
   show(answer);
@@ -362,7 +362,7 @@ void OrderControl::Add_Click() {
 void OrderControl::Modify_Click() {
   const MarketOrderForm form = marketForm();
   QString answer;
-  common::WithDbErrorShown(ctx_, [&] { answer = ChangeMarketOrder(ctx_.db(), chosenNumber_, form); });
+  common::WithDbErrorShown(ctx_, [&] { answer = ChangeMarketOrder(ctx_.db(), chosenNumber_, form, years()); });
   if (answer.isEmpty()) return;
   if (answer == kOrderChanged && chosenRow_ > 0 && chosenRow_ < Grid1->Rows() - 1) {
     const QStringList cells{chosenNumber_,
@@ -539,7 +539,8 @@ void OrderControl::AuctionOk_Click() {
   QString answer;
   const bool changing = !chosenAuction_.isEmpty();
   common::WithDbErrorShown(ctx_, [&] {
-    answer = changing ? ChangeAuctionOrder(ctx_.db(), chosenAuction_, form) : AddAuctionOrder(ctx_.db(), form);
+    answer = changing ? ChangeAuctionOrder(ctx_.db(), chosenAuction_, form, years())
+                     : AddAuctionOrder(ctx_.db(), form, years());
   });
   if (answer.isEmpty()) return;
   if (!show(answer)) return;  // a refusal keeps the panel open

@@ -19,6 +19,7 @@
 #include "platform/ui/Grid.h"
 #include "rules/RuleBook.h"
 #include "tests/orders/OrdersFixture.h"
+#include "tests/support/MessagePicture.h"
 
 using namespace orders;
 
@@ -87,6 +88,15 @@ TEST_P(OrderControlTest, AddRefusesInTheEditorsOrderAndStoresParsedNumbers) {
       {"2LP10206", "P1", "3", "5.5", "1", "", "2", "订单编号定义“市场”与操作不符"},
       {"2LP10106", "P1", "3", "5.5", "1", "本地", "2", "订单编号重复，请修改后重新追加"},
       {"2RP2-1", "P2", "3", "5.5", "1", "区域", "2", "订单编号重复，请修改后重新追加"},  // an auction number
+      // 账期 is a whole number of quarters from 0 to 4, 数量 at least 1, 单价 above 0, the year one of the game's.
+      {"2LP10206", "P1", "3", "5.5", "x", "本地", "2", "账期必须是0到4的整数"},
+      {"2LP10206", "P1", "3", "5.5", "9", "本地", "2", "账期必须是0到4的整数"},
+      {"2LP10206", "P1", "3", "5.5", "-1", "本地", "2", "账期必须是0到4的整数"},
+      {"2LP10206", "P1", "3", "5.5", "1.5", "本地", "2", "账期必须是0到4的整数"},
+      {"2LP10206", "P1", "0", "5.5", "1", "本地", "2", "数量必须是大于0的整数"},
+      {"2LP10206", "P1", "3", "0", "1", "本地", "2", "单价必须大于0"},
+      {"2LP10206", "P1", "3", "-5", "1", "本地", "2", "单价必须大于0"},
+      {"7LP10206", "P1", "3", "5.5", "1", "本地", "7", "年度必须在1到6之间"},
   };
   for (const auto& c : refused) {
     type(*w, c.number, c.product, c.quantity, c.price, c.term, c.market, c.year);
@@ -135,12 +145,26 @@ TEST_P(OrderControlTest, ChangeKeepsTheChosenNumberAndDeleteAsksFirst) {
   EXPECT_EQ(w->Grid1->TextMatrix(1, 10), "1");
   EXPECT_EQ(w->txtTotalSum->text(), "41");
 
-  // A text in a number box is refused with its name; the order is unchanged.
+  // A text in a number box, a term beyond 4 quarters or a year beyond the game is refused with its
+  // message; the order is unchanged.
   w->txtPrice->setText("x");
   messages.clear();
   w->Modify_Click();
   EXPECT_EQ(messages.texts(), QStringList{"单价必须是数字"});
-  EXPECT_EQ(rows("select 单价 from 市场订单 where 订单号 = '1LP10106'"), common::TextRows{{"5.5"}});
+  w->txtPrice->setText("5.5");
+  w->txtTerm->setText("9");
+  messages.clear();
+  w->Modify_Click();
+  EXPECT_EQ(messages.texts(), QStringList{"账期必须是0到4的整数"});
+  EXPECT_TRUE(testsupport::WindowWithMessage(*w, messages.last())
+                  .save(QDir(testsupport::ArtifactFolder()).filePath("OrderControl-refused-term.png")));
+  w->txtTerm->setText("2");
+  w->cboYear->setCurrentText("9");
+  messages.clear();
+  w->Modify_Click();
+  EXPECT_EQ(messages.texts(), QStringList{"年度必须在1到6之间"});
+  EXPECT_EQ(rows("select 单价, 账期, 年度 from 市场订单 where 订单号 = '1LP10106'"),
+            (common::TextRows{{"5.5", "2", "1"}}));
 
   // Delete: No keeps it, Yes removes order and row; then the last order leaves both sums at 0.
   w->txtNumber->clear();
@@ -222,10 +246,24 @@ TEST_P(OrderControlTest, AuctionSerialsFollowTheHighestOfTheirPrefix) {
   EXPECT_TRUE(w->fraPanel->isVisibleTo(w.get()));
   w->cboAuctionProduct->setCurrentText("P1");
   EXPECT_EQ(w->txtAuctionNumber->text(), "2LP1-3");
+  // No quantity, or a year beyond the game's six: refused, the panel stays open.
+  for (const char* quantity : {"", "0", "x"}) {
+    w->txtAuctionQuantity->setText(quantity);
+    messages.clear();
+    w->AuctionOk_Click();
+    EXPECT_EQ(messages.texts(), QStringList{"数量必须是大于0的整数"}) << quantity;
+  }
   w->txtAuctionQuantity->setText("05");
+  w->cboAuctionYear->setCurrentText("7");
+  messages.clear();
+  w->AuctionOk_Click();
+  EXPECT_EQ(messages.texts(), QStringList{"年度必须在1到6之间"});
+  EXPECT_TRUE(w->fraPanel->isVisibleTo(w.get()));
+  EXPECT_EQ(rows("select count(*) from 竞拍订单"), common::TextRows{{"3"}});
+  w->cboAuctionYear->setCurrentText("2");
   w->AuctionOk_Click();
   EXPECT_EQ(rows("select 订单号, 数量, 状态, 公司, 总额, 条件1, 账期, 计时 from 竞拍订单 where 订单号 = '2LP1-3'"),
-            (common::TextRows{{"2LP1-3", "5", "", "", "0", "", "0", ""}}));
+            (common::TextRows{{"2LP1-3", "5", "", "", "", "", "", ""}}));
 
   // After a deletion the count would repeat a stored number; the serial does not.
   db().execute("delete from 竞拍订单 where 订单号 = '2LP1-1'");
@@ -234,6 +272,7 @@ TEST_P(OrderControlTest, AuctionSerialsFollowTheHighestOfTheirPrefix) {
   w->cboAuctionYear->setCurrentText("2");
   w->cboAuctionMarket->setCurrentText("本地");
   w->cboAuctionProduct->setCurrentText("P1");
+  w->txtAuctionQuantity->setText("1");
   messages.clear();
   w->AuctionOk_Click();
   EXPECT_EQ(messages.texts(), QStringList{"订单追加完毕"});

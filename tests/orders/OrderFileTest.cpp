@@ -6,6 +6,7 @@
 #include <QStringConverter>
 
 #include "common/Database.h"
+#include "orders/OrderEditor.h"
 #include "orders/OrderFile.h"
 #include "tests/orders/OrdersFixture.h"
 
@@ -87,6 +88,26 @@ TEST_P(OrderFileTest, RoundTripByteForByte) {
   ctx.OperatingYears = QStringLiteral("9");
   ImportOrderFile(ctx, path(), true);
   EXPECT_EQ(OrderFileBytes(db(), 6, true), first);
+}
+
+// An auction order the editor adds holds no amount and no term until it is awarded: the file writes
+// them as '' and reads them back as empty, while an awarded one keeps its figures.
+TEST_P(OrderFileTest, AnAuctionOrderNotYetAwardedStaysWithoutAmountAndTerm) {
+  AuctionOrderForm added{"3LP2", "3", "本地", "P2", "4"};
+  ASSERT_EQ(AddAuctionOrder(db(), added, 9), kOrderAdded);
+  db().execute("update 竞拍订单 set 总额 = 30, 账期 = 2 where 订单号 = '2IP1-1'");
+  const QString unawarded = "select count(*) from 竞拍订单 where 总额 is null and 账期 is null";
+  ASSERT_EQ(db().scalar(unawarded), "1");
+  const QByteArray bytes = OrderFileBytes(db(), 6, false);
+  EXPECT_TRUE(bytes.contains(Gbk("'3LP2-1','本地','P2','4','','','','','','','','3',''\r\n")))
+      << QString(QStringDecoder("GBK").decode(bytes)).toStdString();
+  write(bytes);
+  db().execute("delete from 竞拍订单");
+  ImportOrderFile(db(), path(), 9, false);
+  EXPECT_EQ(db().scalar(unawarded), "1");
+  EXPECT_EQ(rows("select 订单号, 总额, 账期 from 竞拍订单 where 总额 is not null order by 订单号"),
+            (common::TextRows{{"1LP4-1", "0", "0"}, {"2IP1-1", "30", "2"}}));
+  EXPECT_EQ(OrderFileBytes(db(), 6, false), bytes);
 }
 
 // A 9-year file into a 6-year game: rows of years 7 to 9 stay out, and those the tables held are gone.

@@ -325,7 +325,7 @@ QString ClassWindows::AuctionRound(int year, const QString& winner, const QStrin
   // The instructor adds an auction order of the year in the order editor.
   orders::AuctionOrderForm order{QStringLiteral("%1LP1").arg(year), QString::number(year), QStringLiteral("本地"),
                                  QStringLiteral("P1"), QStringLiteral("2")};
-  if (const QString added = orders::AddAuctionOrder(ctx.db(), order); added != orders::kOrderAdded)
+  if (const QString added = orders::AddAuctionOrder(ctx.db(), order, int(common::LeadingNumber(ctx.OperatingYears))); added != orders::kOrderAdded)
     throw ScenarioFailure(QStringLiteral("the auction order was not added: ") + added);
 
   int64_t now = 0;
