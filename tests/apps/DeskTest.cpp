@@ -51,6 +51,21 @@ class NextModal {
   QTimer timer_;
 };
 
+// Opens every name through the desk, each modal window closed as soon as it runs: none is missing.
+void OpenEach(common::Desk& desk, const QStringList& names, const platform::ScriptedMessages& messages) {
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* window = QApplication::activeModalWidget()) window->close();
+  });
+  closer.start(0);
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(desk.open(name, QString()));
+    for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+  }
+  EXPECT_FALSE(messages.texts().join('|').contains(common::MissingWindowMessage(QString()).trimmed()));
+}
+
 void SavePicture(QWidget& window, const QString& name) {
   const QString path = QDir(testsupport::ArtifactFolder()).filePath(name + ".png");
   EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
@@ -154,6 +169,7 @@ QStringList TeamWindowNames() {
 TEST_P(TeamDeskTest, EveryWindowTheTeamProgramAsksForIsOnItsDesk) {
   for (const QString& name : TeamWindowNames()) EXPECT_TRUE(desk.holds(name)) << name.toStdString();
   EXPECT_FALSE(desk.holds("NoSuchWindow"));
+  OpenEach(desk, TeamWindowNames(), bubbleMessages);
 }
 
 // ---------------------------------------------------------------- coachdesk
@@ -193,6 +209,7 @@ TEST_P(CoachDeskTest, EveryWindowTheInstructorsProgramAsksForIsOnItsDesk) {
   coach::CoachDesk desk(ctx, book);
   for (const QString& name : names) EXPECT_TRUE(desk.holds(name)) << name.toStdString();
   EXPECT_FALSE(desk.holds("NoSuchWindow"));
+  OpenEach(desk, names, messages);
 }
 
 }  // namespace
