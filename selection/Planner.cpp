@@ -33,6 +33,19 @@ QString PreviousYear(const QString& year) {
 
 }  // namespace
 
+QHash<QString, int> OrdersTakenInMeeting(common::Database& db, const QString& year, const QString& market,
+                                         const QString& product) {
+  QHash<QString, int> taken;
+  for (const common::TextRow& r :
+       db.query(QStringLiteral("select 选择公司, count(*) from 市场订单 where 年度 = ? and 市场 = ? and 产品 = ? "
+                               "and coalesce(选择公司, '') <> '' "
+                               "and 订单号 not in (select 订单号 from 竞拍订单 where 订单号 is not null) "
+                               "group by 选择公司"),
+                {year, market, product}))
+    taken[r[0]] = static_cast<int>(common::LeadingNumber(r[1]));
+  return taken;
+}
+
 SelectionSettings ReadSelectionSettings(common::ProgramContext& ctx) {
   const common::TextRow row =
       ctx.db()
@@ -109,9 +122,10 @@ void ComputePickCounts(common::ProgramContext& ctx, const QString& year, const Q
                 {previous, market}))
     sales[r[0]] = r[1];
 
+  const QHash<QString, int> taken = OrdersTakenInMeeting(db, year, market, product);
   for (int i = 1; i <= ctx.CompanyCount; ++i) {
     const QString company = QStringLiteral("U") + QString::number(i);
-    const int picks = PickCount(advertising.value(company), adMultiplier);
+    const int picks = std::max(0, PickCount(advertising.value(company), adMultiplier) - taken.value(company));
     if (picks > 0)
       db.execute(QStringLiteral("update 广告_选单次数 set 选单次数 = ? where 公司 = ? and 市场 = ?"),
                  {picks, company, market});
@@ -164,13 +178,16 @@ QVector<RankingLine> RankAdvertisers(common::Database& db, const QString& year, 
 void FillSelectionPool(common::Database& db, const QString& year, const QString& market, const QString& product,
                        int turnSeconds, const QVector<RankingLine>& ranking) {
   db.execute(QStringLiteral("delete from 市场竞单池"));
+  bool first = true;
   for (const RankingLine& line : ranking) {
-    const bool first = line.rank == 1;
+    // A company whose picks the orders it already holds have used up waits for no turn.
+    if (common::LeadingNumber(line.picks) <= 0) continue;
     const int time = first ? 2 * turnSeconds : turnSeconds;
     db.insertRow(QStringLiteral("市场竞单池"),
                  {line.rank, line.company, line.productAds, line.marketAds, line.lastSales, line.defaulted,
                   common::LeadingNumber(line.picks), time, first ? QStringLiteral("选中") : QString(), year, product,
                   market, time, QString(), QString(), line.bankrupt});
+    first = false;
   }
 }
 

@@ -2,6 +2,7 @@
 // The instructor's planning of the year's order selection: which releases (market and product) the
 // year has and in which order (市场竞单秩序), and for each release who takes part, in which order
 // and with how many picks, written into the selection pool (市场竞单池) that the turn server runs.
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -54,8 +55,15 @@ struct RankingLine {
   QString market;
 };
 
+// The orders each company already took in the year's meeting for this market and product (auction
+// orders left out): a release rebuilt after the meeting was broken off (the instructor's program
+// ended, the turn server was closed) counts them against the company's picks.
+QHash<QString, int> OrdersTakenInMeeting(common::Database& db, const QString& year, const QString& market,
+                                         const QString& product);
+
 // Rewrites the working tables 广告_选单次数, 广告_销售排名 and 广告_市场老大 for a release.
-// leaderSetting: 市场老大 ("有": last year's leader of the market is ranked first).
+// leaderSetting: 市场老大 ("有": last year's leader of the market is ranked first). A company's picks
+// are those of its advertising less the orders it already took in the meeting (never below 0).
 void ComputePickCounts(common::ProgramContext& ctx, const QString& year, const QString& market, const QString& product,
                        int adMultiplier, const QString& leaderSetting);
 
@@ -66,8 +74,8 @@ void ComputePickCounts(common::ProgramContext& ctx, const QString& year, const Q
 QVector<RankingLine> RankAdvertisers(common::Database& db, const QString& year, const QString& market,
                                      const QString& product, int adMultiplier);
 
-// Rewrites the pool from the ranking: rank 1 is on turn with 2 × turnSeconds, the others wait with
-// turnSeconds.
+// Rewrites the pool from the ranking: the first company with picks left is on turn with
+// 2 × turnSeconds, the others wait with turnSeconds; a company without picks left is left out.
 void FillSelectionPool(common::Database& db, const QString& year, const QString& market, const QString& product,
                        int turnSeconds, const QVector<RankingLine>& ranking);
 

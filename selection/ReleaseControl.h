@@ -50,6 +50,10 @@ class ReleaseControl {
   // year's selection is closed and both windows close.
   CheckResult tick();
 
+  // The turn server was closed before the year's selection was over: the release timer stops; the
+  // pool stays as it is, the orders taken stay taken, and 开始放单 starts the sequence again.
+  void breakOff() { running_ = false; }
+
   // 重开订货会: after the question, the year's orders are free again and the stop flag is "0".
   // Returns whether it was done.
   bool reopen();
@@ -77,6 +81,11 @@ class ReleaseControl {
   bool running_ = false;
   int seconds_ = 0;
 };
+
+// What the release control says when the turn server was closed mid-meeting.
+inline const QString kMeetingStopped = QStringLiteral(
+    "网络竞单服务端已关闭，订货会已停止。已选的订单保留；再次点击“开始放单”可从第一个市场重新放单，"
+    "已选订单计入各公司的选单次数。");
 
 // "第" + year + "年选单完成" + yyyyMMddHHmmss + ".bak".
 QString SelectionBackupName(const QString& year, const QDateTime& at);

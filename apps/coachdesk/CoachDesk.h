@@ -1,19 +1,20 @@
 #pragma once
 // The instructor's program's list of windows: every window of coachdesk opens through here by its
-// form name.
-#include "common/ProgramContext.h"
-#include "common/ui/Desk.h"
+// form name, from one table.
+#include "common/ui/WindowTable.h"
 #include "rules/RuleBook.h"
 
 namespace coach {
 
-class CoachDesk : public common::Desk {
+class CoachDesk : public common::WindowTable {
  public:
-  CoachDesk(common::ProgramContext& ctx, rules::RuleBook& book) : ctx_(ctx), book_(book) {}
-
-  bool open(const QString& form, const QString& argument = QString(), QWidget* parent = nullptr) override;
+  CoachDesk(common::ProgramContext& ctx, rules::RuleBook& book);
 
  private:
+  void addSetUpWindows();
+  void addClassWindows();
+  void addCompanyViews();
+
   common::ProgramContext& ctx_;
   rules::RuleBook& book_;
 };

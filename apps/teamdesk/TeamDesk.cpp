@@ -3,9 +3,9 @@
 #include "board/ui/BoardWindow.h"
 #include "board/ui/OpenBoard.h"
 #include "common/ui/Controls.h"
-#include "common/ui/ShowFormCentered.h"
 #include "engine/StepWalk.h"
 #include "instructor/init/ui/Regcompany.h"
+#include "orders/ui/OrderSee.h"
 #include "orders/ui/newpredict.h"
 #include "ruleeditor/ui/Ruleset.h"
 #include "scoring/ui/Form4.h"
@@ -29,85 +29,203 @@
 #include "team/seat/ui/NetPai.h"
 #include "team/seat/ui/Netorder.h"
 #include "team/seat/ui/ReportInsert.h"
+#include "team/shell/FactoryRents.h"
+#include "team/shell/OfficeState.h"
 #include "team/shell/StepDispatch.h"
 #include "team/shell/ui/FPassWord.h"
 #include "team/shell/ui/Form14.h"
 #include "team/shell/ui/Form9.h"
+#include "views/ViewChooser.h"
 #include "views/ui/OpenViews.h"
 
 namespace teamapp {
 
-bool TeamDesk::open(const QString& form, const QString& argument, QWidget* parent) {
-  if (form == QLatin1String("ReportAuto")) {
+using common::LoadAndShowModal;
+using common::ShowModal;
+
+TeamDesk::TeamDesk(common::ProgramContext& ctx, rules::RuleBook& book, platform::FileChooser& files)
+    : WindowTable(ctx), ctx_(ctx), book_(book), files_(files) {
+  addOfficeWindows();
+  addMoneyDialogs();
+  addProductionDialogs();
+  addBoards();
+}
+
+// The windows of the office: its navigation and extension icons and the year's statements.
+void TeamDesk::addOfficeWindows() {
+  add(QStringLiteral("ReportAuto"), [this](const QString& argument, QWidget* parent) {
     statements::OpenReportAuto(ctx_, book_, argument.isEmpty() ? ctx_.CurrentCompany : argument, parent);
-  } else if (form == QLatin1String("Regcompany")) {
+  });
+  add(QStringLiteral("Regcompany"), [this](const QString&, QWidget* parent) {
     instructor::Regcompany window(ctx_, files_, parent);
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("Ruleset")) {
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("Ruleset"), [this](const QString& argument, QWidget* parent) {
     ruleeditor::Ruleset window(ctx_, book_, *this, parent);
     window.flag = argument;  // "1": the team reads the rule book, it saves nothing
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("newpredict")) {
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("newpredict"), [this](const QString&, QWidget* parent) {
     // The team sees the market buttons, the texts and the charts; it edits and saves nothing.
     orders::newpredict window(ctx_, book_, parent);
     window.setViewOnly(true);
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("Form4")) {
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("OrderSee"), [this](const QString&, QWidget* parent) {
+    // The company's own orders of its current year, opening on those not yet delivered.
+    orders::OrderSee window(ctx_, book_, parent);
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("Form4"), [this](const QString&, QWidget* parent) {
     scoring::Form4 window(ctx_, book_, parent);
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("analyze1")) {
+    ShowModal(&window);
+  });
+  add(QStringLiteral("analyze1"), [this](const QString&, QWidget* parent) {
     scoring::analyze1 window(ctx_, parent);
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("NetPai")) {
+    ShowModal(&window);
+  });
+  add(QStringLiteral("NetPai"), [this](const QString&, QWidget* parent) {
     // The company's seat in the order auction.
     team::NetPai window(ctx_, book_, parent);
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (openMoneyDialog(form, argument, parent)) {
-  } else if (form == QLatin1String("ReportInsert")) {
-    team::OpenReportInsert(ctx_, book_, parent);
-  } else if (form == QLatin1String("Form14")) {
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("Netorder"), [this](const QString&, QWidget* parent) {
+    // The company's seat in the networked order selection.
+    team::Netorder window(ctx_, book_, parent);
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("ReportInsert"),
+      [this](const QString&, QWidget* parent) { team::OpenReportInsert(ctx_, book_, parent); });
+  add(QStringLiteral("Form14"), [this](const QString&, QWidget* parent) {
     auto* window = new team::Form14(ctx_, book_, *this, parent);  // modeless: it deletes itself when closed
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
-    common::ShowFormCentered(window, QStringLiteral("0"));
-  } else if (form == QLatin1String("Form9")) {
+    common::ShowFormCentered(window, QStringLiteral("0"));  // modeless
+  });
+  add(QStringLiteral("Form9"), [this](const QString&, QWidget* parent) {
     team::Form9 window(ctx_, book_, parent);
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("FPassWord")) {
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("FPassWord"), [this](const QString&, QWidget* parent) {
     team::FPassWord window(ctx_, parent);
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (board::IsBoardForm(form) && !argument.isEmpty() && argument != ctx_.CurrentCompany) {
-    board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
-  } else if (board::IsBoardForm(form)) {
-    // The company's own board, in the view mode the office chose; its advance button is the secretary's.
-    board::OpenOwnBoard(
-        ctx_, book_, *this, form,
-        [this] {
-          engine::Engine e{ctx_, book_};
-          return engine::AdvanceStep(e);
-        },
-        parent);
-  } else if (form == QLatin1String("BoardDispatch")) {
-    dispatchBoardClick(argument, parent);
-  } else if (openProductionDialog(form, argument, parent)) {
-  } else if (form == QLatin1String("ReportHistory") || form == QLatin1String("ViewAccounts")) {
-    // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
-    views::OpenCompanyView(ctx_, book_, *this, views::Program::Team, form, argument, parent);
-  } else if (form == QLatin1String("Netorder")) {
-    // The company's seat in the networked order selection.
-    team::Netorder window(ctx_, book_, parent);
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else {
-    ctx_.messages->show(common::MissingWindowMessage(form), platform::Icon::Information);
-    return false;
+    ShowModal(&window);
+  });
+  for (const char* form : {"ReportHistory", "ViewAccounts"})
+    add(QString::fromUtf8(form), [this, form = QString::fromUtf8(form)](const QString& argument, QWidget* parent) {
+      // The argument names the company ("U3", with the year for the statements: "U3/2"); none: its own.
+      views::OpenCompanyView(ctx_, book_, *this, views::Program::Team, form, argument, parent);
+    });
+}
+
+// The money dialogs: advertising, loans, discounting, trade between companies.
+void TeamDesk::addMoneyDialogs() {
+  add(QStringLiteral("Form7"), [this](const QString&, QWidget* parent) {
+    engine::Engine e{ctx_, book_};
+    team::Form7 window(e, *this, parent);
+    ShowModal(&window);
+  });
+  add(QStringLiteral("LoanLong"), [this](const QString&, QWidget* parent) {
+    team::LoanLong window(ctx_, book_, parent);
+    ShowModal(&window);
+  });
+  add(QStringLiteral("LoanShort"), [this](const QString& argument, QWidget* parent) {
+    engine::Engine e{ctx_, book_};
+    team::LoanShort window(e, argument, parent);  // argument: strLoan
+    ShowModal(&window);
+  });
+  add(QStringLiteral("Rebate"), [this](const QString&, QWidget* parent) {
+    engine::Engine e{ctx_, book_};
+    team::Rebate window(e, parent);
+    ShowModal(&window);
+  });
+  add(QStringLiteral("Form10"), [this](const QString&, QWidget* parent) {
+    engine::Engine e{ctx_, book_};
+    team::Form10 window(e, parent);
+    ShowModal(&window);
+  });
+  add(QStringLiteral("Form11"), [this](const QString&, QWidget* parent) {
+    engine::Engine e{ctx_, book_};
+    team::Form11 window(e, parent);
+    ShowModal(&window);
+  });
+}
+
+// The dialogs of production, logistics and development.
+void TeamDesk::addProductionDialogs() {
+  const struct {
+    const char* form;
+    team::DevelopmentKind kind;
+  } development[] = {{"Kdevelope", team::DevelopmentKind::Products},
+                     {"Kmarket", team::DevelopmentKind::Markets},
+                     {"Kiso", team::DevelopmentKind::Certificates}};
+  for (const auto& d : development)
+    add(QString::fromUtf8(d.form), [this, kind = d.kind](const QString&, QWidget* parent) {
+      team::DevelopmentDialog window(ctx_, book_, kind, parent);
+      LoadAndShowModal(window);
+    });
+  add(QStringLiteral("OrderYuancailiao"), [this](const QString&, QWidget* parent) {
+    team::OrderYuancailiao window(ctx_, book_, parent);
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("OrderJiaoHuo"), [this](const QString&, QWidget* parent) {
+    team::OrderJiaoHuo window(ctx_, book_, parent);
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("ShopBuy"), [this](const QString&, QWidget* parent) {
+    team::ShopBuy window(ctx_, book_, parent);
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("ShopSell"),
+      [this](const QString& argument, QWidget* parent) { openShopSell(argument, parent); });
+  add(QStringLiteral("Form5"), [this](const QString& argument, QWidget* parent) {
+    team::Form5 window(ctx_, book_, parent);
+    window.v当前厂房 = argument;
+    LoadAndShowModal(window);
+  });
+  add(QStringLiteral("Form15"), [this](const QString&, QWidget* parent) {
+    team::Form15 window(ctx_, book_, parent);
+    ShowModal(&window);
+  });
+  add(QStringLiteral("Form16"), [this](const QString&, QWidget* parent) {
+    team::Form16 window(ctx_, book_, parent);
+    ShowModal(&window);
+  });
+}
+
+// The factory deals. Opened from the extension icon (argument kRentsAfterSale), a completed deal
+// books and pays the rents still due this year at once: outside the quarter's 出售厂房 step no step
+// exit would charge them.
+void TeamDesk::openShopSell(const QString& argument, QWidget* parent) {
+  team::ShopSell window(ctx_, book_, parent);
+  LoadAndShowModal(window);
+  if (!window.v是否出售 || argument != team::kRentsAfterSale) return;
+  common::WithDbErrorShown(ctx_, [this] {
+    engine::Engine e{ctx_, book_};
+    team::ChargeRentsAfterFactoryDeal(e);
+  });
+}
+
+// The three boards, and a click on the interactive one.
+void TeamDesk::addBoards() {
+  for (const char* mode : {"Kx", "Xq", "Zv"}) {
+    const QString form = views::BoardFormOfMode(QString::fromUtf8(mode));
+    add(form, [this, form](const QString& argument, QWidget* parent) {
+      if (!argument.isEmpty() && argument != ctx_.CurrentCompany) {
+        board::OpenCompanyBoard(ctx_, book_, *this, form, argument, parent);  // another company's board, view only
+        return;
+      }
+      // The company's own board, in the view mode the office chose; its advance button is the secretary's.
+      board::OpenOwnBoard(
+          ctx_, book_, *this, form,
+          [this] {
+            engine::Engine e{ctx_, book_};
+            return engine::AdvanceStep(e);
+          },
+          parent);
+    });
   }
-  return true;
+  add(QStringLiteral("BoardDispatch"),
+      [this](const QString& argument, QWidget* parent) { dispatchBoardClick(argument, parent); });
 }
 
 // A click on the interactive board (argument "board form:area"): the dialog of the current step; the
@@ -128,80 +246,6 @@ void TeamDesk::dispatchBoardClick(const QString& argument, QWidget* parent) {
       boardWindow->ShowFactories();
     boardWindow->Form_Activate();
   });
-}
-
-// The money dialogs: advertising, loans, discounting, trade between companies.
-bool TeamDesk::openMoneyDialog(const QString& form, const QString& argument, QWidget* parent) {
-  engine::Engine e{ctx_, book_};
-  const auto show = [](QWidget* window) { common::ShowFormCentered(window, QStringLiteral("1")); };
-  if (form == QLatin1String("Form7")) {
-    team::Form7 window(e, *this, parent);
-    show(&window);
-  } else if (form == QLatin1String("LoanLong")) {
-    team::LoanLong window(ctx_, book_, parent);
-    show(&window);
-  } else if (form == QLatin1String("LoanShort")) {
-    team::LoanShort window(e, argument, parent);  // argument: strLoan
-    show(&window);
-  } else if (form == QLatin1String("Rebate")) {
-    team::Rebate window(e, parent);
-    show(&window);
-  } else if (form == QLatin1String("Form10")) {
-    team::Form10 window(e, parent);
-    show(&window);
-  } else if (form == QLatin1String("Form11")) {
-    team::Form11 window(e, parent);
-    show(&window);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The dialogs of production, logistics and development.
-bool TeamDesk::openProductionDialog(const QString& form, const QString& argument, QWidget* parent) {
-  auto show = [](auto& window) {
-    window.Form_Load();
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  };
-  const struct {
-    const char* form;
-    team::DevelopmentKind kind;
-  } development[] = {{"Kdevelope", team::DevelopmentKind::Products},
-                     {"Kmarket", team::DevelopmentKind::Markets},
-                     {"Kiso", team::DevelopmentKind::Certificates}};
-  for (const auto& d : development)
-    if (form == QLatin1String(d.form)) {
-      team::DevelopmentDialog window(ctx_, book_, d.kind, parent);
-      show(window);
-      return true;
-    }
-  if (form == QLatin1String("OrderYuancailiao")) {
-    team::OrderYuancailiao window(ctx_, book_, parent);
-    show(window);
-  } else if (form == QLatin1String("OrderJiaoHuo")) {
-    team::OrderJiaoHuo window(ctx_, book_, parent);
-    show(window);
-  } else if (form == QLatin1String("ShopBuy")) {
-    team::ShopBuy window(ctx_, book_, parent);
-    show(window);
-  } else if (form == QLatin1String("ShopSell")) {
-    team::ShopSell window(ctx_, book_, parent);
-    show(window);
-  } else if (form == QLatin1String("Form5")) {
-    team::Form5 window(ctx_, book_, parent);
-    window.v当前厂房 = argument;
-    show(window);
-  } else if (form == QLatin1String("Form15")) {
-    team::Form15 window(ctx_, book_, parent);
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else if (form == QLatin1String("Form16")) {
-    team::Form16 window(ctx_, book_, parent);
-    common::ShowFormCentered(&window, QStringLiteral("1"));
-  } else {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace teamapp

@@ -1,8 +1,7 @@
 #pragma once
-// The team program's list of windows: every window of teamdesk opens through here by its form name.
-// A window this program does not hold yet answers with the message saying so.
-#include "common/ProgramContext.h"
-#include "common/ui/Desk.h"
+// The team program's list of windows: every window of teamdesk opens through here by its form name,
+// from one table.
+#include "common/ui/WindowTable.h"
 #include "rules/RuleBook.h"
 
 namespace platform {
@@ -11,17 +10,17 @@ class FileChooser;
 
 namespace teamapp {
 
-class TeamDesk : public common::Desk {
+class TeamDesk : public common::WindowTable {
  public:
-  TeamDesk(common::ProgramContext& ctx, rules::RuleBook& book, platform::FileChooser& files)
-      : ctx_(ctx), book_(book), files_(files) {}
-
-  bool open(const QString& form, const QString& argument = QString(), QWidget* parent = nullptr) override;
+  TeamDesk(common::ProgramContext& ctx, rules::RuleBook& book, platform::FileChooser& files);
 
  private:
+  void addOfficeWindows();
+  void addMoneyDialogs();
+  void addProductionDialogs();
+  void addBoards();
+  void openShopSell(const QString& argument, QWidget* parent);
   void dispatchBoardClick(const QString& argument, QWidget* parent);
-  bool openMoneyDialog(const QString& form, const QString& argument, QWidget* parent);
-  bool openProductionDialog(const QString& form, const QString& argument, QWidget* parent);
 
   common::ProgramContext& ctx_;
   rules::RuleBook& book_;

@@ -139,6 +139,11 @@ void NetCC::outD() {
   server_ = &window;
   openModal(&window);
   server_ = nullptr;
+  if (!control_.running()) return;  // the year's selection is over
+  // The turn server was closed mid-meeting: nothing would end a turn or a release any more.
+  Timer2->stop();
+  control_.breakOff();
+  ctx_.messages->show(kMeetingStopped, platform::Icon::Exclamation);
 }
 
 void NetCC::Timer2_Timer() {

@@ -2,7 +2,8 @@
 // NetCC ("放单控制中心"), the instructor's release control of the networked order selection: the
 // year's release sequence and the ranking of the current release; 开始放单 starts the selection and
 // shows the turn server; its release timer moves from release to release and closes the year's
-// selection; 重开订货会 frees the year's orders for a new meeting.
+// selection; 重开订货会 frees the year's orders for a new meeting. When the turn server is closed
+// before the year's selection is over, the meeting stops and this window says so.
 #include <QDialog>
 
 #include "common/ui/Controls.h"

@@ -102,6 +102,13 @@ void Netorder::Form_Load() {
   Timer1->start();
 }
 
+void Netorder::reject() {
+  // The seconds go on while the question is open; the release control's end of the year closes
+  // the window itself.
+  if (!ctx_.messages->askDefaultNo(kCloseServerQuestion, platform::Icon::Question)) return;
+  QDialog::reject();
+}
+
 void Netorder::OptionClick(SortChoice choice) {
   guard_.run(ctx_, [&] {
     server_.setSort(choice);

@@ -1,7 +1,8 @@
 #pragma once
 // Netorder ("网络竞单服务端"), the instructor's turn server of the order selection, shown modally over
 // the release control while the selection runs: the company on turn, the release, the pool, the
-// sequence, and the free orders of the release; its one-second timer runs the turn server.
+// sequence, and the free orders of the release; its one-second timer runs the turn server. Closing
+// it (Esc, the close box) asks first: without it nothing moves the meeting on.
 #include <QDialog>
 
 #include "selection/SecondGuard.h"
@@ -21,6 +22,10 @@ namespace selection {
 
 class OrderArea;
 
+// Asked before the turn server is closed while the meeting runs.
+inline const QString kCloseServerQuestion =
+    QStringLiteral("订货会正在进行，关闭网络竞单服务端后选单将停止，确定要关闭吗？");
+
 class Netorder : public QDialog {
  public:
   Netorder(common::ProgramContext& ctx, const QString& year, int turnSeconds, QWidget* parent = nullptr);
@@ -28,6 +33,8 @@ class Netorder : public QDialog {
   void Form_Load();
   void Timer1_Timer();
   void OptionClick(SortChoice choice);  // Option1_Click .. Option4_Click
+  // Esc and the close box: closes only after the instructor confirmed the question.
+  void reject() override;
 
   QLabel* LabelCompany;  // the company on turn
   QLabel* LabelYear;

@@ -85,7 +85,7 @@ const QVector<ExtensionIcon>& ExtensionIcons() {
       {QStringLiteral("GD原料交易"), QStringLiteral("原料交易"), QStringLiteral("Form10"), {}},
       {QStringLiteral("GD公司信息"), QStringLiteral("公司信息"), QStringLiteral("Regcompany"), {}},
       {QStringLiteral("GD竞拍投标"), QStringLiteral("竞拍投标"), QStringLiteral("NetPai"), {}},
-      {QStringLiteral("GD出售厂房"), QStringLiteral("出售厂房"), QStringLiteral("ShopSell"), {}},
+      {QStringLiteral("GD出售厂房"), QStringLiteral("出售厂房"), QStringLiteral("ShopSell"), kRentsAfterSale},
       {QStringLiteral("GD数据分析"), QStringLiteral("数据分析"), QStringLiteral("analyze1"), {}},
       {QStringLiteral("GD高利贷款"), QStringLiteral("高利贷款"), QStringLiteral("LoanShort"), QStringLiteral("2")},
   };

@@ -56,6 +56,8 @@ struct ExtensionIcon {
   QString argument;
 };
 const QVector<ExtensionIcon>& ExtensionIcons();
+// The argument of the factory-sale icon: a completed deal books and pays the year's rents at once.
+inline const QString kRentsAfterSale = QStringLiteral("租金");
 
 // Which extension icons are greyed (true = covered, unusable). After the year's statements only
 // 经营规则, 市场预测, 订单查阅, 成果展示 and 数据分析 stay usable; before, the feature switches decide.

@@ -4,24 +4,37 @@
 
 namespace team {
 
+namespace {
+
+struct StepRow {
+  const char* step;
+  const char* form;
+  const char* argument;
+};
+const StepRow kStepTable[] = {
+    {"广告业务", "Form7", ""},        {"长期贷款", "LoanLong", ""},
+    {"短期贷款", "LoanShort", "1"},   {"原料订单", "OrderYuancailiao", ""},
+    {"购买厂房", "ShopBuy", ""},      {"生产管理", "Form5", "1"},
+    {"订单交货", "OrderJiaoHuo", ""}, {"出售厂房", "ShopSell", ""},
+    {"产品研发", "Kdevelope", ""},    {"市场开拓", "Kmarket", ""},
+    {"相关认证", "Kiso", ""},         {"财务报表", "ReportInsert", ""},
+};
+
+StepWindow WindowOf(const StepRow& row) { return {QString::fromUtf8(row.form), QString::fromUtf8(row.argument)}; }
+
+}  // namespace
+
 StepWindow StepDialog(const QString& step) {
-  struct Row {
-    const char* step;
-    const char* form;
-    const char* argument;
-  };
-  static const Row kTable[] = {
-      {"广告业务", "Form7", ""},        {"长期贷款", "LoanLong", ""},
-      {"短期贷款", "LoanShort", "1"},   {"原料订单", "OrderYuancailiao", ""},
-      {"购买厂房", "ShopBuy", ""},      {"生产管理", "Form5", "1"},
-      {"订单交货", "OrderJiaoHuo", ""}, {"出售厂房", "ShopSell", ""},
-      {"产品研发", "Kdevelope", ""},    {"市场开拓", "Kmarket", ""},
-      {"相关认证", "Kiso", ""},         {"财务报表", "ReportInsert", ""},
-  };
   const QString key = step.left(4);
-  for (const Row& row : kTable)
-    if (key == QString::fromUtf8(row.step)) return {QString::fromUtf8(row.form), QString::fromUtf8(row.argument)};
+  for (const StepRow& row : kStepTable)
+    if (key == QString::fromUtf8(row.step)) return WindowOf(row);
   return {};
+}
+
+QVector<StepWindow> StepDialogs() {
+  QVector<StepWindow> windows;
+  for (const StepRow& row : kStepTable) windows << WindowOf(row);
+  return windows;
 }
 
 bool AreaAccepts(const QString& department, const QString& step) {

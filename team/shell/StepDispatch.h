@@ -3,6 +3,7 @@
 // step areas use this one table. A step is known by the first four characters of its name
 // ("短期贷款3X" is 短期贷款).
 #include <QString>
+#include <QVector>
 
 namespace team {
 
@@ -15,6 +16,8 @@ struct StepWindow {
 
 // The dialog of a step; an empty form for a step outside the table.
 StepWindow StepDialog(const QString& step);
+// Every dialog of the table, in its order.
+QVector<StepWindow> StepDialogs();
 
 // Whether the area of a department ("财务", "采购", "销售", "生产") opens this step.
 bool AreaAccepts(const QString& department, const QString& step);

@@ -6,8 +6,13 @@
 // Usage: scenario_coach_driver GAME COMPANIES SECONDS [selection]
 // GAME: a SQLite file or "postgres:NAME" (DriverDatabase.h). With "selection" it ends after the
 // first year's order selection. Exits 0 when done; 1 on a failure; 2 for a wait past SECONDS.
+// Two settings in the environment serve the scenarios of a meeting broken off:
+// MERIDEX_SCENARIO_ORDERS_ON_TABLE=1: the test has put the year's orders on the table, none are added;
+// MERIDEX_SCENARIO_COACH_DIES_AFTER=n: the program kills itself (SIGKILL) in the order selection once
+// n orders of the year are taken, as a program that dies mid-release.
 #include <QCoreApplication>
 #include <QThread>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -46,6 +51,8 @@ int main(int argc, char** argv) {
   QString error;
   if (!connection->open(&error)) return fail(QStringLiteral("cannot open the game database: ") + error, 1);
 
+  const bool ordersOnTable = qEnvironmentVariableIntValue("MERIDEX_SCENARIO_ORDERS_ON_TABLE") == 1;
+  const int diesAfter = qEnvironmentVariableIntValue("MERIDEX_SCENARIO_COACH_DIES_AFTER");
   int refreshes = 0;
   try {
     scenario::CoachSeat coach(std::move(connection));
@@ -75,11 +82,15 @@ int main(int argc, char** argv) {
         return count(QStringLiteral("select count(distinct 公司) from 记录费用 where 费用类型 = '广告费' and 年度 = ?"),
                      {year}) == companies;
       });
-      scenario::CreateYearOrders(db, year, companies);
+      if (!ordersOnTable) scenario::CreateYearOrders(db, year, companies);
       common::RecordInstructorOperation(coach.ctx, QStringLiteral("市场订单"), 0,
                                         QStringLiteral("第") + y + QStringLiteral("年放单"));
       scenario::ServeSelection(coach, year, true, [&] {
         if (std::chrono::steady_clock::now() > deadline) throw TimedOut{QStringLiteral("the order selection")};
+        if (diesAfter > 0 && count(QStringLiteral("select count(*) from 市场订单 where 年度 = ? and "
+                                                  "coalesce(选择公司, '') <> ''"),
+                                   {y}) >= diesAfter)
+          std::raise(SIGKILL);
         QThread::msleep(20);
       });
       if (selectionOnly) break;

@@ -129,4 +129,35 @@ TEST_P(PlannerTest, PreparingAReleaseWritesThePoolRankOneOnTurnWithTwiceTheTurn)
   EXPECT_EQ(db().scalar("select count(*) from 广告_选单次数 where 选单次数 > 0"), "2");
 }
 
+TEST_P(PlannerTest, ARebuiltReleaseCountsTheOrdersAlreadyTakenAgainstThePicks) {
+  // U1 3 picks, U2 2, U3 1 by advertising; the meeting was broken off after U1 took two orders of
+  // the release and U2 one; U3 won an auction order of the same market and product, and U2 holds an
+  // order of another product and one of last year.
+  Advertise("U1", "本地", {5}, 1);
+  Advertise("U2", "本地", {3}, 2);
+  Advertise("U3", "本地", {1}, 3);
+  for (const char* number : {"1L01", "1L02"}) AddOrder({.number = number, .holder = "U1"});
+  AddOrder({.number = "1L03", .holder = "U2"});
+  AddOrder({.number = "1L04", .holder = "U3"});
+  db().insertRow("竞拍订单", {"1L04", "本地", "P1", 1, "", "", "已拍", "U3", 10, "1", 1, "1", ""});
+  AddOrder({.number = "1L05", .product = "P2", .holder = "U2"});
+  AddOrder({.number = "0L06", .year = "0", .holder = "U2"});
+  AddOrder({.number = "1L07"});  // still free
+
+  EXPECT_EQ(selection::OrdersTakenInMeeting(db(), "1", "本地", "P1"), (QHash<QString, int>{{"U1", 2}, {"U2", 1}}));
+  const auto settings = selection::ReadSelectionSettings(coach);
+  const auto ranking = selection::PrepareRelease(coach, settings, "1", {1, "P1", "本地", "30"});
+  QStringList picks;
+  for (const auto& line : ranking) picks << line.company + ":" + line.picks;
+  EXPECT_EQ(picks, (QStringList{"U1:1", "U2:1", "U3:1"}));
+  EXPECT_EQ(db().query("select id, 公司, 剩余选单次数, 剩余选单时间, 当前状态 from 市场竞单池 order by id"),
+            (TextRows{{"1", "U1", "1", "60", "选中"}, {"2", "U2", "1", "30", ""}, {"3", "U3", "1", "30", ""}}));
+
+  // U1 takes its last pick's order: the rebuilt pool leaves it out and U2 is on turn.
+  db().execute("update 市场订单 set 选择公司 = 'U1' where 订单号 = '1L07'");
+  selection::PrepareRelease(coach, settings, "1", {1, "P1", "本地", "30"});
+  EXPECT_EQ(db().query("select id, 公司, 剩余选单次数, 剩余选单时间, 当前状态 from 市场竞单池 order by id"),
+            (TextRows{{"2", "U2", "1", "60", "选中"}, {"3", "U3", "1", "30", ""}}));
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "board/ui/UserControl1.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Grid.h"
 #include "selection/ui/NetCC.h"
 #include "selection/ui/Netorder.h"
@@ -95,6 +99,83 @@ TEST_P(SelectionWindowsTest, TheOrderGridServesMoreThanSixteenCompanies) {
   EXPECT_EQ(server.Frame1->OrderGrid->TextMatrix(1, 0), "1LP101");
   EXPECT_EQ(server.Frame1->OrderGrid->TextMatrix(1, 5), "21W");
   Grab(server, "Netorder_server_grid");
+}
+
+// Esc or the close box on the turn server asks first (No keeps the meeting going); a server closed
+// mid-meeting stops the release control, which says so; 开始放单 then runs the meeting again.
+TEST_P(SelectionWindowsTest, ClosingTheTurnServerMidMeetingAsksFirstAndTheReleaseControlSaysSo) {
+  SetUpGame(6);
+  Advertise("U1", "本地", {3});
+  Advertise("U2", "本地", {1});
+  for (int i = 1; i <= 3; ++i) AddOrder({.number = QStringLiteral("1LP10%1").arg(i)});
+
+  selection::NetCC window(coach);
+  window.Form_Load();
+  int shown = 0;
+  window.openModal = [&](QDialog* dialog) {
+    auto* server = static_cast<selection::Netorder*>(dialog);
+    if (++shown > 1) {
+      // Started again: the meeting runs to its end.
+      EXPECT_TRUE(window.Timer2->isActive());
+      for (int s = 0; s < 1000 && window.control().running(); ++s) {
+        window.Timer2_Timer();
+        if (window.control().running()) server->Timer1_Timer();
+      }
+      return;
+    }
+    int closed = 0;
+    QObject::connect(server, &QDialog::finished, [&] { ++closed; });
+    server->Timer1_Timer();
+    coachMessages.answers = {false};
+    server->reject();  // Esc: answered No
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(coachMessages.texts(), QStringList{selection::kCloseServerQuestion});
+    EXPECT_TRUE(window.control().running());
+    server->Timer1_Timer();  // the meeting goes on
+    EXPECT_EQ(server->Grid1->TextMatrix(1, 8), "59");
+    coachMessages.answers = {true};
+    server->reject();  // the close box: answered Yes
+    EXPECT_EQ(closed, 1);
+  };
+  window.Command1_Click();
+  EXPECT_FALSE(window.control().running());
+  EXPECT_FALSE(window.Timer2->isActive());
+  EXPECT_EQ(coachMessages.texts(), (QStringList{selection::kCloseServerQuestion, selection::kCloseServerQuestion,
+                                                selection::kMeetingStopped}));
+  // The orders and the pool stay as they were; the year's selection is not closed.
+  EXPECT_EQ(db().scalar("select 停止指令 from 市场竞单辅助"), "0");
+  EXPECT_EQ(db().scalar("select count(*) from 市场竞单池"), "2");
+
+  window.Command1_Click();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(db().scalar("select 停止指令 from 市场竞单辅助"), "1");
+  EXPECT_EQ(coachMessages.last(), "本年度竞单完毕");
+}
+
+// The question and the release control's message as the instructor sees them (pictures); No on the
+// question leaves the turn server open.
+TEST_P(SelectionWindowsTest, TheTurnServersQuestionOnScreen) {
+  SetUpGame(6);
+  platform::DialogMessages dialogs;
+  coach.messages = &dialogs;
+  selection::Netorder server(coach, "1", 30);
+  static_cast<QWidget&>(server).show();
+  int closed = 0;
+  QObject::connect(&server, &QDialog::finished, [&] { ++closed; });
+  // Saves the message box on screen as a picture and answers it with `button`.
+  const auto answer = [](const QString& picture, QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [picture, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      Grab(*box, picture);
+      box->button(button)->click();
+    });
+  };
+  answer("Netorder_close_question", QMessageBox::No);
+  server.reject();
+  EXPECT_EQ(closed, 0);
+  answer("NetCC_meeting_stopped", QMessageBox::Ok);
+  dialogs.show(selection::kMeetingStopped, platform::Icon::Exclamation, platform::kDefaultCaption);
 }
 
 }  // namespace

@@ -13,13 +13,15 @@
 
 namespace views {
 
-bool IsCompanyViewForm(const QString& form) {
+const QStringList& CompanyViewForms() {
   static const QStringList kForms = {QStringLiteral("companyinfor"),  QStringLiteral("ReportHistory"),
                                      QStringLiteral("ViewReportAll"), QStringLiteral("ViewReportAllYear"),
                                      QStringLiteral("ViewOrder"),     QStringLiteral("ViewLog"),
                                      QStringLiteral("ViewAccounts")};
-  return kForms.contains(form);
+  return kForms;
 }
+
+bool IsCompanyViewForm(const QString& form) { return CompanyViewForms().contains(form); }
 
 void OpenCompanyView(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, Program program,
                      const QString& form, const QString& argument, QWidget* parent) {

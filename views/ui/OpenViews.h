@@ -6,6 +6,7 @@
 // company ("", or a flag as the team's main window passes) means the program's own view company.
 // Each view gets its company as a value of its own; the context's company, time and step stay.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 namespace common {
@@ -21,6 +22,8 @@ namespace views {
 enum class Program { Coach, Team };
 
 bool IsCompanyViewForm(const QString& form);
+// Their names.
+const QStringList& CompanyViewForms();
 
 // The ledger sheet hides its export for a team looking at another company; otherwise it offers it.
 void OpenCompanyView(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, Program program,
