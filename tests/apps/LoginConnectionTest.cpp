@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "apps/coachdesk/T1login.h"
+#include "common/GameStore.h"
 #include "common/LoginSettings.h"
 #include "common/Password.h"
 #include "platform/IniFile.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/FileChooser.h"
 #include "team/shell/ui/T1login.h"
 #include "tests/support/GameDb.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -273,6 +275,30 @@ TEST(UnreadableSettings, BothProgramsSayWhereTheFileIsAndEndOrStop) {
   // The file is as it was.
   EXPECT_EQ(platform::readProfileString(config, "DB", "PASS"), "secret");
   EXPECT_EQ(platform::readProfileString(config, "DB", "IP"), ".");
+}
+
+// The login window's checks and a restore open connections to databases without the game's tables
+// (the server's maintenance database, the game just created): such a connection sends no statement
+// that fails, so the server logs no error. A failed statement ends its transaction in a rollback,
+// which the server counts per database.
+TEST(ServerLog, AConnectionToADatabaseWithoutTheGameSendsNothingThatFails) {
+  if (!testsupport::PostgresAvailable()) GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
+  const DbSettings empty = testsupport::PostgresSettings(testsupport::UniqueName("nogame"));
+  QString error;
+  ASSERT_TRUE(common::CreateEmptyGameDatabase(empty, &error)) << error.toStdString();
+  for (int i = 0; i < 2; ++i) {
+    common::Database db(empty);
+    ASSERT_TRUE(db.open(&error)) << error.toStdString();
+  }
+  common::Database admin(testsupport::PostgresSettings("postgres"));
+  ASSERT_TRUE(admin.open(&error)) << error.toStdString();
+  const auto rollbacks = [&] {
+    admin.execute("select pg_stat_clear_snapshot()");
+    return admin.scalar("select xact_rollback from pg_stat_database where datname = ?", {empty.database});
+  };
+  // The closed sessions hand their counts over as they end: wait a little for any.
+  EXPECT_FALSE(testsupport::WaitUntil([&] { return rollbacks() != "0"; }, 3000)) << rollbacks().toStdString();
+  EXPECT_TRUE(common::DropGameDatabase(empty, &error)) << error.toStdString();
 }
 
 }  // namespace
