@@ -225,8 +225,8 @@ TEST_P(TeamLoginWindow, AClosedWindowPromptKeepsThePasswordAndAnUnwritableFileIs
 
 // Another account's settings file, readable by its owner only: both programs say that it cannot be
 // read and where it lies, at the window's loading and at an attempt. Run as an account without
-// rights over it (a child process that gives up root; skipped when the tests do not run as root,
-// where the file is made unreadable instead).
+// rights over it: a child process that gives up root, or, when the tests do not run as root, with
+// the file made unreadable.
 TEST(UnreadableSettings, BothProgramsSayWhereTheFileIsAndEndOrStop) {
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
@@ -273,6 +273,7 @@ TEST(UnreadableSettings, BothProgramsSayWhereTheFileIsAndEndOrStop) {
   EXPECT_EXIT(check(true), ::testing::ExitedWithCode(0), ::testing::HasSubstr("无法读取配置文件："));
   EXPECT_EXIT(check(false), ::testing::ExitedWithCode(0), ::testing::HasSubstr("无法读取配置文件："));
   // The file is as it was.
+  if (::geteuid() != 0) QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(platform::readProfileString(config, "DB", "PASS"), "secret");
   EXPECT_EQ(platform::readProfileString(config, "DB", "IP"), ".");
 }
