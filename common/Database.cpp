@@ -174,6 +174,17 @@ void Database::prepareAhead(PostgresStatements& statements) {
     } catch (const DbError&) {
     }
   };
+  // A database without tables of its own (the server's maintenance database, a game the restore has
+  // just created) holds nothing to prepare: the first statement would only fail, an error in the
+  // server's log at every such connection.
+  try {
+    QVector<QVariantList> tables;
+    statements.run(QStringLiteral("select exists (select 1 from pg_catalog.pg_tables where schemaname = current_schema())"),
+                   {}, &tables);
+    if (tables.isEmpty() || !tables[0].value(0).toBool()) return;
+  } catch (const DbError&) {
+    return;
+  }
   QStringList changes;
   for (const QString& sql : StatementsPreparedAhead(backend())) {
     if (!statements.prepare(sql, nullptr)) break;

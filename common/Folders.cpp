@@ -4,11 +4,12 @@
 
 namespace common {
 
-void InitFolders(ProgramContext& ctx) {
+void InitFolders(ProgramContext& ctx, const QString& seat) {
   QString data = ReadIni(ctx, QStringLiteral("PATH"), QStringLiteral("DATA"));
   if (data.isEmpty()) data = QDir::home().filePath(QStringLiteral("Meridex"));
   ctx.DataFolder = QDir(data).absolutePath();
   ctx.BackupFolder = QDir(ctx.DataFolder).filePath(QStringLiteral("zi数据备份")) + QLatin1Char('/');
+  if (!seat.isEmpty()) ctx.BackupFolder += QStringLiteral("座位") + seat + QLatin1Char('/');
   QDir().mkpath(ctx.BackupFolder + QStringLiteral("csv"));
 }
 

@@ -8,8 +8,10 @@
 
 namespace common {
 
-// Fills DataFolder and BackupFolder from the settings file and creates both folders.
-void InitFolders(ProgramContext& ctx);
+// Fills DataFolder and BackupFolder from the settings file and creates both folders. A team program
+// started for a seat (several teams on one machine) keeps its own backup folder inside the shared
+// one, "zi数据备份/座位<seat>/", so that its snapshots ("csv/") are its own.
+void InitFolders(ProgramContext& ctx, const QString& seat = QString());
 
 // The standard game database shipped beside the program ("standard-game.db").
 QString StandardGameDatabase(const ProgramContext& ctx);

@@ -45,6 +45,11 @@ QString cutToBytes(const QString& text, int maxBytes) {
 
 }  // namespace
 
+bool profileReadable(const QString& filePath) {
+  QFile file(filePath);
+  return file.open(QIODevice::ReadOnly);
+}
+
 QString readProfileString(const QString& filePath, const QString& section, const QString& key) {
   QString current;
   bool inSection = false;
@@ -71,6 +76,8 @@ bool writeProfileString(const QString& filePath, const QString& section, const Q
   // A line break would smuggle lines of its own into the file (a second key, another section).
   for (const QString* part : {&section, &key, &value})
     if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
+  // A file this account cannot read would be replaced by one holding only this key.
+  if (QFile::exists(filePath) && !profileReadable(filePath)) return false;
   QStringList lines = readLines(filePath);
   const QString entry = key + QLatin1Char('=') + value;
   int sectionStart = -1;

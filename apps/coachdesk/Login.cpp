@@ -114,8 +114,12 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
     common::SaveServer(ctx, server);
     const common::DbSettings settings = common::GameSettings(ctx, ctx.ServerName);
     QString error;
+    const auto unreachable = [&] {
+      common::ShowConnectionFailure(ctx, settings, error);
+      return LoginOutcome::Refused;
+    };
     const bool exists = common::GameDatabaseExists(settings, &error);
-    if (!error.isEmpty()) return failed(error);
+    if (!error.isEmpty()) return unreachable();
     if (!exists) {
       m.show(QStringLiteral("没有发现标准数据库,请使用数据恢复功能!"), Icon::Information);
       return LoginOutcome::FocusPassword;
@@ -125,7 +129,7 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
     {
       // The login's own connection; the shared one opens only once everything has been checked.
       Database login(settings);
-      if (!login.open(&error)) return failed(error);
+      if (!login.open(&error)) return unreachable();
       const std::optional<QString> stored = MatchingInstructorPassword(login, password);
       if (!stored) {
         m.show(QStringLiteral("输入有误"), Icon::Information);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +13,7 @@
 
 #include "common/ui/CharacterLimit.h"
 #include "common/ui/Controls.h"
+#include "common/ui/DatabasePasswordLink.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 
@@ -52,9 +52,7 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   Combo2->setEditable(true);
   Combo2->setInsertPolicy(QComboBox::NoInsert);
   PlaceTwips(Combo2, 2490, 2430, 2250, 300);
-  Label5 = common::Named(new QLabel(QStringLiteral("数据库密码"), this), "Label5");
-  Label5->setCursor(Qt::PointingHandCursor);
-  PlaceTwips(Label5, 4860, 2490);
+  Label5 = common::DatabasePasswordLink(this, QStringLiteral("Label5"), {4860, 2490}, [this] { Label5_Click(); });
 
   Label2 = common::Named(new QLabel(QStringLiteral("操作密码"), this), "Label2");
   PlaceTwips(Label2, 1470, 3225);
@@ -74,7 +72,6 @@ T1login::T1login(common::ProgramContext& ctx, platform::FileChooser& files, QWid
   PlaceTwips(VistaButton2, 5430, 3975, 1125, 375);
 
   common::WhenLeft(Combo2, [this] { Combo2_LostFocus(); });
-  Label5->installEventFilter(this);
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
   connect(VistaButton1, &QPushButton::clicked, this, &T1login::VistaButton1_Click);
   connect(VistaButton2, &QPushButton::clicked, this, &T1login::VistaButton2_Click);
@@ -105,18 +102,12 @@ void T1login::Combo2_LostFocus() { common::SaveServer(ctx_, Combo2->currentText(
 
 void T1login::Label5_Click() { common::AskDatabasePassword(ctx_); }
 
-void T1login::Label5_MouseMove() {
-  QFont font = Label5->font();
-  font.setUnderline(true);
-  Label5->setFont(font);
-  Label5->setStyleSheet(QStringLiteral("color: red;"));
-}
-
 void T1login::Text1_KeyPress(int keyAscii) {
   if (keyAscii == 13) VistaButton1_Click();
 }
 
 void T1login::VistaButton1_Click() {
+  if (!common::RereadDatabasePassword(ctx_)) return;
   switch (InstructorLogin(ctx_, Combo2->currentText(), Text1->text(), afterLogin)) {
     case LoginOutcome::LoggedIn:
       close();
@@ -134,25 +125,12 @@ void T1login::VistaButton1_Click() {
 
 void T1login::VistaButton2_Click() { endProgram(0); }
 
-void T1login::Command3_Click() { RestoreGame(ctx_, Combo2->currentText(), files_, this); }
+void T1login::Command3_Click() {
+  if (common::RereadDatabasePassword(ctx_)) RestoreGame(ctx_, Combo2->currentText(), files_, this);
+}
 
-void T1login::Command4_Click() { RemoveGame(ctx_, Combo2->currentText()); }
-
-bool T1login::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label5) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-      Label5_MouseMove();
-    } else if (event->type() == QEvent::Leave) {
-      QFont font = Label5->font();
-      font.setUnderline(false);
-      Label5->setFont(font);
-      Label5->setStyleSheet(QString());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-      Label5_Click();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+void T1login::Command4_Click() {
+  if (common::RereadDatabasePassword(ctx_)) RemoveGame(ctx_, Combo2->currentText());
 }
 
 void T1login::paintEvent(QPaintEvent*) {

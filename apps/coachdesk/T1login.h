@@ -32,7 +32,6 @@ class T1login : public QWidget {
 
   void Combo2_LostFocus();
   void Label5_Click();
-  void Label5_MouseMove();
   void Text1_KeyPress(int keyAscii);
   void VistaButton1_Click();
   void VistaButton2_Click();
@@ -40,7 +39,6 @@ class T1login : public QWidget {
   void Command4_Click();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

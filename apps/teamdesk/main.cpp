@@ -1,5 +1,6 @@
-// teamdesk: the program of one playing team. Start-up: one instance per user, the data, backup and
-// snapshot folders, then the login window; a successful login opens the office.
+// teamdesk: the program of one playing team. Start-up: one instance per user and seat ("--seat N",
+// for several teams on one machine), the data, backup and snapshot folders, then the login window; a
+// successful login opens the office.
 #include <QApplication>
 #include <QPointer>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "rules/RuleBook.h"
 #include "statements/AutoStatements.h"
 #include "team/shell/OfficeMessages.h"
+#include "team/shell/Seat.h"
 #include "team/shell/TeamLogin.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/T1login.h"
@@ -42,7 +44,12 @@ int main(int argc, char** argv) {
   rules::RuleBook ruleBook;
   statements::InstallAutoStatementCalculator(ctx, ruleBook);
 
-  platform::SingleInstance instance(QStringLiteral("meridex-teamdesk"));
+  const team::SeatChoice seat = team::SeatFromArguments(QCoreApplication::arguments());
+  if (!seat.error.isEmpty()) {
+    ctx.messages->show(seat.error, platform::Icon::Critical);
+    return 2;
+  }
+  platform::SingleInstance instance(team::InstanceKey(seat.seat));
   if (!instance.acquire()) {
     instance.askRunningToRaise();
     ctx.messages->show(team::kAlreadyRunning, platform::Icon::Information);
@@ -50,7 +57,7 @@ int main(int argc, char** argv) {
   }
 
   ctx.ProgramFolder = QCoreApplication::applicationDirPath();
-  common::InitFolders(ctx);  // the data folder and the backup folder "zi数据备份/" with its "csv/"
+  common::InitFolders(ctx, seat.seat);  // the data folder and the (seat's) backup folder with its "csv/"
   ctx.DatabaseName = QStringLiteral("新zi");
 
   platform::DialogFileChooser files;

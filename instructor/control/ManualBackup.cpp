@@ -25,7 +25,9 @@ QString DescriptionForFileName(const QString& description) {
 }
 
 QString BackupPath(const QString& folder, const QString& description, const QString& defaultName) {
-  return QDir(folder).filePath(DescriptionForFileName(description) + defaultName);
+  const QString typed = DescriptionForFileName(description);
+  const QString name = typed.isEmpty() ? defaultName : typed + kDescriptionSeparator + defaultName;
+  return QDir(folder).filePath(name + kBackupExtension);
 }
 
 QString MakeBackup(common::Database& db, const QString& path) {

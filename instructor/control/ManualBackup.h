@@ -18,7 +18,13 @@ QString DefaultBackupName(const QString& version, const QDateTime& opened, int c
 // leading dots removed, so the file stays in the folder chosen.
 QString DescriptionForFileName(const QString& description);
 
-// folder + the cleaned description + the default name.
+// Between a typed description and the default name, so the two stay apart in the file name.
+inline const QString kDescriptionSeparator = QStringLiteral("_");
+// The extension of every backup file the instructor's program writes (the automatic ones too).
+inline const QString kBackupExtension = QStringLiteral(".bak");
+
+// folder + the cleaned description and the separator (when there is a description) + the default
+// name + ".bak".
 QString BackupPath(const QString& folder, const QString& description, const QString& defaultName);
 
 // Writes the backup file; "" when written, else why not.

@@ -74,7 +74,10 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
     // The login's own connection; the shared one opens only once everything has been checked.
     login = std::make_unique<Database>(settings);
     QString error;
-    if (!login->open(&error)) return failed(error);
+    if (!login->open(&error)) {
+      common::ShowConnectionFailure(ctx, settings, error);
+      return LoginOutcome::Refused;
+    }
     if (const QString why = ReadGameSettings(ctx, *login); !why.isEmpty()) return failed(why);
     if (ctx.ProgramVersion != ctx.DatabaseVersion) {
       m.show(kVersionMismatch, Icon::Information);

@@ -270,8 +270,9 @@ TEST_P(ControlWindowsTest, FeedbackWindow) {
 TEST_P(ControlWindowsTest, BackupWindow) {
   Back window(ctx);
   window.Form_Load(QDateTime(QDate(2026, 12, 3), QTime(9, 5)));
-  const QString name = "zi备份_" + ctx.ProgramVersion + " 1203-0905 6组";
-  EXPECT_EQ(window.Text2->toPlainText(), QDir(ctx.BackupFolder).filePath(name));
+  // The name has the extension of the automatic backups; a description stays apart from the rest.
+  const QString name = "_zi备份_" + ctx.ProgramVersion + " 1203-0905 6组.bak";
+  EXPECT_EQ(window.Text2->toPlainText(), QDir(ctx.BackupFolder).filePath(name.mid(1)));
   // The description goes in front of the name and cannot lead out of the folder.
   window.Text1->setText("期末/../x");
   EXPECT_EQ(window.Text2->toPlainText(), QDir(ctx.BackupFolder).filePath("期末..x" + name));

@@ -1,5 +1,6 @@
 // The real programs on one game: coachdesk and six teamdesks started as processes on a virtual X
-// display, each with its own folder, settings and data folder, driven by real keys and clicks. The
+// display, driven by real keys and clicks: coachdesk in its folder, the six teamdesks from one folder
+// with one settings file, each started for its seat ("--seat N") as on a machine a class shares. The
 // instructor logs in for the first time (choosing a password), resets the game for six companies
 // in the initialisation window, and the teams log in. The game database then holds what they did,
 // every program keeps running and answering, and none met a locked database.
@@ -53,47 +54,54 @@ const QPoint kInitialisationIcon = platform::TwipsRect(5865, 1830, 960, 960).cen
 const QPoint kResetButton = platform::TwipsRect(1650 + 6900, 150 + 5400, 1200, 420).center();
 const QPoint kCompanyCodeBox = platform::TwipsRect(2490, 2505, 2250, 285).center();  // team T1login.txtUser
 
-// One started program: a copy in its own folder with its own settings file and data folder, its
-// output kept in files of the folder.
-struct Program {
-  Program(const QString& built, const QString& name, const common::DbSettings& game, const VirtualDisplay& x)
-      : folder(built, name) {
-    const QString data = folder.dir.filePath(QStringLiteral("data"));
-    QDir().mkpath(data);
-    QFile config(folder.dir.filePath(QStringLiteral("config.ini")));
-    if (!config.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write config.ini");
-    if (game.backend == common::Backend::Sqlite) {
-      // One game file for all: each data folder names the same one.
-      if (!QFile::link(game.sqliteFile, QDir(data).filePath(QFileInfo(game.sqliteFile).fileName())))
-        throw std::runtime_error("cannot link the game file");
-      config.write(QStringLiteral("[DB]\nIP=.\n").toUtf8());
-    } else {
-      config.write(
-          QStringLiteral("[DB]\nIP=%1:%2\nPASS=%3\n").arg(game.host).arg(game.port).arg(game.password).toUtf8());
-    }
-    config.write(QStringLiteral("[PATH]\nDATA=%1\n").arg(data).toUtf8());
-    config.close();
-    QFile::setPermissions(config.fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    x.useIn(folder.env);
-    const QString runtime = folder.dir.filePath(QStringLiteral("tmp/runtime"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    folder.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+// A program's folder: a copy of the program with its settings file naming the game, and its data
+// folder; the environment of a person's session on the display.
+std::shared_ptr<testsupport::ProgramFolder> Install(const QString& built, const QString& name,
+                                                    const common::DbSettings& game, const VirtualDisplay& x) {
+  auto folder = std::make_shared<testsupport::ProgramFolder>(built, name);
+  const QString data = folder->dir.filePath(QStringLiteral("data"));
+  QDir().mkpath(data);
+  QFile config(folder->dir.filePath(QStringLiteral("config.ini")));
+  if (!config.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write config.ini");
+  if (game.backend == common::Backend::Sqlite) {
+    // The game file is the one the data folder names.
+    if (!QFile::link(game.sqliteFile, QDir(data).filePath(QFileInfo(game.sqliteFile).fileName())))
+      throw std::runtime_error("cannot link the game file");
+    config.write(QStringLiteral("[DB]\nIP=.\n").toUtf8());
+  } else {
+    config.write(
+        QStringLiteral("[DB]\nIP=%1:%2\nPASS=%3\n").arg(game.host).arg(game.port).arg(game.password).toUtf8());
   }
+  config.write(QStringLiteral("[PATH]\nDATA=%1\n").arg(data).toUtf8());
+  config.close();
+  QFile::setPermissions(config.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+  x.useIn(folder->env);
+  const QString runtime = folder->dir.filePath(QStringLiteral("tmp/runtime"));
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  folder->env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  return folder;
+}
+
+// One started program of a folder (several teams' programs share one, each started for its seat),
+// its output kept in files of the folder.
+struct Program {
+  Program(std::shared_ptr<testsupport::ProgramFolder> installed, const QString& tag, const QStringList& arguments = {})
+      : folder(std::move(installed)), tag(tag), arguments(arguments) {}
 
   void start() {
-    folder.prepare(run);
-    run.process.setStandardOutputFile(folder.dir.filePath(QStringLiteral("stdout.log")));
-    run.process.setStandardErrorFile(folder.dir.filePath(QStringLiteral("stderr.log")));
-    run.process.start(folder.program, {});
+    folder->prepare(run);
+    run.process.setStandardOutputFile(folder->dir.filePath(tag + QStringLiteral("-stdout.log")));
+    run.process.setStandardErrorFile(folder->dir.filePath(tag + QStringLiteral("-stderr.log")));
+    run.process.start(folder->program, arguments);
   }
   qint64 pid() const { return run.process.processId(); }
   bool running() const { return run.process.state() == QProcess::Running; }
-  QString log(const char* file) const {
-    QFile f(folder.dir.filePath(QString::fromLatin1(file)));
+  QString log(const char* stream) const {
+    QFile f(folder->dir.filePath(tag + QLatin1Char('-') + QString::fromLatin1(stream) + QStringLiteral(".log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   }
-  QString output() const { return log("stdout.log") + log("stderr.log"); }
+  QString output() const { return log("stdout") + log("stderr"); }
   void end() {
     if (run.process.state() == QProcess::NotRunning) return;
     run.process.terminate();
@@ -103,7 +111,9 @@ struct Program {
     }
   }
 
-  testsupport::ProgramFolder folder;
+  std::shared_ptr<testsupport::ProgramFolder> folder;
+  QString tag;
+  QStringList arguments;
   testsupport::Started run;
 };
 
@@ -229,15 +239,16 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
 
   // The instructor: the program with what travels beside it (the standard game database and the
   // order file for six companies), a person at the screen.
-  Program coach(QStringLiteral(COACHDESK_PROGRAM), QStringLiteral("coachdesk"), game.settings, x);
-  coach.folder.env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
+  Program coach(Install(QStringLiteral(COACHDESK_PROGRAM), QStringLiteral("coachdesk"), game.settings, x),
+                QStringLiteral("coachdesk"));
+  coach.folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
   ASSERT_TRUE(
       QFile::copy(QFileInfo(QStringLiteral(COACHDESK_PROGRAM)).dir().filePath(QStringLiteral("standard-game.db")),
-                  coach.folder.dir.filePath(QStringLiteral("standard-game.db"))));
+                  coach.folder->dir.filePath(QStringLiteral("standard-game.db"))));
   const QString orderFile = QStringLiteral("9年_%1组_市场订单.csv").arg(kCompanies);
-  QDir().mkpath(coach.folder.dir.filePath(QStringLiteral("orders")));
+  QDir().mkpath(coach.folder->dir.filePath(QStringLiteral("orders")));
   ASSERT_TRUE(QFile::copy(QStringLiteral(MERIDEX_DATA_DIR "/orders/") + orderFile,
-                          coach.folder.dir.filePath(QStringLiteral("orders/") + orderFile)));
+                          coach.folder->dir.filePath(QStringLiteral("orders/") + orderFile)));
   coach.start();
   ASSERT_TRUE(coach.run.process.waitForStarted(10000));
 
@@ -268,11 +279,13 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   EXPECT_GT(common::LeadingNumber(db->scalar(QStringLiteral("select count(*) from 市场订单"))), 0)
       << "the order file was not imported";
 
-  // The teams: six programs started together, then logged in one after the other.
+  // The teams: six programs of one folder, one settings file and one account, each started for its
+  // seat ("teamdesk --seat N"), started together, then logged in one after the other.
+  const auto teamFolder = Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x);
   std::vector<std::unique_ptr<Program>> teams;
   for (int n = 1; n <= kCompanies; ++n) {
-    teams.push_back(
-        std::make_unique<Program>(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x));
+    teams.push_back(std::make_unique<Program>(teamFolder, QStringLiteral("seat%1").arg(n),
+                                              QStringList{QStringLiteral("--seat"), QString::number(n)}));
     teams.back()->start();
     ASSERT_TRUE(teams.back()->run.process.waitForStarted(10000));
   }
@@ -312,15 +325,15 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
       15000))
       << "a team's presence stamp stands still";
   testsupport::Started second;
-  coach.folder.prepare(second);
-  QProcessEnvironment unattended = coach.folder.env;
+  coach.folder->prepare(second);
+  QProcessEnvironment unattended = coach.folder->env;
   unattended.insert(QStringLiteral("MERIDEX_UNATTENDED"), QStringLiteral("1"));
   second.process.setProcessEnvironment(unattended);
-  second.process.start(coach.folder.program, {});
+  second.process.start(coach.folder->program, {});
   ASSERT_TRUE(second.process.waitForFinished(20000)) << "a second coachdesk did not end";
   EXPECT_EQ(QString::fromUtf8(second.process.readAllStandardOutput()).trimmed(),
             QStringLiteral("[Meridex系统] ") + coach::kAlreadyRunning);
-  EXPECT_TRUE(testsupport::WaitUntil([&] { return coach.log("stderr.log").contains("brought to the front"); }, 10000));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return coach.log("stderr").contains("brought to the front"); }, 10000));
   EXPECT_TRUE(coach.running());
   for (const auto& team : teams) EXPECT_TRUE(team->running());
   EXPECT_FALSE(x.window(coach.pid(), kCoachMain).isEmpty());

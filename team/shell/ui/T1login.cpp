@@ -13,6 +13,7 @@
 
 #include "common/LoginSettings.h"
 #include "common/ui/Controls.h"
+#include "common/ui/DatabasePasswordLink.h"
 #include "platform/ui/Twips.h"
 
 namespace team {
@@ -32,6 +33,7 @@ T1login::T1login(common::ProgramContext& ctx, QWidget* parent)
   Combo2 = common::Combo(this, QStringLiteral("Combo2"), {2490, 1950, 2250, 300});
   Combo2->setEditable(true);
   Combo2->setInsertPolicy(QComboBox::NoInsert);
+  Label5 = common::DatabasePasswordLink(this, QStringLiteral("Label5"), {4860, 2010}, [this] { Label5_Click(); });
   common::Label(this, QStringLiteral("Label1"), QStringLiteral("公司编号"), {1470, 2550});
   txtUser = common::TextBox(this, QStringLiteral("txtUser"), {2490, 2505, 2250, 285});
   txtUser->setMaxLength(10);
@@ -73,6 +75,8 @@ bool T1login::Form_Load() {
 
 void T1login::Combo2_LostFocus() { common::SaveServer(ctx_, Combo2->currentText()); }
 
+void T1login::Label5_Click() { common::AskDatabasePassword(ctx_); }
+
 void T1login::txtUser_KeyPress(int keyAscii) {
   if (keyAscii == 13) VistaButton1_Click();
 }
@@ -82,6 +86,7 @@ void T1login::Text1_KeyPress(int keyAscii) {
 }
 
 void T1login::VistaButton1_Click() {
+  if (!common::RereadDatabasePassword(ctx_)) return;
   switch (TeamLogin(ctx_, Combo2->currentText(), txtUser->text(), Text1->text(), afterLogin)) {
     case LoginOutcome::LoggedIn:
       close();

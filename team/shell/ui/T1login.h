@@ -29,6 +29,7 @@ class T1login : public QWidget {
   bool Form_Load();
 
   void Combo2_LostFocus();
+  void Label5_Click();  // 数据库密码: the password of the database user, saved in the settings file
   void txtUser_KeyPress(int keyAscii);
   void Text1_KeyPress(int keyAscii);
   void VistaButton1_Click();
@@ -44,6 +45,7 @@ class T1login : public QWidget {
  private:
   common::ProgramContext& ctx_;
   QLabel* Label4;
+  QLabel* Label5;
   QPushButton* VistaButton1;
   QPushButton* VistaButton2;
 };
