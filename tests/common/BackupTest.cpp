@@ -209,14 +209,19 @@ TEST_P(BackupTest, GameFilesAndBackupsAreTheOwnersOnly) {
 // The digest check against changes that leave every table's columns and the version alone.
 namespace {
 
+void BackUpSampleRows(Database& db, const QString& path) {
+  addSampleRows(db);
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db, path, &error)) << error.toStdString();
+}
+
 // A digest row of one table gone, or one empty text turned into NULL: either file is refused, and a
 // restore from it leaves the game as it was.
 TEST_P(BackupTest, AMissingDigestRowOrAnEmptyTextTurnedNullIsRefused) {
-  addSampleRows(db());
-  const QMap<QString, QString> before = rowCounts(db());
   const QString good = game().tempPath(QStringLiteral("digested.db"));
+  BackUpSampleRows(db(), good);
+  const QMap<QString, QString> before = rowCounts(db());
   QString error;
-  ASSERT_TRUE(BackupGameDatabase(db(), good, &error)) << error.toStdString();
   const struct {
     const char *name, *change, *refusal;
   } cases[] = {
