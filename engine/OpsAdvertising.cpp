@@ -88,6 +88,23 @@ bool MarkPoolSubmitted(Engine& e) {
                         {e.ctx.CurrentCompany}) > 0;
 }
 
+QString OrderIsoLabel(const QString& iso9000, const QString& iso14000) {
+  const bool nine = iso9000 == QLatin1String("1");
+  const bool fourteen = iso14000 == QLatin1String("1");
+  if (nine && fourteen) return QStringLiteral("9K+14K");
+  if (nine && iso14000.isEmpty()) return QStringLiteral("9K");
+  if (fourteen && iso9000.isEmpty()) return QStringLiteral("14K");
+  return {};
+}
+
+QString CertificateRefusal(const QString& label, bool has9000, bool has14000) {
+  if (label == QLatin1String("9K") && !has9000) return QStringLiteral("你尚未取得ISO9000认证，不能选择此单");
+  if (label == QLatin1String("14K") && !has14000) return QStringLiteral("你尚未取得ISO14000认证，不能选择此单");
+  if (label == QLatin1String("9K+14K") && !(has9000 && has14000))
+    return QStringLiteral("本单需要ISO9000和14000的双认证，你公司尚未取得！");
+  return {};
+}
+
 bool PickMarketOrder(Engine& e, const QString& orderNumber) {
   common::Database& db = e.db();
   common::Transaction transaction(db);
@@ -100,19 +117,32 @@ bool PickMarketOrder(Engine& e, const QString& orderNumber) {
     return false;
   }
   const QString year = QString::number(common::YearOfTime(e.ctx.CurrentTime));
+  // The order's certificates as OrderIsoLabel reads them, against the company's 记录研发 flags.
   const bool taken =
       db.execute(QStringLiteral("update 市场订单 set 选择公司 = ? where 订单号 = ? and coalesce(选择公司, '') = '' "
                                 "and 年度 = ? and exists (select 1 from 市场竞单池 p where p.当前状态 = '选中' "
-                                "and p.公司 = ? and p.市场 = 市场订单.市场 and p.产品 = 市场订单.产品)"),
-                 {e.ctx.CurrentCompany, orderNumber, year, e.ctx.CurrentCompany}) > 0;
+                                "and p.公司 = ? and p.市场 = 市场订单.市场 and p.产品 = 市场订单.产品) "
+                                "and (coalesce(条件2, '') <> '1' or coalesce(条件3, '') not in ('', '1') or exists "
+                                "(select 1 from 记录研发 r where r.公司 = ? and r.ISO9000 = '1')) "
+                                "and (coalesce(条件3, '') <> '1' or coalesce(条件2, '') not in ('', '1') or exists "
+                                "(select 1 from 记录研发 r where r.公司 = ? and r.ISO14000 = '1'))"),
+                 {e.ctx.CurrentCompany, orderNumber, year, e.ctx.CurrentCompany, e.ctx.CurrentCompany,
+                  e.ctx.CurrentCompany}) > 0;
   if (!taken) {
-    const bool free = !db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 = ? and "
-                                               "coalesce(选择公司, '') = ''"),
-                                {orderNumber})
-                           .isEmpty();
-    e.messages().show(free ? QStringLiteral("本单不是本轮选单市场和产品的订单，不能选择！")
-                           : QStringLiteral("本单已被其它公司选择！"),
-                      platform::Icon::Information);
+    const common::TextRows free = db.query(QStringLiteral("select coalesce(条件2, ''), coalesce(条件3, '') from 市场订单 "
+                                                          "where 订单号 = ? and coalesce(选择公司, '') = ''"),
+                                           {orderNumber});
+    QString refusal = QStringLiteral("本单已被其它公司选择！");
+    if (!free.isEmpty()) {
+      const common::TextRow held =
+          db.query(QStringLiteral("select ISO9000, ISO14000 from 记录研发 where 公司 = ? order by 序号 limit 1"),
+                   {e.ctx.CurrentCompany})
+              .value(0);
+      refusal = CertificateRefusal(OrderIsoLabel(free[0].value(0), free[0].value(1)),
+                                   held.value(0) == QLatin1String("1"), held.value(1) == QLatin1String("1"));
+      if (refusal.isEmpty()) refusal = QStringLiteral("本单不是本轮选单市场和产品的订单，不能选择！");
+    }
+    e.messages().show(refusal, platform::Icon::Information);
     return false;
   }
   transaction.commit();

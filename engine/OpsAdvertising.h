@@ -19,11 +19,21 @@ bool OrdersReleased(Engine& e);
 // False when the company has no such row (its turn is over or not yet come).
 bool MarkPoolSubmitted(Engine& e);
 
+// The certificates a market order asks for, from 条件2 (ISO9000) and 条件3 (ISO14000): "9K" when only
+// 条件2 is "1" (条件3 empty), "14K" when only 条件3 is "1" (条件2 empty), "9K+14K" when both are "1";
+// "" in every other case, which asks for no certificate.
+QString OrderIsoLabel(const QString& iso9000, const QString& iso14000);
+
+// Why a company holding these certificates may not take an order with this certificate label
+// ("9K", "14K", "9K+14K"); "" when nothing is missing.
+QString CertificateRefusal(const QString& label, bool has9000, bool has14000);
+
 // The company takes an order in its own turn: the turn ends, and the order becomes the company's.
 // Only in the company's own turn (its pool row on turn, not yet answered): a pick after the turn has
 // passed, or between two releases, takes nothing and shows "本公司的选单时间已过，未能选单！". The
-// order must be free and belong to the release on turn (its market and product) and to the
-// company's year; otherwise nothing is written (the turn goes on) and the refusal is shown. An empty
+// order must be free, belong to the release on turn (its market and product) and to the company's
+// year, and ask for no certificate the company lacks (OrderIsoLabel); otherwise nothing is written
+// (the turn goes on) and the refusal is shown. An empty
 // order number only ends the turn. Answers whether the company got the order; one transaction, and
 // each write one conditional update, so of two programs taking the same order exactly one gets it.
 bool PickMarketOrder(Engine& e, const QString& orderNumber);

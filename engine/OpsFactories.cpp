@@ -25,6 +25,7 @@ using common::FormatNumber;
 
 const QString kBought = QStringLiteral("购买");
 const QString kRented = QStringLiteral("租用");
+const QString kCashShort = QStringLiteral("现金数量不足，必须紧急筹资！");
 
 QVariant Whole(int64_t n) { return QVariant::fromValue<qlonglong>(n); }
 
@@ -50,8 +51,7 @@ QString AcquireFactory(Engine& e, const QString& type, const QString& way, int q
   double price = 0;
   if (way == kBought) {
     price = rules.厂房买价(type).number();
-    if (statements::GetCash(e.db(), e.ctx.CurrentCompany) < price)
-      return QStringLiteral("现金数量不足，必须紧急筹资！");
+    if (statements::GetCash(e.db(), e.ctx.CurrentCompany) < price) return kCashShort;
   }
   const common::TextRows held = e.db().query(
       QStringLiteral("select count(*), max(厂房编号) from 记录厂房 where 公司 = ?"), {e.ctx.CurrentCompany});
@@ -116,6 +116,7 @@ QString FactoryDeal(Engine& e, const QString& type, const QString& deal, int num
     if (way != kRented) return refusal;
     const double price = rules.厂房买价(type).number();
     common::Transaction transaction(e.db());
+    if (statements::GetCash(e.db(), e.ctx.CurrentCompany) < price) return kCashShort;
     SetWay(e, number, kBought);
     common::UpdateCash(e.ctx, QStringLiteral("-"), price);
     common::WriteBusinessLog(e.ctx, {.业务类型 = QStringLiteral("租转买厂房"),

@@ -122,7 +122,7 @@ void StartNextBatch(Engine& e, const QString& nextProduct, const QString& cost, 
                                              cost + QStringLiteral("W直接人工"),
                                      .TA = line,
                                      .TB = QStringLiteral("C"),
-                                     .TC = 1,
+                                     .TC = Text(Num(cost)),
                                      .TD = lineType,
                                      .TE = nextProduct,
                                      .TF = kStep});

@@ -594,7 +594,10 @@ void CompanyPlayer::deliver(int quarter) {
 
 void CompanyPlayer::research(int quarter) {
   QString flags;
-  if (year() == 1) flags = QStringLiteral("0:1:0:0:0");                      // P2 in four quarters
+  // P2 in year 1 until it is developed (four quarters on the standard rules).
+  if (year() == 1 && seat_.ctx.db().scalar(QStringLiteral("select P2 from 记录研发 where 公司 = ?"), {company()}) !=
+                         QStringLiteral("1"))
+    flags = QStringLiteral("0:1:0:0:0");
   if (year() == 2 && number_ % 2 == 0) flags = QStringLiteral("0:0:1:0:0");  // P3 begun
   if (flags.isEmpty()) return;
   expectDone("InvestProductRnd",
@@ -732,6 +735,13 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
 // ---------------------------------------------------------------- the checks
 
 double Cash(common::Database& db, const QString& company) { return statements::GetCash(db, company); }
+
+void RequireBooksAgree(CoachSeat& coach, const QString& company, const QString& stepLeft, double openingCash) {
+  const QStringList problems = CheckBooks(coach.ctx, coach.rules, company, openingCash);
+  if (!problems.isEmpty())
+    throw ScenarioFailure(QStringLiteral("leaving ") + stepLeft + QStringLiteral(":\n") +
+                          problems.join(QLatin1Char('\n')));
+}
 
 QStringList CheckBooks(common::ProgramContext& ctx, const rules::RuleBook& rules, const QString& company,
                        double openingCash, LatencyLog* log) {

@@ -216,6 +216,10 @@ int PlayInRounds(CoachSeat& coach, const QVector<TeamSeat*>& seats, const QVecto
 QStringList CheckBooks(common::ProgramContext& ctx, const rules::RuleBook& rules, const QString& company,
                        double openingCash, LatencyLog* log = nullptr);
 
+// CheckBooks for the company right after it left stepLeft: throws ScenarioFailure naming the step
+// and every disagreement.
+void RequireBooksAgree(CoachSeat& coach, const QString& company, const QString& stepLeft, double openingCash);
+
 // 现金 of the company.
 double Cash(common::Database& db, const QString& company);
 

@@ -5,6 +5,7 @@
 
 #include "common/Database.h"
 #include "common/Numbers.h"
+#include "engine/OpsAdvertising.h"
 
 namespace selection {
 
@@ -57,13 +58,8 @@ QString MissingCertificate(common::Database& db, const QString& company, const Q
   if (label.isEmpty()) return {};
   const common::TextRows flags =
       db.query(QStringLiteral("select ISO9000, ISO14000 from 记录研发 where 公司 = ?"), {company});
-  const bool has9000 = !flags.isEmpty() && flags[0].value(0) == QLatin1String("1");
-  const bool has14000 = !flags.isEmpty() && flags[0].value(1) == QLatin1String("1");
-  if (label == QLatin1String("9K") && !has9000) return QStringLiteral("你尚未取得ISO9000认证，不能选择此单");
-  if (label == QLatin1String("14K") && !has14000) return QStringLiteral("你尚未取得ISO14000认证，不能选择此单");
-  if (label == QLatin1String("9K+14K") && !(has9000 && has14000))
-    return QStringLiteral("本单需要ISO9000和14000的双认证，你公司尚未取得！");
-  return {};
+  return engine::CertificateRefusal(label, !flags.isEmpty() && flags[0].value(0) == QLatin1String("1"),
+                                    !flags.isEmpty() && flags[0].value(1) == QLatin1String("1"));
 }
 
 std::optional<int> DeliveryValue(const QString& delivery) {

@@ -158,8 +158,9 @@ void AuctionControl::settleRound() {
   common::Database& db = ctx_.db();
   for (const AuctionOrder& order : LoadAuctionOrders(db, year_)) {
     if (order.state != kAuctionRunning) continue;
-    award(order);
+    // Done before the bids are read: a bid still going in holds the order, and this waits for it.
     db.execute(QStringLiteral("update 竞拍订单 set 状态 = ? where 订单号 = ?"), {kAuctionDone, order.number});
+    award(order);
   }
   db.execute(QStringLiteral("delete from 竞拍订单池"));
 }

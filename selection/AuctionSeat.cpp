@@ -31,8 +31,15 @@ QString PlaceAuctionBid(common::ProgramContext& ctx, const rules::RuleBook& book
   const std::optional<int> score = BidScore(price, common::LeadingNumber(bid.order.quantity),
                                             book.ProductRules.直接成本(bid.order.product).number(), bid.delivery, term);
   if (!score) return kBidNoScore;
+  common::Transaction transaction(db);
+  // The bid holds its auction order while it goes in: the settlement of the round, which marks the
+  // order done before it weighs the bids, either waits for the bid or leaves nothing to bid on.
+  if (db.execute(QStringLiteral("update 竞拍订单 set 状态 = 状态 where 订单号 = ? and 状态 = ?"),
+                 {bid.order.number, kAuctionRunning}) == 0)
+    return kBidRoundOver;
   db.insertRow(QStringLiteral("竞拍订单池"),
                {ctx.CurrentCompany, bid.order.number, price, bid.delivery, QString::number(term), *score});
+  transaction.commit();
   return {};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A team's seat in the order auction: the price, delivery and payment lists of a running auction
 // order, the checks and the insert of a bid, and the following of the instructor's rounds. The
-// seat writes nothing but its own bid rows; the fee is charged to the winner by the instructor's
-// side. Every failing statement raises common::DbError.
+// seat writes nothing but its own bid rows (holding its auction order's row while a bid goes in);
+// the fee is charged to the winner by the instructor's side. Every failing statement raises
+// common::DbError.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -34,6 +35,8 @@ QStringList AuctionPriceList(double quantity, double directCost, double multipli
 
 inline const QString kBidIncomplete = QStringLiteral("竞拍数据填写不完整");
 inline const QString kBidCashShort = QStringLiteral("现金数量不足，不能竞拍订单！");
+// A bid that arrives when its auction order is no longer running (its round settled in between).
+inline const QString kBidRoundOver = QStringLiteral("本轮竞拍已结束，出价未被接受！");
 // Without a lowest price (quantity or direct cost 0) a bid has no score to compete with.
 inline const QString kBidNoScore = QStringLiteral("本单数量或产品直接成本为0，无法计算竞拍得分，不能竞拍！");
 
@@ -45,8 +48,9 @@ struct AuctionBid {
 };
 
 // The bid of ctx.CurrentCompany, checked in this order: no order chosen (nothing happens), a price
-// or payment missing, cash below the auction fee, a certificate missing, no score; then one row of
-// 竞拍订单池 with the score. "" when written (or nothing chosen), else the refusal to show.
+// or payment missing, cash below the auction fee, a certificate missing, no score, the auction order
+// no longer "竞拍中" (kBidRoundOver); then one row of 竞拍订单池 with the score. "" when written (or
+// nothing chosen), else the refusal to show.
 QString PlaceAuctionBid(common::ProgramContext& ctx, const rules::RuleBook& book, const AuctionBid& bid);
 
 // Follows the instructor's rounds from the seat, once a second. A new round is told by a change in

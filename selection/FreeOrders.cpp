@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/Database.h"
+#include "engine/OpsAdvertising.h"
 
 namespace selection {
 
@@ -38,14 +39,7 @@ QString SortClause(SortChoice choice) {
 
 }  // namespace
 
-QString IsoText(const QString& iso9000, const QString& iso14000) {
-  const bool nine = iso9000 == QLatin1String("1");
-  const bool fourteen = iso14000 == QLatin1String("1");
-  if (nine && fourteen) return QStringLiteral("9K+14K");
-  if (nine && iso14000.isEmpty()) return QStringLiteral("9K");
-  if (fourteen && iso9000.isEmpty()) return QStringLiteral("14K");
-  return {};
-}
+QString IsoText(const QString& iso9000, const QString& iso14000) { return engine::OrderIsoLabel(iso9000, iso14000); }
 
 QString DeliveryText(const QString& window) {
   return window.isEmpty() ? QStringLiteral("1-4Q") : window + QLatin1Char('Q');

@@ -95,15 +95,8 @@ bool SelectionSeat::pick(const OrderCard& chosen) {
     messages.show(QStringLiteral("本单已被其它公司选择！"), Icon::Information);
     return false;
   }
-  const bool has9000 = iso9000_ == QLatin1String("1");
-  const bool has14000 = iso14000_ == QLatin1String("1");
-  QString refusal;
-  if (chosen.iso == QLatin1String("9K") && !has9000)
-    refusal = QStringLiteral("你尚未取得ISO9000认证，不能选择此单");
-  else if (chosen.iso == QLatin1String("14K") && !has14000)
-    refusal = QStringLiteral("你尚未取得ISO14000认证，不能选择此单");
-  else if (chosen.iso == QLatin1String("9K+14K") && !(has9000 && has14000))
-    refusal = QStringLiteral("本单需要ISO9000和14000的双认证，你公司尚未取得！");
+  const QString refusal = engine::CertificateRefusal(chosen.iso, iso9000_ == QLatin1String("1"),
+                                                     iso14000_ == QLatin1String("1"));
   if (!refusal.isEmpty()) {
     messages.show(refusal, Icon::Information);
     return false;

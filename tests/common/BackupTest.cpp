@@ -205,3 +205,42 @@ TEST_P(BackupTest, GameFilesAndBackupsAreTheOwnersOnly) {
 }
 
 }  // namespace
+
+// The digest check against changes that leave every table's columns and the version alone.
+namespace {
+
+void BackUpSampleRows(Database& db, const QString& path) {
+  addSampleRows(db);
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db, path, &error)) << error.toStdString();
+}
+
+// A digest row of one table gone, or one empty text turned into NULL: either file is refused, and a
+// restore from it leaves the game as it was.
+TEST_P(BackupTest, AMissingDigestRowOrAnEmptyTextTurnedNullIsRefused) {
+  const QString good = game().tempPath(QStringLiteral("digested.db"));
+  BackUpSampleRows(db(), good);
+  const QMap<QString, QString> before = rowCounts(db());
+  QString error;
+  const struct {
+    const char *name, *change, *refusal;
+  } cases[] = {
+      {"digest-row.db", "delete from 备份校验 where 表名 = '记录现金'", "备份文件的内容已损坏: 记录现金"},
+      {"empty-to-null.db", "update 公司员工表 set 描述 = null where 描述 = ''", "备份文件的内容已损坏: 公司员工表"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = game().tempPath(QString::fromUtf8(c.name));
+    ASSERT_TRUE(QFile::copy(good, path));
+    {
+      Database file(DbSettings::standaloneFile(path, false));
+      ASSERT_TRUE(file.open(&error)) << error.toStdString();
+      ASSERT_EQ(file.execute(QString::fromUtf8(c.change)), 1);
+    }
+    EXPECT_EQ(CheckBackupFile(path, kProgramVersion), QString::fromUtf8(c.refusal));
+    EXPECT_FALSE(RestoreGameDatabase(game().settings(), path, kProgramVersion, &error));
+    EXPECT_EQ(rowCounts(*game().connect()), before);
+  }
+}
+
+}  // namespace

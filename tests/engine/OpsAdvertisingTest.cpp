@@ -49,8 +49,10 @@ class OpsAdvertisingTest : public testsupport::EngineTest {
         "select 业务类型, 数量, 业务代号, 收付类型, 摘要, TA, TB, TC, TD, TE, TF from 日志 order by 序号");
   }
   TextRows Expenses() { return db().query("select 公司, 费用类型, 费用数量, 支出项目 from 记录费用 order by 序号"); }
-  void AddOrder(const QString& number, const QString& company = QString()) {
-    db().insertRow("市场订单", {number, "P1", 2, 5, 10, "0", "", "本地", "1", company, "", "", "", "", ""});
+  void AddOrder(const QString& number, const QString& company = QString(), const QString& iso9000 = QString(),
+                const QString& iso14000 = QString()) {
+    db().insertRow("市场订单",
+                   {number, "P1", 2, 5, 10, "0", "", "本地", "1", company, "", "", "", iso9000, iso14000});
   }
   QString Holder(const QString& number) {
     return db().scalar("select 选择公司 from 市场订单 where 订单号 = ?", {number});
@@ -153,6 +155,38 @@ TEST_P(OpsAdvertisingTest, APickEndsTheTurnAndTakesOnlyAFreeOrder) {
   db().execute("update 市场竞单池 set 主动提交 = ''");
   EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206"));
   EXPECT_EQ(Holder("1LP10206"), "U2");
+}
+
+// The engine checks the order's certificates itself: a program that skips its own check takes no
+// order it may not hold, and its turn goes on.
+TEST_P(OpsAdvertisingTest, APickOfAnOrderAskingForACertificateTheCompanyLacksTakesNothing) {
+  db().insertRow("市场竞单池", {1, "U1", "", "", "", "", 1, 60, "选中", "1", "P1", "本地", 0, "", "", ""});
+  const struct {
+    const char *held9000, *held14000, *iso9000, *iso14000, *refusal;
+  } cases[] = {
+      {"1", "", "", "1", "你尚未取得ISO14000认证，不能选择此单"},
+      {"", "1", "1", "", "你尚未取得ISO9000认证，不能选择此单"},
+      {"1", "", "1", "1", "本单需要ISO9000和14000的双认证，你公司尚未取得！"},
+      {"", "1", "1", "1", "本单需要ISO9000和14000的双认证，你公司尚未取得！"},
+      {"1", "", "1", "", nullptr},
+      {"", "1", "", "1", nullptr},
+      {"1", "1", "1", "1", nullptr},
+      {"", "", "", "", nullptr},
+      {"", "", "1", "0", nullptr},  // no certificate label: none asked for, as the order list shows it
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const QString order = QStringLiteral("1LP1%1").arg(++n, 2, 10, QLatin1Char('0'));
+    SCOPED_TRACE(order.toStdString());
+    db().execute("update 记录研发 set ISO9000 = ?, ISO14000 = ? where 公司 = 'U1'", {c.held9000, c.held14000});
+    db().execute("update 市场竞单池 set 主动提交 = ''");
+    AddOrder(order, "", c.iso9000, c.iso14000);
+    messages.clear();
+    EXPECT_EQ(engine::PickMarketOrder(engine, order), c.refusal == nullptr);
+    EXPECT_EQ(Holder(order), c.refusal ? "" : "U1");
+    EXPECT_EQ(db().scalar("select 主动提交 from 市场竞单池"), c.refusal ? "" : "是");
+    EXPECT_EQ(messages.texts(), c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
+  }
 }
 
 // A pick that arrives after the turn has moved on to another company takes nothing and leaves that

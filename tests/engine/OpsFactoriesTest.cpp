@@ -100,7 +100,7 @@ TEST_P(OpsFactoriesTest, ALeaseEndsOnlyOnAnEmptyRentedFactory) {
   EXPECT_EQ(Cash(), "60");
 }
 
-TEST_P(OpsFactoriesTest, ALeaseTurnsIntoAPurchaseWithoutACashCheck) {
+TEST_P(OpsFactoriesTest, ALeaseTurnsIntoAPurchaseThatCashMustCover) {
   EXPECT_EQ(AcquireFactory(engine, "大厂房", "租用", 1), "");
   EXPECT_EQ(FactoryDeal(engine, "大厂房", "出售", 1), "没有可以出售的1号大厂房");
   EXPECT_EQ(FactoryDeal(engine, "大厂房", "租转买", 1), "");
@@ -110,9 +110,20 @@ TEST_P(OpsFactoriesTest, ALeaseTurnsIntoAPurchaseWithoutACashCheck) {
                                        "租转买", "租转买厂房"}));
   EXPECT_EQ(bubbleMessages.bubbles, (QStringList{"财务|花费40W租转买大厂房"}));
   EXPECT_EQ(FactoryDeal(engine, "大厂房", "租转买", 1), "没有可以租转买的1号大厂房");
+
+  // 10 in cash does not buy a small factory for 30: it stays rented and nothing is booked.
   EXPECT_EQ(AcquireFactory(engine, "小厂房", "租用", 1), "");
+  const TextRows journal = Journal();
+  EXPECT_EQ(FactoryDeal(engine, "小厂房", "租转买", 2), "现金数量不足，必须紧急筹资！");
+  EXPECT_EQ(Cash(), "10");
+  EXPECT_EQ(Factories().back(), (TextRow{"U1", "2", "小厂房", "在用", "租用"}));
+  EXPECT_EQ(Journal(), journal);
+  EXPECT_EQ(bubbleMessages.bubbles.size(), 1);
+  // Cash of exactly the price buys it.
+  SetCash(30);
   EXPECT_EQ(FactoryDeal(engine, "小厂房", "租转买", 2), "");
-  EXPECT_EQ(Cash(), "-20");
+  EXPECT_EQ(Cash(), "0");
+  EXPECT_EQ(Factories().back(), (TextRow{"U1", "2", "小厂房", "在用", "购买"}));
 }
 
 TEST_P(OpsFactoriesTest, ASoldFactoryStaysInUseAsARentedOne) {
@@ -134,9 +145,10 @@ TEST_P(OpsFactoriesTest, ASoldFactoryStaysInUseAsARentedOne) {
   // A factory type sold for cash.
   rules.FactoryRules.小厂房账期 = rules::MaybeValue::Text("现金");
   EXPECT_EQ(AcquireFactory(engine, "小厂房", "租用", 1), "");
+  SetCash(30);
   EXPECT_EQ(FactoryDeal(engine, "小厂房", "租转买", 2), "");
   EXPECT_EQ(FactoryDeal(engine, "小厂房", "出售", 2), "");
-  EXPECT_EQ(Cash(), "0");  // −30 + 30
+  EXPECT_EQ(Cash(), "30");  // 30 − 30 + 30
   EXPECT_EQ(Journal().back(),
             (TextRow{"厂房出售", "30", "小厂房", "收", "小厂房出售，获得30现金", "", "Y", "30", "", "", "出售厂房"}));
   EXPECT_EQ(Count("记录应收账款"), "1");

@@ -62,6 +62,20 @@ TEST_P(OpsLinesTest, ALineOfOneBuildPeriodIsBoughtAndFinishedInOneStep) {
   EXPECT_EQ(Journal()[3][6], "18期-118");
 }
 
+// The journal books the fee the cash pays, whatever the rule book's fee is.
+TEST_P(OpsLinesTest, ABatchStartBooksTheProcessingFeeItPays) {
+  db().execute(
+      "update 生产线规则 set 财务支出 = '2' where 序号 = "
+      "(select 序号 from 搜索后继生产线 where 前接 = '911' and 后继 = '111' order by 序号 limit 1)");
+  Slot(1, "911", 5, 1);
+  SetStocks({5, 5, 0, 0, 0}, {0, 0, 0, 0, 0});
+  At("4");
+  ASSERT_EQ(Advance("1,1,111"), "");
+  EXPECT_EQ(Cash(), "48");
+  EXPECT_EQ(Journal().last(), (TextRow{"直接人工", "2", "1", "付", "1号厂房1号线投入2W直接人工", "1", "C", "2", "手工",
+                                       "P1", "生产管理"}));
+}
+
 TEST_P(OpsLinesTest, BatchesConsumeTheRecipePayTheFeeAndPutTheProductIntoStock) {
   Slot(1, "911", 5, 1);
   SetStocks({5, 5, 0, 0, 0}, {0, 0, 0, 0, 0});

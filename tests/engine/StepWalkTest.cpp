@@ -254,6 +254,12 @@ TEST_P(StepWalkTest, CashChecksRefuseAboveTheCashWithTheStepsMessage) {
          db().insertRow("T利润表", {u, "2", "", "", "", "", "", "", "", "", "", "", "2", ""});
          db().insertRow("贷款融资", {"长期贷款", "30", 9, u, "0", "1", "0"});
        }},
+      // Two long loans, one repaid last year: only the other's interest, 10 % of 30, counts.
+      {"广告业务", 9, 3, advance,
+       [&](const QString& u) {
+         db().insertRow("贷款融资", {"长期贷款", "50", 5, u, "0", "1", "1"});
+         db().insertRow("贷款融资", {"长期贷款", "30", 17, u, "0", "1", "0"});
+       }},
       // Two overdue orders of 3 and 3 at 25 % ("四舍五入"): the sum 6 gives 1.5, rounded once: 2.
       {"订单交货2X", 2, 2, advance,
        [&](const QString& u) {

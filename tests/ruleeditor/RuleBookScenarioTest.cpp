@@ -51,14 +51,10 @@ TEST_P(RuleBookScenarioTest, AChangedRuleBookPlaysByItsRulesAndTheBooksBalance) 
     }
     EXPECT_EQ(seats.front()->rules.FinanceRules.T61长贷息率.number(), 15);
 
-    scenario::PlayInRounds(
-        coach, seatList, playerList, scenario::kYears, [&](CompanyPlayer& player, const QString& step, double) {
-          const QStringList problems =
-              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
-          if (!problems.isEmpty())
-            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
-                                            problems.join(QLatin1Char('\n')));
-        });
+    scenario::PlayInRounds(coach, seatList, playerList, scenario::kYears,
+                           [&](CompanyPlayer& player, const QString& step, double) {
+                             scenario::RequireBooksAgree(coach, player.company(), step, openingCash[player.company()]);
+                           });
     // Every long-loan interest was charged at the new rate: 15 % of 20 (the standard 10 % gives 2).
     EXPECT_EQ(db().query("select distinct 数量 from 贷款融资 where 贷款类型 = '长期贷款'"), (common::TextRows{{"20"}}));
     EXPECT_EQ(db().query("select distinct 费用数量 from 记录费用 where 费用类型 = '长贷利息'"),

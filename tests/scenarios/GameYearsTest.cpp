@@ -103,11 +103,7 @@ void GameYearsTest::PlayTwoYears(bool atOnce) {
     const int steps = scenario::PlayInRounds(
         coach, teams.seatList, teams.playerList, scenario::kYears,
         [&](CompanyPlayer& player, const QString& step, double) {
-          const QStringList problems =
-              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
-          if (!problems.isEmpty())
-            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
-                                            problems.join(QLatin1Char('\n')));
+          scenario::RequireBooksAgree(coach, player.company(), step, openingCash[player.company()]);
           if (step != QStringLiteral("财务报表")) return;
           const int year = player.year() - 1;
           yearEndsSeen << YearKey(player.company(), year);

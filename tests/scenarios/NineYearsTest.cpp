@@ -43,11 +43,7 @@ class NineYearsTest : public testsupport::BackendTest {
         coach, teams.seatList, teams.playerList, kYears, [&](CompanyPlayer& player, const QString& step, double) {
           const int left = ++stepsLeft[player.company()];
           if (!everyStep && step != QStringLiteral("财务报表") && left % 4 != 0) return;
-          const QStringList problems =
-              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
-          if (!problems.isEmpty())
-            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
-                                            problems.join(QLatin1Char('\n')));
+          scenario::RequireBooksAgree(coach, player.company(), step, openingCash[player.company()]);
         });
     EXPECT_EQ(rounds, 33 * kYears);
     for (CompanyPlayer* player : teams.playerList) {

@@ -29,14 +29,10 @@ TEST_P(ShippedOrdersScenario, SixCompaniesPlayAYearOnTheShippedOrderFile) {
     for (scenario::CompanyPlayer* player : teams.playerList)
       openingCash[player->company()] = scenario::Cash(db(), player->company());
 
-    scenario::PlayInRounds(
-        coach, teams.seatList, teams.playerList, 1, [&](scenario::CompanyPlayer& player, const QString& step, double) {
-          const QStringList problems =
-              scenario::CheckBooks(coach.ctx, coach.rules, player.company(), openingCash[player.company()]);
-          if (!problems.isEmpty())
-            throw scenario::ScenarioFailure(QStringLiteral("leaving ") + step + QStringLiteral(":\n") +
-                                            problems.join('\n'));
-        });
+    scenario::PlayInRounds(coach, teams.seatList, teams.playerList, 1,
+                           [&](scenario::CompanyPlayer& player, const QString& step, double) {
+                             scenario::RequireBooksAgree(coach, player.company(), step, openingCash[player.company()]);
+                           });
     // The selection handed out the file's orders of year 1, and some were delivered.
     EXPECT_GT(common::LeadingNumber(
                   db().scalar("select count(*) from 市场订单 where 年度 = '1' and coalesce(选择公司, '') <> ''")),

@@ -244,6 +244,23 @@ TEST_P(AuctionProtocolTest, TheAwardReckonsEveryScoreItselfAndPassesOverBidsNoSe
             (common::TextRows{{"1LP1-1", "U2", "12"}, {"1LP1-2", "", ""}}));
 }
 
+// Equal scores go to the lower price, then to the lower company number, whatever order the bids
+// came in (quantity 4 at a direct cost of 2: the score is 100 + 2 × (5 − D) + T − price).
+TEST_P(AuctionProtocolTest, EqualScoresGoToTheLowerPriceThenTheLowerCompanyNumber) {
+  AuctionControl control(coach->ctx, coach->book);
+  startAuction(control);
+  bid(1, "1LP1-1", 8, "3", "3", "99");  // 100 + 4 + 3 − 8
+  bid(2, "1LP1-1", 9, "3", "4", "99");  // 100 + 4 + 4 − 9
+  bid(0, "1LP1-1", 9, "3", "4", "99");
+  bid(2, "1LP1-2", 9, "3", "4", "99");
+  bid(1, "1LP1-2", 9, "3", "4", "99");
+  bid(0, "1LP1-2", 10, "3", "4", "98");
+  control.tick(30000);
+  EXPECT_EQ(db().query(QStringLiteral("select 订单号, 公司, 总额, 账期 from 竞拍订单 where 状态 = '完毕' "
+                                      "order by 订单号")),
+            (common::TextRows{{"1LP1-1", "U2", "8", "3"}, {"1LP1-2", "U2", "9", "4"}}));
+}
+
 TEST(AuctionRules, IsoLabelsScoresAndPriceLists) {
   const struct {
     const char *iso9000, *iso14000, *label;

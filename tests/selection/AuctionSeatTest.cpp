@@ -1,7 +1,11 @@
 // A team's bid in the order auction: the checks in their order, and the bid row as the award reads it.
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 #include "common/Database.h"
+#include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
 #include "tests/selection/AuctionFixture.h"
 
@@ -29,6 +33,31 @@ class AuctionSeatTest : public AuctionTest {
   QString place(int team, const QString& number, const QString& price, const QString& delivery,
                 const QString& payment) {
     return PlaceAuctionBid(teams[team]->ctx, teams[team]->book, {order(number), price, delivery, payment});
+  }
+  // U3's bid from a program of its own, run on a thread of its own (a connection belongs to the thread
+  // that opens it); with `placed`, inside a transaction held open until `placed` has counted down.
+  QString bidOfU3(const AuctionOrder& chosen, std::latch* placed = nullptr) {
+    try {
+      std::unique_ptr<auctiontest::Program> team = connect();
+      team->ctx.CurrentCompany = QStringLiteral("U3");
+      rules::LoadTeamRules(team->ctx.db(), team->book);
+      const AuctionBid bid{chosen, "16", "1-2", "2季度"};
+      if (!placed) return PlaceAuctionBid(team->ctx, team->book, bid);
+      common::Transaction held(team->ctx.db());
+      const QString answer = PlaceAuctionBid(team->ctx, team->book, bid);
+      placed->count_down();
+      held.commit();
+      return answer;
+    } catch (const common::DbError& e) {
+      return e.message();
+    }
+  }
+  std::unique_ptr<AuctionControl> startAuction() {
+    auto control = std::make_unique<AuctionControl>(coach->ctx, coach->book);
+    control->load();
+    control->chooseYear(QStringLiteral("1"));
+    EXPECT_EQ(control->start(0), "");
+    return control;
   }
   common::TextRows bids() {
     return db().query(QStringLiteral("select 公司, 订单号, 总额, 交货期, 账期, 总分 from 竞拍订单池 order by 公司"));
@@ -75,6 +104,50 @@ TEST_P(AuctionSeatTest, WithoutALowestPriceABidIsRefusedRatherThanScored) {
   db().execute(QStringLiteral("update 记录研发 set ISO9000 = '1' where 公司 = 'U1'"));
   EXPECT_EQ(place(0, QStringLiteral("1LP1-1"), "0", "3", "4季度"), kBidNoScore);
   EXPECT_EQ(place(0, QStringLiteral("1LP2-1"), "0", "3", "4季度"), kBidNoScore);
+  EXPECT_EQ(bids(), common::TextRows());
+}
+
+}  // namespace
+
+namespace {
+
+// The round of 1LP1-1 is settled, in a transaction still open, when U3's bid on it arrives: the bid
+// waits for the settlement or finds the order settled, and is refused without a row.
+TEST_P(AuctionSeatTest, ABidArrivingAfterItsRoundIsSettledIsRefusedAndStoresNothing) {
+  const std::unique_ptr<AuctionControl> control = startAuction();
+  const AuctionOrder shown = order(QStringLiteral("1LP1-1"));
+  ASSERT_EQ(shown.state, kAuctionRunning);
+  std::latch settled(1);
+  QString answer;
+  std::thread late([&] {
+    settled.wait();
+    answer = bidOfU3(shown);
+  });
+  {
+    common::Transaction settlement(coach->ctx.db());
+    EXPECT_EQ(control->tick(30000), AuctionControl::Tick::NewRound);
+    settled.count_down();
+    settlement.commit();
+  }
+  late.join();
+  EXPECT_EQ(answer, kBidRoundOver);
+  EXPECT_EQ(bids(), common::TextRows());
+  EXPECT_EQ(order(QStringLiteral("1LP1-1")).state, kAuctionDone);
+  EXPECT_EQ(order(QStringLiteral("1LP1-1")).company, "");
+}
+
+// The round ends while U3's bid is placed and not yet committed: the settlement weighs it.
+TEST_P(AuctionSeatTest, ABidPlacedAsTheRoundEndsIsWeighedInItsSettlement) {
+  const std::unique_ptr<AuctionControl> control = startAuction();
+  const AuctionOrder shown = order(QStringLiteral("1LP1-1"));
+  std::latch placed(1);
+  QString answer;
+  std::thread bidder([&] { answer = bidOfU3(shown, &placed); });
+  placed.wait();
+  EXPECT_EQ(control->tick(30000), AuctionControl::Tick::NewRound);
+  bidder.join();
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(order(QStringLiteral("1LP1-1")).company, "U3");
   EXPECT_EQ(bids(), common::TextRows());
 }
 

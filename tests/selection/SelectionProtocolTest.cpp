@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "engine/OpsAdvertising.h"
 #include "tests/selection/SelectionFixture.h"
 
 using common::TextRows;
@@ -323,6 +324,39 @@ TEST_P(SelectionProtocolTest, PickRefusalsAndTheHeldOrders) {
   ASSERT_TRUE(seat.view().canAct);
   EXPECT_TRUE(seat.pick(cards["1LP14"]));
   EXPECT_EQ(db().scalar("select count(*) from 记录操作 where 当前窗体 = '订单选择'"), "2");
+}
+
+// One certificate does not stand for the other, in the seat's check nor in the guarded pick a
+// program that skips that check reaches.
+TEST_P(SelectionProtocolTest, OneCertificateDoesNotTakeAnOrderAskingForTheOther) {
+  SetUpGame(3);
+  Advertise("U1", "本地", {9}, 1);
+  AddOrder({.number = "1LP11", .quantity = 2, .total = 30, .iso9000 = "1"});
+  AddOrder({.number = "1LP12", .quantity = 3, .total = 20, .iso14000 = "1"});
+  OpenSeats({"U1"});
+  ASSERT_EQ(StartSelection(), ReleaseControl::StartResult::Started);
+  Seconds(2);
+  auto& messages = Team("U1").messages;
+  const struct {
+    const char *held9000, *held14000, *order, *refusal;
+  } cases[] = {{"1", "", "1LP12", "你尚未取得ISO14000认证，不能选择此单"},
+               {"", "1", "1LP11", "你尚未取得ISO9000认证，不能选择此单"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    db().execute("update 记录研发 set ISO9000 = ?, ISO14000 = ? where 公司 = 'U1'", {c.held9000, c.held14000});
+    Team("U1").seat = std::make_unique<selection::SelectionSeat>(*Team("U1").engine);
+    Seconds(1);
+    selection::OrderCard card;
+    for (const auto& shown : Seat("U1").view().orders)
+      if (shown.number == c.order) card = shown;
+    ASSERT_EQ(card.number, c.order);
+    messages.clear();
+    EXPECT_FALSE(Seat("U1").pick(card));
+    EXPECT_FALSE(engine::PickMarketOrder(*Team("U1").engine, c.order));
+    EXPECT_EQ(messages.texts(), (QStringList{c.refusal, c.refusal}));
+    EXPECT_EQ(Holder(c.order), "");
+    EXPECT_EQ(Pool().value(0).value(4), "") << "a refused pick leaves the turn running";
+  }
 }
 
 TEST_P(SelectionProtocolTest, ANewSortListsTheOrdersAgainInItsOrder) {

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Grid.h"
 #include "selection/AuctionControl.h"
+#include "selection/AuctionSeat.h"
 #include "team/seat/ui/NetPai.h"
 #include "tests/selection/AuctionFixture.h"
 
@@ -100,6 +101,20 @@ TEST_P(AuctionSeatWindowTest, TheSeatBidsFollowsTheRoundsAndClosesAtTheEnd) {
   seat.Timer2_Timer();
   EXPECT_EQ(teams[0]->messages.last(), selection::kAuctionOver);
   EXPECT_FALSE(seat.isVisible());
+}
+
+// The round ends while the seat still shows it: a bid then is refused and the row shows no offer.
+TEST_P(AuctionSeatWindowTest, ABidAfterTheRoundEndedIsNotShownPlaced) {
+  team::NetPai seat(teams[0]->ctx, teams[0]->book);
+  seat.Form_Load();
+  seat.show();
+  click(seat, 2);
+  control->tick(30000);  // settled; the seat's timer has not seen it yet
+  seat.VistaButton1_Click();
+  EXPECT_EQ(teams[0]->messages.texts(), QStringList{selection::kBidRoundOver});
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 8), QString());
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 竞拍订单池")), QStringLiteral("0"));
+  EXPECT_TRUE(seat.grab().save(QDir(testsupport::ArtifactFolder()).filePath("NetPai-late-bid.png")));
 }
 
 }  // namespace
