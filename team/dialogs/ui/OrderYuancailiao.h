@@ -30,6 +30,7 @@ class OrderYuancailiao : public QDialog {
   QComboBox* Combo1[5] = {};  // material
   QComboBox* Text1[5] = {};   // quantity: "" or 1..10
   QComboBox* Combo2[5] = {};  // payment: 现金 / 应付账款 (shown only: the engine decides by the rule book)
+  QLabel* lblPaymentNote = nullptr;  // how arrivals are paid where the mode could suggest a choice
   QLabel* Label6[6] = {};
   QCheckBox* Check1 = nullptr;
   QPushButton* Command1 = nullptr;
