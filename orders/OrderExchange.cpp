@@ -32,7 +32,8 @@ int Years(const common::ProgramContext& ctx) { return int(common::LeadingNumber(
 }  // namespace
 
 void ImportOrdersDialog(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {
-  Run(ctx, path, Direction::Import, kImportDone, kImportFailed, false, [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
+  Run(ctx, path, Direction::Import, kImportDone, kImportFailed, false,
+      [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
 }
 
 void ExportOrdersCsv(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {
@@ -41,7 +42,8 @@ void ExportOrdersCsv(common::ProgramContext& ctx, const std::optional<QString>& 
 }
 
 void ExportOrdersXls(common::ProgramContext& ctx, const std::optional<QString>& path) {
-  Run(ctx, path, Direction::Export, kExportDone, kExportFailed, false, [&](const QString& p) { WriteOrderCardWorkbook(ctx.db(), p); });
+  Run(ctx, path, Direction::Export, kExportDone, kExportFailed, false,
+      [&](const QString& p) { WriteOrderCardWorkbook(ctx.db(), p); });
 }
 
 void ExportForecastXls(common::ProgramContext& ctx, const std::optional<QString>& path) {

@@ -588,7 +588,8 @@ void OrderControl::Import_Click() {
 
 void OrderControl::Export_Click() {
   exportTo(cmdExport, DefaultOrderFileName(ctx_.OperatingYears, ctx_.CompanyCount), QStringLiteral("CSV文件 (*.csv)"),
-           QStringLiteral(".csv"), [this](const std::optional<QString>& path) { ExportOrdersCsv(ctx_, path, chkExportForecast->isChecked()); });
+           QStringLiteral(".csv"),
+           [this](const std::optional<QString>& path) { ExportOrdersCsv(ctx_, path, chkExportForecast->isChecked()); });
 }
 
 void OrderControl::ExportXls_Click() {
@@ -597,8 +598,8 @@ void OrderControl::ExportXls_Click() {
            [this](const std::optional<QString>& path) { ExportOrdersXls(ctx_, path); });
 }
 
-void OrderControl::exportTo(QPushButton* button, const QString& proposal, const QString& filter,
-                            const QString& suffix, const std::function<void(const std::optional<QString>&)>& write) {
+void OrderControl::exportTo(QPushButton* button, const QString& proposal, const QString& filter, const QString& suffix,
+                            const std::function<void(const std::optional<QString>&)>& write) {
   const std::optional<QString> path =
       files_.saveFile(this, QString(), QDir(ctx_.DataFolder).filePath(proposal), filter, suffix);
   if (!path) return;

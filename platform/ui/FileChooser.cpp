@@ -23,9 +23,8 @@ std::optional<QString> DialogFileChooser::openFile(QWidget* parent, const QStrin
   return file;
 }
 
-std::optional<QString> DialogFileChooser::askSaveName(QWidget* parent, const QString& caption,
-                                                      const QString& startPath, const QString& filter,
-                                                      const QString& suffix) {
+std::optional<QString> DialogFileChooser::askSaveName(QWidget* parent, const QString& caption, const QString& startPath,
+                                                      const QString& filter, const QString& suffix) {
   QFileDialog dialog(parent, caption, startPath, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The dialog adds the suffix itself, so that it asks before replacing the file with the suffix.

@@ -61,7 +61,8 @@ void Form4::权益展示() {
 }
 
 void Form4::btnExp_Click() {
-  const auto name = files->saveFile(this, QString(), ctx_.DataFolder, QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+  const auto name =
+      files->saveFile(this, QString(), ctx_.DataFolder, QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
   if (!name || name->isEmpty()) {  // a cancelled dialog writes nothing
     messages().show(QStringLiteral("文件名称不能为空"), platform::Icon::None, QString());
     return;

@@ -46,9 +46,10 @@ TEST_P(OrderExchangeTest, CancelSuccessFailure) {
   ExportOrdersXls(ctx, game().tempPath("cards.xlsx"));
   ExportForecastXls(ctx, game().tempPath("forecast.xlsx"));
   // An export's message names its file; the import's does not.
-  EXPECT_EQ(messages.texts(), (QStringList{platform::NamingFile(kExportDone, csv), kImportDone,
-                                           platform::NamingFile(kExportDone, game().tempPath("cards.xlsx")),
-                                           platform::NamingFile(kForecastExportDone, game().tempPath("forecast.xlsx"))}));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{platform::NamingFile(kExportDone, csv), kImportDone,
+                         platform::NamingFile(kExportDone, game().tempPath("cards.xlsx")),
+                         platform::NamingFile(kForecastExportDone, game().tempPath("forecast.xlsx"))}));
   EXPECT_TRUE(QFile::exists(game().tempPath("cards.xlsx")));
   EXPECT_TRUE(QFile::exists(game().tempPath("forecast.xlsx")));
 

@@ -186,8 +186,8 @@ TEST_P(OrderFileTest, AFileInAnotherEncodingIsRefusedByName) {
     const char* encoding;
   };
   const QByteArray utf16 = QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text);
-  for (const Case& c : {Case{text.toUtf8(), "UTF-8"}, Case{"\xEF\xBB\xBF" + text.toUtf8(), "UTF-8"},
-                        Case{utf16, "UTF-16"}}) {
+  for (const Case& c :
+       {Case{text.toUtf8(), "UTF-8"}, Case{"\xEF\xBB\xBF" + text.toUtf8(), "UTF-8"}, Case{utf16, "UTF-16"}}) {
     SCOPED_TRACE(c.encoding);
     write(c.bytes);
     try {

@@ -32,8 +32,8 @@ TEST_P(OrderMakeWindowTest, TheSpreadListOffersOnlyWhatGenerates) {
   const QVector<DefaultForecastRow> shares = ParseDefaultForecast(QString::fromUtf8(file.readAll()));
   ctx.CompanyCount = 24;
   for (const DefaultForecastRow& r : shares)
-    forecast(QString::number(r.year), r.letter, r.product, common::FormatNumber(common::RoundHalfEven(r.perCompany * 24)),
-             r.price);
+    forecast(QString::number(r.year), r.letter, r.product,
+             common::FormatNumber(common::RoundHalfEven(r.perCompany * 24)), r.price);
   OrderMake window(ctx);
   QStringList offered;
   for (int i = 0; i < window.Combo1->count(); ++i) offered << window.Combo1->itemText(i);

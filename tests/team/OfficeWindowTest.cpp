@@ -128,7 +128,8 @@ TEST_P(Office, TheUnfoldedMessagePanelStandsWholeInTheWindow) {
   EXPECT_TRUE(window->rect().contains(panel->geometry()))
       << panel->geometry().right() << " of " << window->rect().right();
   for (QWidget* part : panel->findChildren<QWidget*>())
-    if (part->isVisibleTo(panel)) EXPECT_TRUE(panel->rect().contains(part->geometry())) << part->objectName().toStdString();
+    if (part->isVisibleTo(panel))
+      EXPECT_TRUE(panel->rect().contains(part->geometry())) << part->objectName().toStdString();
   Grab("Form1-message-panel");
 }
 

@@ -168,8 +168,8 @@ TEST_P(OperationLogTest, GridOfAYearDetailsAndExportOfAllYears) {
   window.ExportOperationLog();
   window.ExportOperationLog();
   QStringList written;
-  for (const char* name : {"U2公司操作流程导出3-7-9-5-1.rtf", "U2公司操作流程导出3-7-9-5-2.rtf",
-                           "U2公司操作流程导出3-7-9-5-2(2).rtf"}) {
+  for (const char* name :
+       {"U2公司操作流程导出3-7-9-5-1.rtf", "U2公司操作流程导出3-7-9-5-2.rtf", "U2公司操作流程导出3-7-9-5-2(2).rtf"}) {
     EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(name)))) << name;
     written << platform::NamingFile("业务导出完毕", dir.filePath(QString::fromUtf8(name)));
   }
