@@ -6,16 +6,19 @@
 #include "common/ProgramContext.h"
 #include "orders/OrderFile.h"
 #include "orders/Workbooks.h"
+#include "platform/Messages.h"
 
 namespace orders {
 namespace {
 
-// Runs the work on a chosen path and shows the outcome; a failure's description goes after
-// (or, with descriptionFirst, before) the failure text.
-void Run(common::ProgramContext& ctx, const std::optional<QString>& path, const QString& done, const QString& failed,
-         bool descriptionFirst, const std::function<void(const QString&)>& work) {
+enum class Direction { Import, Export };
+
+// Runs the work on a chosen path and shows the outcome (an export's names the file it wrote); a
+// failure's description goes after (or, with descriptionFirst, before) the failure text.
+void Run(common::ProgramContext& ctx, const std::optional<QString>& path, Direction direction, const QString& done,
+         const QString& failed, bool descriptionFirst, const std::function<void(const QString&)>& work) {
   if (!path || path->isEmpty()) return;
-  QString message = done;
+  QString message = direction == Direction::Export ? platform::NamingFile(done, *path) : done;
   try {
     work(*path);
   } catch (const common::DbError& e) {
@@ -29,20 +32,22 @@ int Years(const common::ProgramContext& ctx) { return int(common::LeadingNumber(
 }  // namespace
 
 void ImportOrdersDialog(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {
-  Run(ctx, path, kImportDone, kImportFailed, false, [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
+  Run(ctx, path, Direction::Import, kImportDone, kImportFailed, false,
+      [&](const QString& p) { ImportOrderFile(ctx, p, withForecast); });
 }
 
 void ExportOrdersCsv(common::ProgramContext& ctx, const std::optional<QString>& path, bool withForecast) {
-  Run(ctx, path, kExportDone, kExportFailed, false,
+  Run(ctx, path, Direction::Export, kExportDone, kExportFailed, false,
       [&](const QString& p) { ExportOrderFile(ctx.db(), p, ctx.CompanyCount, withForecast); });
 }
 
 void ExportOrdersXls(common::ProgramContext& ctx, const std::optional<QString>& path) {
-  Run(ctx, path, kExportDone, kExportFailed, false, [&](const QString& p) { WriteOrderCardWorkbook(ctx.db(), p); });
+  Run(ctx, path, Direction::Export, kExportDone, kExportFailed, false,
+      [&](const QString& p) { WriteOrderCardWorkbook(ctx.db(), p); });
 }
 
 void ExportForecastXls(common::ProgramContext& ctx, const std::optional<QString>& path) {
-  Run(ctx, path, kForecastExportDone, kForecastExportFailed, true,
+  Run(ctx, path, Direction::Export, kForecastExportDone, kForecastExportFailed, true,
       [&](const QString& p) { WriteForecastWorkbook(ctx.db(), p, Years(ctx)); });
 }
 

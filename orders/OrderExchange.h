@@ -1,7 +1,8 @@
 #pragma once
 // What the order editor's buttons and the forecast editor's export do once the instructor has
 // chosen a file (or cancelled the dialog): run the import or export and tell the outcome through
-// the program's message routine. A cancelled dialog (no path) changes nothing and shows nothing.
+// the program's message routine; an export's message names the file it wrote (the text, then the
+// path on a line of its own). A cancelled dialog (no path) changes nothing and shows nothing.
 #include <QString>
 #include <optional>
 

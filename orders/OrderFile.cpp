@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 #include "common/Database.h"
@@ -68,6 +69,18 @@ std::optional<QStringList> SplitRow(const QString& line) {
   }
 }
 
+// The encoding the bytes are evidently in when it is not GBK, "" when nothing says so: a byte-order
+// mark, or text beyond ASCII that is valid UTF-8 (GBK would read it as other characters: an order
+// file always holds Chinese section names, and in GBK these are no valid UTF-8).
+QString OtherEncoding(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QStringLiteral("UTF-8");
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return QStringLiteral("UTF-16");
+  if (std::none_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) >= 0x80; })) return {};
+  QStringDecoder utf8(QStringConverter::Utf8);
+  const QString decoded = utf8.decode(bytes);  // the decoder works when its result is taken
+  return utf8.hasError() ? QString() : QStringLiteral("UTF-8");
+}
+
 QString SectionOf(const QString& line) {
   if (!line.startsWith(QLatin1Char('*'))) return {};
   for (const QString& table : {kOrders, kAuctions, kForecast})
@@ -107,6 +120,8 @@ void ImportOrderFile(common::Database& db, const QString& path, int maxYear, boo
   if (!file.open(QIODevice::ReadOnly)) throw common::DbError(QStringLiteral("：") + file.errorString());
   const QByteArray bytes = file.readAll();
   file.close();
+  if (const QString encoding = OtherEncoding(bytes); !encoding.isEmpty())
+    throw common::DbError(QStringLiteral("：文件是%1编码的文本，订单文件须为GBK编码").arg(encoding));
   QStringDecoder decoder("GBK");
   if (!decoder.isValid()) throw common::DbError(QStringLiteral("：本机不支持GBK编码"));
   const QString text = decoder.decode(bytes);

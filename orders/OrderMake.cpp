@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "common/Database.h"
 #include "common/Numbers.h"
@@ -173,6 +174,64 @@ QVector<GeneratedOrder> OrdersOfRow(const ForecastRow& row, int companies, const
     orders << o;
   }
   return orders;
+}
+
+double SplitChance(int64_t quantity, int companies, double spread) {
+  if (quantity < 0 || companies < 1) return 0;
+  const int64_t base = DivHalfEven(quantity, companies);
+  const double sigma = std::abs(spread);
+  // One company's share: low + i with probability share[i]; beyond eight spreads nothing counts.
+  const int64_t reach = sigma == 0 ? 0 : int64_t(std::ceil(8 * sigma)) + 1;
+  const int64_t low = std::max<int64_t>(0, base - reach), high = std::max<int64_t>(0, base + reach);
+  if (low * companies > quantity || high * companies < quantity) return 0;
+  const auto below = [&](double edge) { return 0.5 * std::erfc(-(edge - double(base)) / (sigma * std::sqrt(2.0))); };
+  std::vector<double> share;
+  for (int64_t k = low; k <= high; ++k) {
+    if (sigma == 0) {
+      share.push_back(1);
+      continue;
+    }
+    const double upper = k == high ? 1.0 : below(double(k) + 0.5);
+    const double lower = k == low ? 0.0 : below(double(k) - 0.5);
+    share.push_back(upper - lower);
+  }
+  // The distribution of the running sum, up to the quantity.
+  std::vector<double> sum(size_t(quantity) + 1, 0.0), next;
+  sum[0] = 1;
+  for (int c = 0; c < companies; ++c) {
+    next.assign(sum.size(), 0.0);
+    for (int64_t s = 0; s <= quantity; ++s) {
+      if (sum[size_t(s)] == 0) continue;
+      for (int64_t k = low; k <= high && s + k <= quantity; ++k)
+        next[size_t(s + k)] += sum[size_t(s)] * share[size_t(k - low)];
+    }
+    sum.swap(next);
+  }
+  return sum[size_t(quantity)];
+}
+
+const QStringList& OfferedQuantitySpreads() {
+  static const QStringList spreads{"0.5", "1", "1.5", "2", "2.5", "3"};
+  return spreads;
+}
+
+QStringList WorkableQuantitySpreads(const QVector<ForecastRow>& rows, int companies, const QStringList& spreads) {
+  // A row is split within the limit bar a chance of (1 - p)^attempts ≈ e^(-p × attempts): e^-21 is
+  // below one in a billion.
+  constexpr double kEnough = 21.0 / kSplitAttempts;
+  QVector<int64_t> quantities;
+  for (const ForecastRow& row : rows) {
+    const double q = common::LeadingNumber(row.quantity);
+    if (q > 0 && q == std::floor(q) && q <= 1e6 && !quantities.contains(int64_t(q))) quantities << int64_t(q);
+  }
+  QStringList workable;
+  for (const QString& spread : spreads) {
+    const double sigma = common::LeadingNumber(spread);
+    if (std::all_of(quantities.begin(), quantities.end(),
+                    [&](int64_t q) { return SplitChance(q, companies, sigma) >= kEnough; }))
+      workable << spread;
+  }
+  return workable;
 }
 
 QVector<ForecastRow> GeneratorForecast(common::Database& db) {

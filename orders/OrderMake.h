@@ -5,6 +5,7 @@
 // delivery window, receivable term and certificates are drawn from the instructor's percentages.
 // Chance comes from an injected source, so a seed gives the same orders every time.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <cstdint>
@@ -92,5 +93,18 @@ QString GenerateOrders(common::Database& db, int companies, const GeneratorSetti
 
 // The attempts at splitting one row before it is refused.
 inline constexpr int kSplitAttempts = 100000;
+
+// The chance that one attempt splits `quantity` units among `companies` companies with the spread:
+// each company's share is the even share plus the spread times a standard normal draw, rounded to
+// a whole number (halves to even) and at least 0, and the shares must add up to the quantity.
+double SplitChance(int64_t quantity, int companies, double spread);
+
+// The 量差 the window offers: "0.5", "1", "1.5", "2", "2.5", "3".
+const QStringList& OfferedQuantitySpreads();
+
+// Those of the spreads with which every row of a whole number of units above 0 is split within the
+// attempt limit, bar a chance below one in a billion (the rows that no spread splits are refused
+// whatever the spread, and do not count).
+QStringList WorkableQuantitySpreads(const QVector<ForecastRow>& rows, int companies, const QStringList& spreads);
 
 }  // namespace orders

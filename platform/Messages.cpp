@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include <QDir>
+
 namespace platform {
 
 void ScriptedMessages::show(const QString& text, Icon icon, const QString& caption) {
@@ -35,6 +37,10 @@ QStringList ScriptedMessages::texts() const {
   QStringList list;
   for (const Shown& s : shown) list << s.text;
   return list;
+}
+
+QString NamingFile(const QString& text, const QString& path) {
+  return text + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 }  // namespace platform

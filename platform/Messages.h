@@ -60,4 +60,7 @@ class ScriptedMessages : public Messages {
   void clear() { shown.clear(); }
 };
 
+// The message of an export that wrote a file: the text, then the file's path on a line of its own.
+QString NamingFile(const QString& text, const QString& path);
+
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "views/ExportText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/Messages.h"
 #include "views/RtfWriter.h"
 
 namespace views {
@@ -25,9 +27,23 @@ QString ExportFileName(const QString& company, const QString& kind, const QDateT
          QStringLiteral("%1-%2-%3-%4-%5.rtf").arg(d.month()).arg(d.day()).arg(t.hour()).arg(t.minute()).arg(t.second());
 }
 
+namespace {
+// The file name in the folder, or, when a file of that name is there (an export of the same
+// second), the first free "name(2).rtf", "name(3).rtf", ...
+QString FreePath(const QDir& folder, const QString& fileName) {
+  QString target = folder.filePath(fileName);
+  const QFileInfo info(fileName);
+  const QString stem = info.completeBaseName(), suffix = info.suffix();
+  for (int n = 2; QFileInfo::exists(target); ++n)
+    target = folder.filePath(QStringLiteral("%1(%2)").arg(stem).arg(n) +
+                             (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+  return target;
+}
+}  // namespace
+
 QString WriteRtfExport(const QString& folder, const QString& fileName, const QString& text, QString* path) {
   if (!QDir().mkpath(folder)) return QStringLiteral("无法创建文件夹 ") + folder;
-  const QString target = QDir(folder).filePath(fileName);
+  const QString target = FreePath(QDir(folder), fileName);
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   const QByteArray bytes = RtfDocument(text);
@@ -38,9 +54,10 @@ QString WriteRtfExport(const QString& folder, const QString& fileName, const QSt
 
 void ExportAndTell(common::ProgramContext& ctx, const QString& company, const QString& kind, const QString& text,
                    const QDateTime& now) {
-  const QString failure = WriteRtfExport(ctx.DataFolder, ExportFileName(company, kind, now), text);
+  QString path;
+  const QString failure = WriteRtfExport(ctx.DataFolder, ExportFileName(company, kind, now), text, &path);
   if (failure.isEmpty())
-    ctx.messages->show(QStringLiteral("业务导出完毕"), platform::Icon::Information);
+    ctx.messages->show(platform::NamingFile(QStringLiteral("业务导出完毕"), path), platform::Icon::Information);
   else
     ctx.messages->show(QStringLiteral("业务导出失败：") + failure, platform::Icon::Exclamation);
 }

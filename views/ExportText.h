@@ -18,15 +18,18 @@ inline const QString kJournalExport = QStringLiteral("公司业务流程导出")
 inline const QString kOperationLogExport = QStringLiteral("公司操作流程导出");
 
 // company + kind + month-day-hour-minute-second + ".rtf", the numbers without leading zeros
-// ("U3公司业务流程导出7-15-9-5-0.rtf"): the seconds keep two exports of one minute apart.
+// ("U3公司业务流程导出7-15-9-5-0.rtf"): the seconds keep two exports of one minute apart, and the
+// writer keeps two of one second apart.
 QString ExportFileName(const QString& company, const QString& kind, const QDateTime& now);
 
-// Writes the text as a rich-text file into the folder (aside, then renamed into place). Returns
-// "" and sets *path on success, else the reason.
+// Writes the text as a rich-text file into the folder (aside, then renamed into place), never over
+// an existing file: one of that name gives "name(2).rtf" (then "(3)", ...). Returns "" and sets
+// *path to the file written on success, else the reason.
 QString WriteRtfExport(const QString& folder, const QString& fileName, const QString& text, QString* path = nullptr);
 
 // Writes the text of a company's export into the data folder under the name of `now`, then tells
-// the outcome through the context's messages: "业务导出完毕", or why no file was written.
+// the outcome through the context's messages: "业务导出完毕" with the file written, or why no file was
+// written.
 void ExportAndTell(common::ProgramContext& ctx, const QString& company, const QString& kind, const QString& text,
                    const QDateTime& now);
 

@@ -14,7 +14,10 @@
 namespace common {
 namespace {
 
-constexpr int kWidth = platform::TwipsToPixels(4575), kHeight = platform::TwipsToPixels(1500);
+// One pixel narrower than its 4575 twips, so that the panel unfolded at its hosts' places ends at
+// their right edges rather than one pixel beyond; the parts keep a margin inside it.
+constexpr int kWidth = platform::TwipsToPixels(4575) - 1, kHeight = platform::TwipsToPixels(1500);
+constexpr int kRight = kWidth - 4;  // where the text boxes and the button end
 const QString kShown = QStringLiteral("显示");
 const QString kHidden = QStringLiteral("隐藏");
 
@@ -30,17 +33,17 @@ ucMsg::ucMsg(ProgramContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
 
   txtMessage = new QTextEdit(this);
   txtMessage->setObjectName(QStringLiteral("txtMessage"));
-  txtMessage->setGeometry(10, 0, 295, 73);  // 4425 x 1095 twips
+  txtMessage->setGeometry(10, 0, kRight - 10, 73);
   txtMessage->setReadOnly(true);
   txtMessage->setAcceptRichText(false);
 
   txtSend = new QLineEdit(this);
   txtSend->setObjectName(QStringLiteral("txtSend"));
-  txtSend->setGeometry(10, 76, 240, 22);
+  txtSend->setGeometry(10, 76, kRight - 65, 22);
 
   VistaButton1 = new QPushButton(QStringLiteral("发送"), this);
   VistaButton1->setObjectName(QStringLiteral("VistaButton1"));
-  VistaButton1->setGeometry(253, 76, 52, 22);
+  VistaButton1->setGeometry(kRight - 52, 76, 52, 22);
 
   btnHS = new QPushButton(QStringLiteral(">"), this);
   btnHS->setObjectName(QStringLiteral("btnHS"));

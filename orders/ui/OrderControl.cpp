@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,11 +92,6 @@ OrderControl::OrderControl(common::ProgramContext& ctx, const rules::RuleBook& b
   setObjectName(QStringLiteral("OrderControl"));
   setWindowTitle(QStringLiteral("订单管理"));
   setFixedSize(platform::TwipsSize(14400, 9400));
-  chooseSavePath = [](QWidget* parent, const QString& proposal, const QString& filter) -> std::optional<QString> {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), proposal, filter);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-  };
   common::Heading(this, QStringLiteral("销售订单管理"), 240, 180);
   SSTab1 = common::Named(new QTabWidget(this), QStringLiteral("SSTab1"));
   platform::PlaceTwips(SSTab1, 120, 780, 14160, 8500);
@@ -594,18 +589,20 @@ void OrderControl::Import_Click() {
 
 void OrderControl::Export_Click() {
   exportTo(cmdExport, DefaultOrderFileName(ctx_.OperatingYears, ctx_.CompanyCount), QStringLiteral("CSV文件 (*.csv)"),
+           QStringLiteral(".csv"),
            [this](const std::optional<QString>& path) { ExportOrdersCsv(ctx_, path, chkExportForecast->isChecked()); });
 }
 
 void OrderControl::ExportXls_Click() {
   exportTo(cmdExportXls, DefaultOrderCardFileName(ctx_.OperatingYears, ctx_.CompanyCount),
-           QStringLiteral("Excel文件 (*.xlsx)"),
+           QStringLiteral("Excel文件 (*.xlsx)"), QStringLiteral(".xlsx"),
            [this](const std::optional<QString>& path) { ExportOrdersXls(ctx_, path); });
 }
 
-void OrderControl::exportTo(QPushButton* button, const QString& proposal, const QString& filter,
+void OrderControl::exportTo(QPushButton* button, const QString& proposal, const QString& filter, const QString& suffix,
                             const std::function<void(const std::optional<QString>&)>& write) {
-  const std::optional<QString> path = chooseSavePath(this, proposal, filter);
+  const std::optional<QString> path =
+      files_.saveFile(this, QString(), QDir(ctx_.DataFolder).filePath(proposal), filter, suffix);
   if (!path) return;
   txtExportPath->setText(*path);
   button->setEnabled(false);  // the button waits for its own export

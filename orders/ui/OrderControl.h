@@ -33,9 +33,6 @@ class OrderControl : public QDialog {
   OrderControl(common::ProgramContext& ctx, const rules::RuleBook& book, platform::FileChooser& files,
                QWidget* parent = nullptr);
 
-  // The save dialog of the exports: the chosen path, nullopt when cancelled.
-  std::function<std::optional<QString>(QWidget*, const QString& proposal, const QString& filter)> chooseSavePath;
-
   void Form_Load();
   void SSTab1_Click(int tab);
 
@@ -113,8 +110,9 @@ class OrderControl : public QDialog {
   AuctionOrderForm auctionForm() const;
   void forgetAuction();
 
-  // Asks for the file of an export and runs it with its button disabled.
-  void exportTo(QPushButton* button, const QString& proposal, const QString& filter,
+  // Asks for the file of an export (the dialog starts on the proposed name in the data folder) and
+  // runs it with its button disabled.
+  void exportTo(QPushButton* button, const QString& proposal, const QString& filter, const QString& suffix,
                 const std::function<void(const std::optional<QString>&)>& write);
   int years() const;
   bool show(const QString& message);  // shows it; true when it is a completion

@@ -78,12 +78,18 @@ OrderMake::OrderMake(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
   Check1->setChecked(defaults.aboveMeanOnly);
 
   common::Label(this, QStringLiteral("Label10"), QStringLiteral("量差"), Twips{300, 4800, 600, 300});
-  Combo1 =
-      common::Combo(this, QStringLiteral("Combo1"), Twips{900, 4750, 1100, 360}, {"0.5", "1", "1.5", "2", "2.5", "3"});
+  // Only the spreads that can split every forecast row for this class (a narrow one cannot in a big
+  // class). When none of them can, all are offered and the run's refusal names the row.
+  QStringList spreads;
+  common::WithDbErrorShown(ctx_, [&] {
+    spreads = WorkableQuantitySpreads(GeneratorForecast(ctx_.db()), ctx_.CompanyCount, OfferedQuantitySpreads());
+  });
+  if (spreads.isEmpty()) spreads = OfferedQuantitySpreads();
+  Combo1 = common::Combo(this, QStringLiteral("Combo1"), Twips{900, 4750, 1100, 360}, spreads);
   common::Label(this, QStringLiteral("Label11"), QStringLiteral("价差"), Twips{2400, 4800, 600, 300});
   Combo2 = common::Combo(this, QStringLiteral("Combo2"), Twips{3000, 4750, 1100, 360}, {"0.1", "0.2", "0.3"});
   for (QComboBox* combo : {Combo1, Combo2}) combo->setEditable(true);
-  Combo1->setCurrentText(defaults.quantitySpread);
+  Combo1->setCurrentText(spreads.contains(defaults.quantitySpread) ? defaults.quantitySpread : spreads.first());
   Combo2->setCurrentText(defaults.priceSpread);
 
   Command1 = common::Button(this, QStringLiteral("Command1"), QStringLiteral("自动生单 "), Twips{7400, 4700, 2200, 480},

@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -53,11 +52,6 @@ newpredict::newpredict(common::ProgramContext& ctx, const rules::RuleBook& book,
   setObjectName(QStringLiteral("newpredict"));
   setWindowTitle(QStringLiteral("市场预测编辑"));
   setFixedSize(platform::TwipsSize(17235, 10680));
-  chooseSavePath = [](QWidget* parent) -> std::optional<QString> {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("XLS (*.xlsx)"));
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-  };
 
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
@@ -297,7 +291,8 @@ void newpredict::VistaButton1_Click() {
 
 void newpredict::VistaButton2_Click() {
   if (viewOnly_) return;
-  const std::optional<QString> path = chooseSavePath(this);
+  const std::optional<QString> path =
+      files->saveFile(this, QString(), ctx_.DataFolder, QStringLiteral("XLS (*.xlsx)"), QStringLiteral(".xlsx"));
   if (!path) return;
   VistaButton2->setEnabled(false);
   ExportForecastXls(ctx_, path);

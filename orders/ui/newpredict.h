@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/ProgramContext.h"
+#include "platform/ui/FileChooser.h"
 
 class QBarSet;
 class QChartView;
@@ -35,8 +36,8 @@ class newpredict : public QDialog {
   void setViewOnly(bool viewOnly);
   bool viewOnly() const { return viewOnly_; }
 
-  // The save dialog of the workbook export: the chosen path, nullopt when cancelled.
-  std::function<std::optional<QString>(QWidget*)> chooseSavePath;
+  // The save dialog of the workbook export (on screen the file dialog; tests give a scripted one).
+  platform::FileChooser* files = &platform::ScreenFileChooser();
 
   void Form_Load();
   void Option1_Click(int index);  // a market button, 0 本地 .. 4 国际

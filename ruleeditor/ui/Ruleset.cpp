@@ -1,5 +1,7 @@
 #include "ruleeditor/ui/Ruleset.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +28,16 @@ namespace {
 // The options top to bottom as they stand on screen.
 constexpr int kScreenOrder[kRuleOptions] = {0, 1, 2, 3, 4, 5, 7, 6, 8, 10, 9};
 constexpr int kOptionsLeft = kFrameWidth + 450;
+
+// Read-only: every field of a frame shows its value and takes no input.
+void MakeFieldsReadOnly(QWidget* frame) {
+  for (QLineEdit* edit : frame->findChildren<QLineEdit*>()) edit->setReadOnly(true);
+  for (QAbstractItemView* view : frame->findChildren<QAbstractItemView*>())
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (QWidget* choice : frame->findChildren<QComboBox*>()) choice->setEnabled(false);
+  for (QWidget* choice : frame->findChildren<QAbstractButton*>()) choice->setEnabled(false);
+  for (QWidget* tile : frame->findChildren<common::ClickLabel*>()) tile->setEnabled(false);
+}
 }  // namespace
 
 Ruleset::Ruleset(common::ProgramContext& ctx, rules::RuleBook& book, common::Desk& desk, QWidget* parent)
@@ -82,6 +94,7 @@ void Ruleset::Form_Load() {
   if (flag == QLatin1String("1")) {
     Command1->setVisible(false);
     keyFrame->Label5->setVisible(false);
+    for (int option = 0; option < kRuleOptions; ++option) MakeFieldsReadOnly(frameOf(option));
   }
 }
 

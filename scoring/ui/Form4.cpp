@@ -1,6 +1,5 @@
 #include "scoring/ui/Form4.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,14 +11,6 @@
 #include "scoring/ui/Score.h"
 
 namespace scoring {
-
-SaveNameChooser CsvSaveDialog() {
-  return [](QWidget* parent) -> std::optional<QString> {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("CSV (*.csv)"));
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-  };
-}
 
 Form4::Form4(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* parent)
     : QDialog(parent), ctx_(ctx), book_(book) {
@@ -70,7 +61,8 @@ void Form4::权益展示() {
 }
 
 void Form4::btnExp_Click() {
-  const auto name = chooseSaveName(this);
+  const auto name =
+      files->saveFile(this, QString(), ctx_.DataFolder, QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
   if (!name || name->isEmpty()) {  // a cancelled dialog writes nothing
     messages().show(QStringLiteral("文件名称不能为空"), platform::Icon::None, QString());
     return;
@@ -80,7 +72,7 @@ void Form4::btnExp_Click() {
     messages().show(QStringLiteral("成绩导出失败：") + failure, platform::Icon::Exclamation);
     return;
   }
-  messages().show(QStringLiteral("成绩导出成功"), platform::Icon::Information);
+  messages().show(platform::NamingFile(QStringLiteral("成绩导出成功"), *name), platform::Icon::Information);
 }
 
 void Form4::Grid1_Click(int row) {

@@ -8,6 +8,7 @@
 
 #include "common/ui/Controls.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/ui/FileChooser.h"
 #include "scoring/ResultsBoard.h"
 
 class QLabel;
@@ -20,10 +21,6 @@ struct RuleBook;
 }
 
 namespace scoring {
-
-// Asks where to save the export: the chosen file name, nullopt when cancelled.
-using SaveNameChooser = std::function<std::optional<QString>(QWidget* parent)>;
-SaveNameChooser CsvSaveDialog();
 
 class Form4 : public QDialog {
   Q_OBJECT
@@ -42,7 +39,8 @@ class Form4 : public QDialog {
   QPushButton* btnExp = nullptr;
   platform::Grid* Grid1 = nullptr;
 
-  SaveNameChooser chooseSaveName = CsvSaveDialog();
+  // The save dialog of the export (on screen the file dialog; tests give a scripted one).
+  platform::FileChooser* files = &platform::ScreenFileChooser();
   common::ModalOpener openModal = common::DefaultModalOpener();
 
  private:

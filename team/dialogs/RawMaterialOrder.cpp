@@ -22,10 +22,10 @@ RawOrderForm LoadRawOrderForm(const rules::RuleBook& book) {
     row.material = MaterialName(k);
     row.shown = rules::IsEnabled(book.MaterialRules.原材料启用, k);
     row.payment = mode == QStringLiteral("使用") ? QStringLiteral("应付账款") : QStringLiteral("现金");
-    row.paymentEditable = mode != QStringLiteral("使用") && mode != QStringLiteral("不使用");
     form.rows << row;
     if (row.shown) (k <= 2 ? early : late) << row.material;
   }
+  if (mode != QStringLiteral("使用") && mode != QStringLiteral("不使用")) form.paymentNote = kPaidInCashNote;
   form.leadTimeLine = early.join(QStringLiteral("、")) + QStringLiteral("需要一个提前期；") +
                       late.join(QStringLiteral("、")) + QStringLiteral("原料需要两个提前期。");
   return form;

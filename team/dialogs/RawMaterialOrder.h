@@ -14,13 +14,18 @@ namespace team {
 struct RawOrderRow {
   QString material;
   bool shown = true;  // a disabled material takes no row
-  QString payment;    // "现金" or "应付账款"
-  bool paymentEditable = true;
+  QString payment;    // "现金" or "应付账款", as the arrival will be paid
 };
 struct RawOrderForm {
   QVector<RawOrderRow> rows;  // five, R1..R5
   QString leadTimeLine;
+  QString paymentNote;  // kPaidInCashNote where the mode could suggest a choice, else ""
 };
+
+// The payment boxes show how arrivals are paid and offer no choice: the engine books an arrival by
+// the payables mode alone, as payables under "使用" and in cash under any other mode ("用户选择"
+// included), so a box the team could switch would be ignored.
+inline const QString kPaidInCashNote = QStringLiteral("按现行规则，原材料到货时以现金支付");
 RawOrderForm LoadRawOrderForm(const rules::RuleBook& book);
 
 // One order of the company's list, newest first.

@@ -95,6 +95,12 @@ TEST_P(ControlWindowsTest, MainWindowTimerShowsTheCountdownAndSweepsPresence) {
   EXPECT_TRUE(window.ucHelp11->isHidden());  // not in the automatic penalty mode
   EXPECT_EQ(rows("select 公司名称 from 公司信息 where 状态 <> ''"), (common::TextRows{{"U2"}}));
   EXPECT_GT(window.ucMsg1->x(), window.width() - 20);  // the message panel parked at the right edge
+  window.ucMsg1->imgS_Click();
+  window.Timer1_Timer();
+  EXPECT_TRUE(window.rect().contains(window.ucMsg1->geometry()))
+      << "unfolded, the panel stands whole: " << window.ucMsg1->geometry().bottom() << " of " << window.height();
+  SavePicture(window, "coach-Form1-message-panel");
+  window.ucMsg1->imgH_Click();
 
   ctx.PenaltyMode = "自动";
   window.Timer1_Timer();

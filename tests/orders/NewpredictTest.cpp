@@ -142,14 +142,17 @@ TEST_P(NewpredictTest, TheTeamsViewShowsChartsAndRefusesEdits) {
 TEST_P(NewpredictTest, ExportWritesTheWorkbookOnceAFileIsChosen) {
   forecast("1", "L", "P1", "30", "5.0");
   auto w = open();
-  std::optional<QString> chosen;
-  w->chooseSavePath = [&](QWidget*) { return chosen; };
+  platform::ScriptedFileChooser files;
+  w->files = &files;
+  ctx.DataFolder = game().tempPath("data");
+  files.answers = {std::nullopt, game().tempPath("forecast")};
   w->VistaButton2_Click();  // cancelled: nothing written, nothing shown
   EXPECT_TRUE(messages.texts().isEmpty());
-  chosen = game().tempPath("forecast.xlsx");
-  w->VistaButton2_Click();
-  EXPECT_EQ(messages.texts(), QStringList{"市场预测数据导出完毕"});
-  EXPECT_TRUE(QFile::exists(*chosen));
+  w->VistaButton2_Click();  // a name typed without ".xlsx" gets it
+  const QString chosen = game().tempPath("forecast.xlsx");
+  EXPECT_EQ(messages.texts(), QStringList{platform::NamingFile("市场预测数据导出完毕", chosen)});
+  EXPECT_TRUE(QFile::exists(chosen));
+  EXPECT_EQ(files.startFolders, QStringList(2, ctx.DataFolder));
   EXPECT_TRUE(w->VistaButton2->isEnabled());
 }
 

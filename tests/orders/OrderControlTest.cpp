@@ -345,21 +345,21 @@ TEST_P(OrderControlTest, FileTabRunsTheOrderFileBothWays) {
   w->SSTab1->setCurrentIndex(2);
   EXPECT_TRUE(w->chkImportForecast->isChecked());
   EXPECT_FALSE(w->cboImportFormat->isEnabled());
+  // The save dialog starts on the proposed name in the data folder; a name typed without ".csv"
+  // gets it, and the message names the file written.
+  ctx.DataFolder = game().tempPath("data");
   const QString path = game().tempPath("orders.csv");
-  QString proposed;
-  w->chooseSavePath = [&](QWidget*, const QString& proposal, const QString&) -> std::optional<QString> {
-    proposed = proposal;
-    return path;
-  };
+  files.answers = {game().tempPath("orders")};
   w->Export_Click();
-  EXPECT_EQ(proposed, "6年_6组_市场订单.csv");
-  EXPECT_EQ(messages.texts(), QStringList{kExportDone});
+  EXPECT_EQ(files.startFolders, QStringList{QDir(ctx.DataFolder).filePath("6年_6组_市场订单.csv")});
+  const QString exported = platform::NamingFile(kExportDone, path);
+  EXPECT_EQ(messages.texts(), QStringList{exported});
   EXPECT_EQ(w->txtExportPath->text(), path);
   db().execute("delete from 市场订单");
   files.answers = {std::nullopt, path};
   w->Import_Click();  // cancelled: nothing
   w->Import_Click();
-  EXPECT_EQ(messages.texts(), (QStringList{kExportDone, kImportDone}));
+  EXPECT_EQ(messages.texts(), (QStringList{exported, kImportDone}));
   EXPECT_EQ(rows("select 订单号 from 市场订单"), common::TextRows{{"1LP10106"}});
   EXPECT_TRUE(w->cmdImport->isEnabled());
   grab(*w, "OrderControl-files.png");

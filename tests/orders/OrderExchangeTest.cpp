@@ -45,7 +45,11 @@ TEST_P(OrderExchangeTest, CancelSuccessFailure) {
   EXPECT_EQ(db().scalar("select count(*) from 市场预测"), "1");
   ExportOrdersXls(ctx, game().tempPath("cards.xlsx"));
   ExportForecastXls(ctx, game().tempPath("forecast.xlsx"));
-  EXPECT_EQ(messages.texts(), (QStringList{kExportDone, kImportDone, kExportDone, kForecastExportDone}));
+  // An export's message names its file; the import's does not.
+  EXPECT_EQ(messages.texts(),
+            (QStringList{platform::NamingFile(kExportDone, csv), kImportDone,
+                         platform::NamingFile(kExportDone, game().tempPath("cards.xlsx")),
+                         platform::NamingFile(kForecastExportDone, game().tempPath("forecast.xlsx"))}));
   EXPECT_TRUE(QFile::exists(game().tempPath("cards.xlsx")));
   EXPECT_TRUE(QFile::exists(game().tempPath("forecast.xlsx")));
 

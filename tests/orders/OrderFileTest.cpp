@@ -197,6 +197,30 @@ TEST_P(OrderFileTest, BadLineChangesNothing) {
   EXPECT_EQ(market(), before);
 }
 
+// The order file is GBK: the same file saved as UTF-8 (with or without its mark) or UTF-16 is refused
+// with a message naming its encoding, and nothing changes.
+TEST_P(OrderFileTest, AFileInAnotherEncodingIsRefusedByName) {
+  const QString text = QStringDecoder("GBK").decode(OrderFileBytes(db(), 6, true));
+  const common::TextRows before = market();
+  struct Case {
+    QByteArray bytes;
+    const char* encoding;
+  };
+  const QByteArray utf16 = QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text);
+  for (const Case& c :
+       {Case{text.toUtf8(), "UTF-8"}, Case{"\xEF\xBB\xBF" + text.toUtf8(), "UTF-8"}, Case{utf16, "UTF-16"}}) {
+    SCOPED_TRACE(c.encoding);
+    write(c.bytes);
+    try {
+      ImportOrderFile(db(), path(), 9, true);
+      ADD_FAILURE() << "accepted";
+    } catch (const common::DbError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("：文件是%1编码的文本，订单文件须为GBK编码").arg(c.encoding));
+    }
+    EXPECT_EQ(market(), before);
+  }
+}
+
 // A section line begins with "*": a value holding a section name is a row like any other.
 TEST_P(OrderFileTest, SectionLinesBeginWithStar) {
   db().execute(QStringLiteral("update 市场订单 set 到期时间 = '竞拍订单' where 订单号 = '1LP10106'"));

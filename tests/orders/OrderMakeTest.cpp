@@ -165,6 +165,20 @@ TEST(OrderMakeRowTest, SettingsChecks) {
   EXPECT_EQ(CheckGeneratorSettings(s), "");
 }
 
+// The chance of one split attempt, by hand: without spread the even shares add up or never do;
+// 2 among 2 with spread 0.5 is 1 + 1 (0.6827²) or 0 + 2 either way (2 × 0.1587 × 0.1573).
+TEST(OrderMakeSpreads, SplitChance) {
+  EXPECT_EQ(SplitChance(5, 1, 0), 1);
+  EXPECT_EQ(SplitChance(12, 6, 0), 1);
+  EXPECT_EQ(SplitChance(15, 6, 0), 0);
+  EXPECT_NEAR(SplitChance(2, 2, 0.5), 0.68269 * 0.68269 + 2 * 0.15866 * 0.15731, 1e-4);
+  EXPECT_NEAR(SplitChance(2, 2, -0.5), SplitChance(2, 2, 0.5), 1e-12);
+  // 90 among 60: every even share is 2 (1.5 to even), so the shares must fall by 30 in all: never
+  // within the attempts with spread 0.5, often enough with 2.
+  EXPECT_LT(SplitChance(90, 60, 0.5) * kSplitAttempts, 1e-3);
+  EXPECT_GT(SplitChance(90, 60, 2) * kSplitAttempts, 21);
+}
+
 class OrderMakeTest : public testsupport::OrdersTest {};
 MERIDEX_ON_BACKENDS(OrderMakeTest);
 

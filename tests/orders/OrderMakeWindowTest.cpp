@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/Numbers.h"
+#include "orders/DefaultMarket.h"
 #include "orders/OrderMake.h"
 #include "orders/ui/OrderMake.h"
 #include "tests/orders/OrdersFixture.h"
@@ -20,6 +23,29 @@ namespace {
 
 class OrderMakeWindowTest : public testsupport::OrdersTest {};
 MERIDEX_ON_BACKENDS(OrderMakeWindowTest);
+
+// The 量差 list offers only what the generator can split for the class: a big class on the shipped
+// forecast gets no "0.5", and every entry it gets generates.
+TEST_P(OrderMakeWindowTest, TheSpreadListOffersOnlyWhatGenerates) {
+  QFile file(QStringLiteral(MERIDEX_DATA_DIR "/orders/default-forecast.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QVector<DefaultForecastRow> shares = ParseDefaultForecast(QString::fromUtf8(file.readAll()));
+  ctx.CompanyCount = 24;
+  for (const DefaultForecastRow& r : shares)
+    forecast(QString::number(r.year), r.letter, r.product,
+             common::FormatNumber(common::RoundHalfEven(r.perCompany * 24)), r.price);
+  OrderMake window(ctx);
+  QStringList offered;
+  for (int i = 0; i < window.Combo1->count(); ++i) offered << window.Combo1->itemText(i);
+  EXPECT_FALSE(offered.contains("0.5")) << offered.join(' ').toStdString();
+  EXPECT_EQ(window.Combo1->currentText(), "2");
+  for (const QString& spread : offered) {
+    GeneratorSettings s;
+    s.quantitySpread = spread;
+    auto source = SeededSource(5);
+    EXPECT_EQ(GenerateOrders(db(), 24, s, *source), kGenerated) << spread.toStdString();
+  }
+}
 
 TEST_P(OrderMakeWindowTest, DefaultsRefusalsAndRun) {
   ctx.CompanyCount = 6;

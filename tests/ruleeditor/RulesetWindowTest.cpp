@@ -2,15 +2,19 @@
 // saves the group on screen and puts the focus on a refused box, the factory prices follow each
 // other only on a user's edit, the product grid recalculates on an edit, and read-only mode saves
 // nothing.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Database.h"
+#include "common/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "ruleeditor/RulesetSave.h"
 #include "ruleeditor/ui/AssetFrames.h"
@@ -129,6 +133,43 @@ TEST_P(RulesetWindowTest, ReadOnlyShowsEverythingAndSavesNothing) {
   }
   EXPECT_EQ(ruleBook(), before);
   EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Read-only, every field of every frame refuses input: typing leaves the boxes as they were, lists,
+// check boxes and colour tiles are off, grids open no editor. The options still choose the frame.
+TEST_P(RulesetWindowTest, ReadOnlyFieldsTakeNoInput) {
+  const auto type = [](QWidget* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(box, &press);
+  };
+  auto editable = open("2");
+  QLineEdit* rate = box(*editable, "U长贷年息");
+  editable->Option1_Click(kFinanceOption);
+  const QString stored = rate->text();
+  type(rate);
+  ASSERT_EQ(rate->text(), stored + "7") << "typing reaches an editable box";
+
+  auto window = open("1");
+  for (int option = 0; option < kRuleOptions; ++option) {
+    SCOPED_TRACE(option);
+    window->Option1_Click(option);
+    EXPECT_TRUE(window->Option1[option]->isEnabled());
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+      if (!frame->isVisible()) continue;
+      for (QLineEdit* edit : frame->findChildren<QLineEdit*>()) {
+        const QString before = edit->text();
+        type(edit);
+        EXPECT_EQ(edit->text(), before) << edit->objectName().toStdString();
+      }
+      for (QWidget* choice : frame->findChildren<QComboBox*>()) EXPECT_FALSE(choice->isEnabled());
+      for (QWidget* choice : frame->findChildren<QAbstractButton*>()) EXPECT_FALSE(choice->isEnabled());
+      for (QWidget* tile : frame->findChildren<common::ClickLabel*>()) EXPECT_FALSE(tile->isEnabled());
+      for (platform::Grid* grid : frame->findChildren<platform::Grid*>())
+        EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+  }
+  window->Option1_Click(kLineOption);
+  grab(*window, QStringLiteral("Ruleset-read-only-lines"));
 }
 
 TEST_P(RulesetWindowTest, FactoryPricesFollowEachOtherOnlyOnAUsersEdit) {

@@ -82,14 +82,19 @@ TEST_P(WindowsTest, ResultsBoardShowsScoresAndExports) {
   EXPECT_EQ(sheetTotal, "");
 
   // The export: a cancel writes nothing; a name writes the file.
+  // The dialog starts in the data folder; a name typed without ".csv" gets it, and the message
+  // names the file written.
   const QString path = game().tempPath("成绩.csv");
-  board.chooseSaveName = [](QWidget*) { return std::optional<QString>(); };
+  platform::ScriptedFileChooser files;
+  board.files = &files;
+  ctx.DataFolder = game().tempPath("data");
+  files.answers = {std::nullopt, game().tempPath("成绩")};
   board.btnExp_Click();
   EXPECT_EQ(messages.last(), "文件名称不能为空");
   EXPECT_FALSE(QFile::exists(path));
-  board.chooseSaveName = [&](QWidget*) { return std::optional<QString>(path); };
   board.btnExp_Click();
-  EXPECT_EQ(messages.last(), "成绩导出成功");
+  EXPECT_EQ(messages.last(), platform::NamingFile("成绩导出成功", path));
+  EXPECT_EQ(files.startFolders, QStringList(2, ctx.DataFolder));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), scoring::ResultsCsv(board.board()));

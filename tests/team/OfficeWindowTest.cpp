@@ -10,6 +10,7 @@
 
 #include "common/LoginSettings.h"
 #include "common/ui/Controls.h"
+#include "common/ui/ucMsg.h"
 #include "engine/OpsManagerBubble.h"
 #include "platform/ui/Grid.h"
 #include "team/shell/OfficeMessages.h"
@@ -116,6 +117,20 @@ TEST_P(Office, TheNavigationBarStandsFromTheRightAndFollowsTheSwitchesWithinSixT
   Grab("Form1-hover");
   window->Image7_MouseMove();
   EXPECT_FALSE(Shown("nav导航框架"));
+}
+
+// Unfolded, the message panel stands whole inside the office: nothing of it is cut at the right edge.
+TEST_P(Office, TheUnfoldedMessagePanelStandsWholeInTheWindow) {
+  auto* panel = Child<common::ucMsg>("ucMsg1");
+  panel->imgS_Click();
+  window->Timer1_Timer();
+  ASSERT_EQ(panel->strHS, QStringLiteral("显示"));
+  EXPECT_TRUE(window->rect().contains(panel->geometry()))
+      << panel->geometry().right() << " of " << window->rect().right();
+  for (QWidget* part : panel->findChildren<QWidget*>())
+    if (part->isVisibleTo(panel))
+      EXPECT_TRUE(panel->rect().contains(part->geometry())) << part->objectName().toStdString();
+  Grab("Form1-message-panel");
 }
 
 TEST_P(Office, ThePauseCoversTheOfficeWithTheLockSign) {

@@ -160,15 +160,22 @@ TEST_P(OperationLogTest, GridOfAYearDetailsAndExportOfAllYears) {
   EXPECT_EQ(window.ContentBox->toPlainText(), "广告投放-->广告投放\n本地P1\n3W");
   grab(window, "ViewLog");
 
-  // Two exports in one minute leave two files; each holds every year of the company.
+  // Three exports in one minute, two of them in one second, leave three files, each named in its
+  // message; each holds every year of the company.
   window.now = [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)); };
   window.ExportOperationLog();
   window.now = [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)); };
   window.ExportOperationLog();
-  EXPECT_EQ(messages.texts(), (QStringList{"业务导出完毕", "业务导出完毕"}));
+  window.ExportOperationLog();
+  QStringList written;
+  for (const char* name :
+       {"U2公司操作流程导出3-7-9-5-1.rtf", "U2公司操作流程导出3-7-9-5-2.rtf", "U2公司操作流程导出3-7-9-5-2(2).rtf"}) {
+    EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(name)))) << name;
+    written << platform::NamingFile("业务导出完毕", dir.filePath(QString::fromUtf8(name)));
+  }
+  EXPECT_EQ(messages.texts(), written);
   QFile first(dir.filePath("U2公司操作流程导出3-7-9-5-1.rtf"));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QFile::exists(dir.filePath("U2公司操作流程导出3-7-9-5-2.rtf")));
   EXPECT_EQ(RtfToText(first.readAll()),
             "公司：U2\r\n序号，第X年---第X季度，业务内容\r\n\r\n\r\n"
             "1，第1年---第1季度，广告投放：本地P1，3W\r\n"

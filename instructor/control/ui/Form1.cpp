@@ -87,7 +87,9 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& book, common::Desk& d
 
   ucMsg1 = new common::ucMsg(ctx_, this);
   ucMsg1->setObjectName(QStringLiteral("ucMsg1"));
-  ucMsg1->setGeometry(platform::TwipsRect(8550, 5460, 4575, 1485));
+  // Its designed top (5460 twips) would put its last 4 pixels below the window: it stands on the
+  // bottom edge instead.
+  ucMsg1->move(platform::TwipsToPixels(8550), height() - ucMsg1->height());
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);

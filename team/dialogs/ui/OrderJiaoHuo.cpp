@@ -63,6 +63,7 @@ OrderJiaoHuo::OrderJiaoHuo(common::ProgramContext& ctx, const rules::RuleBook& b
 void OrderJiaoHuo::Form_Load() {
   Label6[6]->setText(PenaltyLine(book_));
   fillGrid();
+  Command1->setEnabled(false);  // until an order is clicked
 }
 
 void OrderJiaoHuo::fillGrid() {
@@ -77,14 +78,20 @@ void OrderJiaoHuo::Grid3_Click(int row) {
     Text1[i]->setText(Grid3->TextMatrix(row, kFields[i].column) == QLatin1String("1")
                           ? QString::fromUtf8(kFields[i].label)
                           : QString());
+  Command1->setEnabled(!Text1[kNumber]->text().isEmpty());
 }
 
 void OrderJiaoHuo::Command1_Click() {
   const DeliveryRequest order{Text1[kNumber]->text(), Text1[kProduct]->text(), Text1[kQuantity]->text(),
                               Text1[kTotal]->text(),  Text1[kTerm]->text(),    Text1[kWindow]->text()};
-  if (!RunOperation(ctx_, {Command1, Command2}, [&] { return DeliverChosenOrder(ctx_, book_, order); })) return;
+  if (!RunOperation(ctx_, {Command1, Command2}, [&] { return DeliverChosenOrder(ctx_, book_, order); })) {
+    Command1->setEnabled(!order.number.isEmpty());  // a refused order stays chosen
+    return;
+  }
   ctx_.messages->show(kOrderDelivered, platform::Icon::Information);
-  Text1[kNumber]->clear();
+  // The delivered order is gone from the list: nothing stays chosen, and 交货 waits for the next click.
+  for (QLineEdit* field : Text1) field->clear();
+  Command1->setEnabled(false);
   fillGrid();
 }
 

@@ -38,6 +38,9 @@ OrderYuancailiao::OrderYuancailiao(common::ProgramContext& ctx, const rules::Rul
                               {QStringLiteral("现金"), QStringLiteral("应付账款")});
     Combo2[i]->setEditable(true);
   }
+  lblPaymentNote = common::Label(this, QStringLiteral("lblPaymentNote"), QString(), {6150, kRowTop, 3000, 700});
+  lblPaymentNote->setWordWrap(true);
+  lblPaymentNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* panel = common::Named(new QFrame(this), QStringLiteral("Picture1"));
   panel->setFrameShape(QFrame::Box);
   platform::PlaceTwips(panel, 420, 2800, 8730, 1900);
@@ -74,7 +77,7 @@ void OrderYuancailiao::Form_Load() {
     Combo1[i]->setEnabled(false);
     Text1[i]->setCurrentIndex(-1);
     Combo2[i]->setCurrentText(row.payment);
-    Combo2[i]->setEnabled(row.paymentEditable);
+    Combo2[i]->setEnabled(false);
     for (QWidget* box :
          {static_cast<QWidget*>(Combo1[i]), static_cast<QWidget*>(Text1[i]), static_cast<QWidget*>(Combo2[i])}) {
       box->setVisible(row.shown);
@@ -83,6 +86,8 @@ void OrderYuancailiao::Form_Load() {
     if (row.shown) ++k;
   }
   Label6[4]->setText(form.leadTimeLine);
+  lblPaymentNote->setText(form.paymentNote);
+  lblPaymentNote->setVisible(!form.paymentNote.isEmpty());
   Check1->setChecked(true);
   Check1_Click();
 }

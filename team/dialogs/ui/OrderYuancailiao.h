@@ -27,9 +27,10 @@ class OrderYuancailiao : public QDialog {
   void Command1_Click();
   void Command2_Click() { reject(); }
 
-  QComboBox* Combo1[5] = {};  // material
-  QComboBox* Text1[5] = {};   // quantity: "" or 1..10
-  QComboBox* Combo2[5] = {};  // payment: 现金 / 应付账款 (shown only: the engine decides by the rule book)
+  QComboBox* Combo1[5] = {};         // material
+  QComboBox* Text1[5] = {};          // quantity: "" or 1..10
+  QComboBox* Combo2[5] = {};         // payment: 现金 / 应付账款 (shown only: the engine decides by the rule book)
+  QLabel* lblPaymentNote = nullptr;  // how arrivals are paid where the mode could suggest a choice
   QLabel* Label6[6] = {};
   QCheckBox* Check1 = nullptr;
   QPushButton* Command1 = nullptr;

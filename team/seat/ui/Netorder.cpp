@@ -57,6 +57,7 @@ Netorder::Netorder(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   selection::WrapCaptions(Grid1);
   selectorder = common::Named(new board::UserControl1(this), QStringLiteral("selectorder"));
   selectorder->move(platform::TwipsPoint(kLeft, 3750));
+  chooseNothing();
   Label13 = common::Label(this, QStringLiteral("Label13"), QString(), Twips{2650, 3800, 900, 500});
   Label13->setFont(platform::HeiTi(18, true));
   Label13->setStyleSheet(QStringLiteral("color: red"));
@@ -171,8 +172,7 @@ void Netorder::showView(const selection::SeatView& view) {
   Label12->setText(view.market);
   Label9->setText(view.product);
   if (view.ordersChanged) {
-    chosen_ = {};
-    selectorder->订单编号(QString());
+    chooseNothing();
     Frame1->ShowOrders(view.orders);
   }
   if (view.covered) Frame1->cover(view.coverText);
@@ -197,12 +197,15 @@ void Netorder::choose(const selection::OrderCard& card) {
   selectorder->总价(card.total);
 }
 
+// Nothing chosen: the preview card is blank rather than showing the card's design texts or an
+// order that has left the list.
+void Netorder::chooseNothing() { choose({}); }
+
 void Netorder::Command2_Click() {
   bool taken = false;
   common::WithDbErrorShown(ctx_, [&] { taken = seat_->pick(chosen_); });
   if (!taken) return;
-  chosen_ = {};
-  selectorder->订单编号(QString());
+  chooseNothing();
   Frame1->ShowOrders(seat_->view().orders);
   setButtons(false);
   common::WithDbErrorShown(ctx_, [this] { LoadOwnOrders(); });

@@ -61,6 +61,7 @@ class Netorder : public QDialog {
  private:
   void showView(const selection::SeatView& view);
   void choose(const selection::OrderCard& card);
+  void chooseNothing();
   void setButtons(bool on);
 
   common::ProgramContext& ctx_;

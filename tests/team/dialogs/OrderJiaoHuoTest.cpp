@@ -46,12 +46,32 @@ TEST_P(OrderJiaoHuoTest, ADeliveryIsRecordedConfirmedAndLeavesTheList) {
   EXPECT_EQ(Operations(), (TextRows{{"订单交货", "0", "订单交货：订单号 2LP10106 ，金额 11W，账期 2"}}));
   EXPECT_EQ(db().scalar("select P1库存 from 记录产成品 where 公司 = 'U1'"), "0");
   EXPECT_EQ(window.Grid3->Rows(), 4);
-  EXPECT_TRUE(window.Text1[0]->text().isEmpty());
-  EXPECT_EQ(window.Text1[1]->text(), "P1");  // the other fields keep the delivered order
-  // A second 交货 has no order number any more.
-  window.Command1_Click();
-  EXPECT_EQ(bubbleMessages.last(), "请填写订单号！");
   EXPECT_EQ(Operations().size(), 1);
+}
+
+// Until an order is clicked, and again once the clicked order is delivered, the fields are empty and
+// 交货 is off: a success is never followed by "请填写订单号！".
+TEST_P(OrderJiaoHuoTest, DeliveryWaitsForAClickedOrder) {
+  OrderJiaoHuo window(ctx, rules);
+  window.Form_Load();
+  const auto fields = [&] {
+    QStringList texts;
+    for (QLineEdit* field : window.Text1) texts << field->text();
+    return texts;
+  };
+  EXPECT_FALSE(window.Command1->isEnabled()) << "opened";
+  Pick(window, "2LP10106");
+  EXPECT_TRUE(window.Command1->isEnabled());
+  window.Grid3_Click(window.Grid3->Rows() - 1);  // the empty last row
+  EXPECT_EQ(fields(), QStringList(9, QString()));
+  EXPECT_FALSE(window.Command1->isEnabled());
+  Pick(window, "2LP10106");
+  window.Command1_Click();
+  EXPECT_EQ(bubbleMessages.texts(), QStringList{"订单交货申请成功"});
+  EXPECT_EQ(fields(), QStringList(9, QString())) << "delivered";
+  EXPECT_FALSE(window.Command1->isEnabled());
+  EXPECT_TRUE(window.Command2->isEnabled());
+  Grab(window, "OrderJiaoHuo-delivered");
 }
 
 TEST_P(OrderJiaoHuoTest, RefusalsAreShownAsTheEngineGivesThemWithNothingWritten) {
@@ -68,7 +88,7 @@ TEST_P(OrderJiaoHuoTest, RefusalsAreShownAsTheEngineGivesThemWithNothingWritten)
     if (*c.order) Pick(window, c.order);
     window.Command1_Click();
     EXPECT_EQ(bubbleMessages.last(), c.message);
-    EXPECT_TRUE(window.Command1->isEnabled());
+    EXPECT_EQ(window.Command1->isEnabled(), *c.order != 0) << "on while a refused order stays chosen";
   }
   EXPECT_EQ(Footprint(), before);
   EXPECT_EQ(window.Grid3->Rows(), 5);

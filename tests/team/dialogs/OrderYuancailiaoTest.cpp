@@ -48,19 +48,26 @@ TEST_P(OrderYuancailiaoTest, RowsLeadTimesAndPaymentBoxesFollowTheRuleBook) {
   rules.MaterialRules.初始化规则(db());
   EXPECT_EQ(team::LoadRawOrderForm(rules).leadTimeLine, "需要一个提前期；R3、R4原料需要两个提前期。");
 
+  // The boxes show how arrivals are paid and take no choice: under "用户选择" (and any mode other than
+  // "使用") the engine pays in cash, and a note says so.
   struct Case {
     const char* mode;
     const char* payment;
-    bool editable;
+    bool noted;
   };
-  for (const Case& c :
-       {Case{"使用", "应付账款", false}, Case{"不使用", "现金", false}, Case{"用户选择", "现金", true}}) {
+  for (const Case& c : {Case{"使用", "应付账款", false}, Case{"不使用", "现金", false}, Case{"用户选择", "现金", true},
+                        Case{"", "现金", true}}) {
     SCOPED_TRACE(c.mode);
     rules.FinanceRules.Y6应付模式 = rules::MaybeValue::Text(QString::fromUtf8(c.mode));
     window.Form_Load();
     EXPECT_EQ(window.Combo2[2]->currentText(), c.payment);
-    EXPECT_EQ(window.Combo2[2]->isEnabled(), c.editable);
+    EXPECT_FALSE(window.Combo2[2]->isEnabled());
+    EXPECT_EQ(window.lblPaymentNote->isVisible(), c.noted);
+    EXPECT_EQ(window.lblPaymentNote->text(), c.noted ? team::kPaidInCashNote : QString());
   }
+  rules.FinanceRules.Y6应付模式 = rules::MaybeValue::Text(QStringLiteral("用户选择"));
+  window.Form_Load();
+  Grab(window, "OrderYuancailiao-user-choice");
 }
 
 TEST_P(OrderYuancailiaoTest, TheListShowsOpenOrdersNewestFirstWithTheirArrival) {

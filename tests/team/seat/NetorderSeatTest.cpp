@@ -88,6 +88,32 @@ TEST_P(NetorderSeatTest, CardsTheTurnAPickAndTheHeldOrders) {
   EXPECT_EQ(window->Frame1->Label4->text(), "所有订单选择完毕");
 }
 
+// The preview card beside the pool shows only an order the user clicked: blank at the start, while
+// the orders are dealt, and again once the clicked order has been taken.
+TEST_P(NetorderSeatTest, ThePreviewCardIsBlankUntilAnOrderIsClicked) {
+  SetUpGame(6);
+  Advertise("U1", "本地", {3}, 1);
+  AddOrder({.number = "1LP101", .quantity = 3, .total = 28, .term = "2", .window = "4"});
+  AddOrder({.number = "1LP102", .quantity = 2, .total = 20});
+  auto window = OpenWindow(6);
+  const auto card = [&] {
+    const board::UserControl1* c = window->selectorder;
+    return QStringList{c->订单编号(), c->数量(), c->交货期(), c->账期(), c->认证ISO(), c->总价()};
+  };
+  const QStringList blank(6, QString());
+  EXPECT_EQ(card(), blank) << "opened";
+  Grab(*window, "Netorder_seat_blank_card");
+  ASSERT_EQ(StartSelection(), selection::ReleaseControl::StartResult::Started);
+  server->tick();
+  window->Timer1_Timer();
+  EXPECT_EQ(card(), blank) << "dealt, nothing clicked";
+  window->Frame1->chooseCard(0);
+  EXPECT_EQ(card(), (QStringList{"1LP101", "3个", "4Q", "2Q", " ", "28W"}));
+  window->Command2_Click();
+  ASSERT_EQ(Holder("1LP101"), "U1");
+  EXPECT_EQ(card(), blank) << "taken";
+}
+
 TEST_P(NetorderSeatTest, MoreThanSixteenCompaniesListInTheGridAndAGiveUpAsksFirst) {
   SetUpGame(3);
   Advertise("U1", "本地", {1}, 1);
