@@ -446,14 +446,16 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   q.finish();
 }
 
-void Database::begin() {
+void Database::begin(TransactionKind kind) {
   if (depth_ == 0) {
     prepared_->readThisTransaction.clear();
-    const QString begin = dialect_.beginTransaction();
-    if (prepared_->direct && prepared_->direct->holdBegin(begin))
+    QStringList begin{kind == TransactionKind::Write ? dialect_.beginTransaction() : dialect_.beginReadSnapshot()};
+    if (kind == TransactionKind::Write && !dialect_.writeLock().isEmpty()) begin << dialect_.writeLock();
+    if (prepared_->direct && prepared_->direct->holdBegin(begin)) {
       ++statementsSent;
-    else
-      execute(begin);
+    } else {
+      for (const QString& statement : begin) execute(statement);
+    }
     rollbackOnly_ = false;
   }
   ++depth_;
