@@ -69,6 +69,10 @@ class Dialect {
   // until it ends; "" where the begin itself does (SQLite). A server's transactions would otherwise
   // interleave (read committed) where the system's code counts on one writer at a time.
   QString writeLock() const;
+  // Statements run right after beginTransaction() by a write transaction that writes the rows of
+  // one company only (a team's step change): it waits for the game's only writer (writeLock) and
+  // for another writer of the same company, not for the other companies' own writers.
+  QStringList companyWriteLock(const QString& company) const;
   // Statement that starts a transaction which only reads, all of it as of one moment, and waits for
   // no writer (SQLite: a deferred begin, whose first read fixes what the transaction sees).
   QString beginReadSnapshot() const;

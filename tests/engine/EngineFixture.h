@@ -26,8 +26,8 @@ inline void ActAsTeam(common::ProgramContext& ctx, const rules::RuleBook& rules,
 }
 
 // That program on `connection` (made in the thread that uses it).
-struct TeamProgram {
-  TeamProgram(std::unique_ptr<common::Database> connection, const rules::RuleBook& rules, const QString& company)
+struct OtherTeamProgram {
+  OtherTeamProgram(std::unique_ptr<common::Database> connection, const rules::RuleBook& rules, const QString& company)
       : engine{ctx, rules} {
     ctx.DbConnection = std::move(connection);
     ActAsTeam(ctx, rules, company);

@@ -200,7 +200,7 @@ TEST_P(TradeTest, TwoProgramsAcceptingOneOfferAtOnceBookItOnce) {
     std::latch ready(2);
     auto program = [&](int i) {
       try {
-        testsupport::TeamProgram buyer(game().connect(), rules, QStringLiteral("U2"));
+        testsupport::OtherTeamProgram buyer(game().connect(), rules, QStringLiteral("U2"));
         ready.arrive_and_wait();
         if (team::AcceptOffer(buyer.engine, RawMaterialTrade(), key).isEmpty()) ++booked;
       } catch (const common::DbError& error) {
@@ -240,7 +240,7 @@ TEST_P(TradeTest, CrosswiseAcceptancesAtOnceAreAllBooked) {
     std::latch ready(2);
     auto program = [&](int i) {
       try {
-        testsupport::TeamProgram buyer(game().connect(), rules, i == 0 ? QStringLiteral("U2") : QStringLiteral("U1"));
+        testsupport::OtherTeamProgram buyer(game().connect(), rules, i == 0 ? QStringLiteral("U2") : QStringLiteral("U1"));
         ready.arrive_and_wait();
         answer[i] = team::AcceptOffer(buyer.engine, RawMaterialTrade(), i == 0 ? fromU1 : fromU2).toStdString();
       } catch (const common::DbError& error) {
