@@ -67,8 +67,12 @@ QString checkDigest(Database& file) {
   return {};
 }
 
+// Every table as of one moment: teams may book while a backup is taken, and a copy made table by
+// table would hold, say, a payment's cash without its journal row.
 void copyTables(Database& from, Database& to) {
+  Transaction snapshot(from, TransactionKind::ReadSnapshot);
   for (const Table& t : Schema::game().tables()) to.insertFullRows(t.name, from.queryValues(selectAll(t)));
+  snapshot.commit();
 }
 
 void resetIdentities(Database& db) {

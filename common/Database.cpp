@@ -457,14 +457,27 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   q.finish();
 }
 
-void Database::begin() {
+void Database::begin(TransactionKind kind, const QString& company) {
   if (depth_ == 0) {
     prepared_->readThisTransaction.clear();
-    const QString begin = dialect_.beginTransaction();
-    if (prepared_->direct && prepared_->direct->holdBegin(begin))
+    QStringList begin;
+    switch (kind) {
+      case TransactionKind::Write:
+        begin << dialect_.beginTransaction();
+        if (!dialect_.writeLock().isEmpty()) begin << dialect_.writeLock();
+        break;
+      case TransactionKind::CompanyWrite:
+        begin << dialect_.beginTransaction() << dialect_.companyWriteLock(company);
+        break;
+      case TransactionKind::ReadSnapshot:
+        begin << dialect_.beginReadSnapshot();
+        break;
+    }
+    if (prepared_->direct && prepared_->direct->holdBegin(begin)) {
       ++statementsSent;
-    else
-      execute(begin);
+    } else {
+      for (const QString& statement : begin) execute(statement);
+    }
     rollbackOnly_ = false;
   }
   ++depth_;

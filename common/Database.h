@@ -21,6 +21,8 @@ namespace common {
 class PostgresStatements;
 class ReadsAhead;
 
+enum class TransactionKind { Write, CompanyWrite, ReadSnapshot };
+
 // Why a game database cannot be opened when there is none (the embedded file is missing or empty).
 inline const QString kNoGameDatabase = QStringLiteral("没有发现标准数据库,请使用数据恢复功能!");
 // A statement on a connection that is not open.
@@ -130,7 +132,13 @@ class Database {
   // DbError, so no transaction is left open on the connection. On a server the begin is sent with
   // the transaction's first statement (one round trip for both); one that sent none ends without a
   // word to the server.
-  void begin();
+  // A write transaction is the game's only writer from its begin to its end, on every backend
+  // (Dialect::writeLock): code that reads and then writes sees no other program's write in between.
+  // A read snapshot waits for no writer and sees the game as of one moment; nested in a transaction
+  // it is that transaction.
+  // A company's write writes the rows of that company only (and rows of its own it adds): it waits
+  // for any other writer but those of the other companies' own rows.
+  void begin(TransactionKind kind = TransactionKind::Write, const QString& company = QString());
   void commit();
   void rollback();
   bool inTransaction() const { return depth_ > 0; }
@@ -177,7 +185,9 @@ double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& p
 // caller: when its DbError arrives the transaction is already over (see Database::commit).
 class Transaction {
  public:
-  explicit Transaction(Database& db) : db_(db) { db_.begin(); }
+  explicit Transaction(Database& db, TransactionKind kind = TransactionKind::Write) : db_(db) { db_.begin(kind); }
+  // A write of the company's own rows only (Database::begin).
+  Transaction(Database& db, const QString& company) : db_(db) { db_.begin(TransactionKind::CompanyWrite, company); }
   ~Transaction() {
     if (!done_) {
       try {

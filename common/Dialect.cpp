@@ -267,6 +267,31 @@ QString Dialect::beginTransaction() const {
   return backend_ == Backend::Sqlite ? QStringLiteral("begin immediate") : QStringLiteral("begin");
 }
 
+// One game-wide key: a server's advisory locks are kept per database, so the key names the game.
+// Taken by every write transaction as it begins and released by its commit or rollback, it is the
+// server's counterpart of SQLite's "begin immediate": writers follow one another as on the embedded
+// game, while single statements outside a transaction (presence) and readers take nothing and
+// never queue behind a writer. A company's own writer (companyWriteLock) shares the key with the
+// other companies' own writers and holds its company's key alone: a class's step changes go side by
+// side, and any other writer (a trade, a correction, a rollback, the year's advance) still has the
+// game to itself.
+QString Dialect::writeLock() const {
+  return backend_ == Backend::Sqlite ? QString() : QStringLiteral("select pg_advisory_xact_lock(4775123780)");
+}
+
+QStringList Dialect::companyWriteLock(const QString& company) const {
+  if (backend_ == Backend::Sqlite) return {};
+  QString quoted = company;
+  quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+  return {QStringLiteral("select pg_advisory_xact_lock_shared(4775123780)"),
+          QStringLiteral("select pg_advisory_xact_lock(1297237080, hashtext('%1'))").arg(quoted)};
+}
+
+QString Dialect::beginReadSnapshot() const {
+  return backend_ == Backend::Sqlite ? QStringLiteral("begin")
+                                     : QStringLiteral("begin transaction isolation level repeatable read, read only");
+}
+
 QString Dialect::nowText() const {
   return backend_ == Backend::Sqlite ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%S','now','localtime')")
                                      : QStringLiteral("to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')");

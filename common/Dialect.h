@@ -65,6 +65,17 @@ class Dialect {
   // Statement that starts a write transaction (SQLite takes the write lock at once, so two
   // programs never deadlock upgrading a read lock).
   QString beginTransaction() const;
+  // Statement run right after beginTransaction() that makes the transaction the game's only writer
+  // until it ends; "" where the begin itself does (SQLite). A server's transactions would otherwise
+  // interleave (read committed) where the system's code counts on one writer at a time.
+  QString writeLock() const;
+  // Statements run right after beginTransaction() by a write transaction that writes the rows of
+  // one company only (a team's step change): it waits for the game's only writer (writeLock) and
+  // for another writer of the same company, not for the other companies' own writers.
+  QStringList companyWriteLock(const QString& company) const;
+  // Statement that starts a transaction which only reads, all of it as of one moment, and waits for
+  // no writer (SQLite: a deferred begin, whose first read fixes what the transaction sees).
+  QString beginReadSnapshot() const;
 
   // The server's clock as "yyyy-mm-dd hh:mm:ss" text.
   QString nowText() const;

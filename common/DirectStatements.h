@@ -4,6 +4,7 @@
 // the backend does.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -41,9 +42,9 @@ class DirectStatements {
   // See Database::readAhead; nothing where a read costs no round trip.
   virtual void readAhead(const QVector<StatementCall>&) {}
   virtual void dropAhead() {}
-  // A transaction's begin held back where it would cost a round trip of its own: sent with the
-  // statement that follows it. False when it must be run now.
-  virtual bool holdBegin(const QString&) { return false; }
+  // A transaction's begin (its statements in order) held back where it would cost a round trip of
+  // its own: sent with the statement that follows it. False when it must be run now.
+  virtual bool holdBegin(const QStringList&) { return false; }
   // Forgets a begin still held (a transaction in which nothing was sent: nothing to end); true
   // when there was one.
   virtual bool dropHeldBegin() { return false; }

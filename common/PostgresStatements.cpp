@@ -287,22 +287,40 @@ void PostgresStatements::dropAhead() {
   ahead_.clear();
 }
 
-bool PostgresStatements::holdBegin(const QString& sql) {
-  begin_ = sql.toUtf8();
+bool PostgresStatements::holdBegin(const QStringList& statements) {
+  begin_.clear();
+  for (const QString& statement : statements) begin_.push_back(statement.toUtf8());
   return true;
 }
 
 bool PostgresStatements::dropHeldBegin() {
-  const bool held = !begin_.isEmpty();
+  const bool held = !begin_.empty();
   begin_.clear();
   return held;
 }
 
+namespace {
+
+bool Succeeded(const PGresult* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+}  // namespace
+
 void PostgresStatements::sendHeldBegin() {
-  if (begin_.isEmpty()) return;
+  if (begin_.empty()) return;
+  // The begin's statements in one text: one round trip, the last one's result (the first failure
+  // stops the rest and is what comes back).
+  QByteArray text;
+  for (const QByteArray& statement : begin_) text += statement + ';';
   ++roundTrips;
-  const Result result(PQexec(connection_, begin_.constData()), &PQclear);
-  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw DbError(ErrorOf(connection_, result.get()));
+  const Result result(PQexec(connection_, text.constData()), &PQclear);
+  if (!Succeeded(result.get())) {
+    // A transaction the server began (the write lock failed after it) is ended by the rollback.
+    if (PQtransactionStatus(connection_) != PQTRANS_IDLE) begin_.clear();
+    throw DbError(ErrorOf(connection_, result.get()));
+  }
   begin_.clear();
 }
 
@@ -314,11 +332,14 @@ std::vector<Result> PostgresStatements::sendTogether(const std::vector<const Sta
     return results;
   }
   // A held begin goes first; should it fail, the statements after it fail too.
-  const bool withBegin = !begin_.isEmpty();
-  const bool beginQueued =
-      withBegin && PQsendQueryParams(connection_, begin_.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+  size_t beginSent = 0;
+  for (const QByteArray& statement : begin_) {
+    if (PQsendQueryParams(connection_, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) break;
+    ++beginSent;
+  }
+  const bool beginQueued = beginSent == begin_.size();
   size_t sent = 0;
-  if (beginQueued || !withBegin) {
+  if (beginQueued) {
     for (const StatementCall* statement : statements) {
       const auto found = names_.find(statement->sql);
       if (Queue(connection_, found != names_.end() ? &found->second : nullptr, statement->sql,
@@ -331,13 +352,17 @@ std::vector<Result> PostgresStatements::sendTogether(const std::vector<const Sta
   ++roundTrips;
   // Each statement's result, then the end of its results; after a failure the server runs none of
   // the rest (each reports the pipeline aborted).
-  if (beginQueued) {
+  // Once the begin itself went through the server holds a transaction, which the caller's
+  // rollback must end should a statement after it (the write lock) fail.
+  bool began = false;
+  for (size_t i = 0; i < beginSent; ++i) {
     const Result begun = NextResult(connection_);
-    if (PQresultStatus(begun.get()) == PGRES_COMMAND_OK)
-      begin_.clear();
-    else
+    if (Succeeded(begun.get()))
+      began = began || i == 0;
+    else if (failure->isEmpty())
       *failure = ErrorOf(connection_, begun.get());
   }
+  if (began) begin_.clear();
   if (failure->isEmpty() && sent < statements.size()) *failure = ErrorOf(connection_, nullptr);
   for (size_t i = 0; i < sent; ++i) results.push_back(NextResult(connection_));
   if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
@@ -413,7 +438,7 @@ PGresult* PostgresStatements::exec(const QString& sql, const QVariantList& param
     found = names_.find(sql);
   }
   PGresult* result = nullptr;
-  if (!begin_.isEmpty() && (found != names_.end() || !params.isEmpty())) {
+  if (!begin_.empty() && (found != names_.end() || !params.isEmpty())) {
     // The held begin and the statement in one round trip.
     const StatementCall call{sql, params};
     QString failure;

@@ -50,7 +50,7 @@ class PostgresStatements : public DirectStatements {
   void dropAhead() override;
   // The begin goes in one pipeline with the next statement sent (a read answered from those sent
   // ahead sends none); a text of several statements without values is sent after it.
-  bool holdBegin(const QString& sql) override;
+  bool holdBegin(const QStringList& statements) override;
   bool dropHeldBegin() override;
   void sendHeldBegin() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
@@ -71,8 +71,8 @@ class PostgresStatements : public DirectStatements {
   // to send goes to *failure.
   std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> sendTogether(
       const std::vector<const StatementCall*>& statements, QString* failure);
-  std::vector<Ahead> ahead_;  // results of reads sent ahead, not yet asked for
-  QByteArray begin_;          // the begin held back, empty when none
+  std::vector<Ahead> ahead_;        // results of reads sent ahead, not yet asked for
+  std::vector<QByteArray> begin_;  // the begin's statements held back, empty when none
   PGconn* connection_;
   std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name
   int named_ = 0;

@@ -49,7 +49,9 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
   const QString oldStep = ctx.CurrentStep;
   const QString oldTime = ctx.CurrentTime;
   try {
-    common::Transaction transaction(db);
+    // A step change writes the company's own rows only: the other companies' step changes go on
+    // beside it.
+    common::Transaction transaction(db, company);
     // The first reads in one round trip (on a server), the transaction's begin with them unless
     // the caller sent them already; the check may write, and what it could change is then read
     // again after it.

@@ -60,9 +60,10 @@ QString RaiseEquity(common::ProgramContext& ctx, const rules::RuleBook& book, co
     return company + QStringLiteral("公司的权益、股本或现金超出范围（-32768～32767），没有修改");
   db.execute(QStringLiteral("update 公司信息 set 当前权益 = ?, 股本 = ? where 公司名称 = ?"),
              {QString::number(*newEquity), QString::number(*newCapital), company});
-  db.execute(QStringLiteral("update 记录现金 set 现金 = ? where 公司 = ?"), {*newCash, company});
   const QString amount = common::FormatNumber(n);
   BookingFor booking(ctx, company);
+  // Added to the cash as stored when written, as every payment of the team is taken from it.
+  common::UpdateCash(ctx, QStringLiteral("+"), n);
   common::WriteBusinessLog(ctx, {.业务类型 = QStringLiteral("增加权益"),
                                  .数量 = n,
                                  .业务代号 = bankruptcyNumber,

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <atomic>
 #include <functional>
+#include <latch>
+#include <thread>
 
 #include "common/InstructorPassword.h"
 #include "common/ProgramContext.h"
 #include "common/RoundByRule.h"
 #include "common/Schema.h"
 #include "tests/support/GameDb.h"
+#include "tests/support/LockWaits.h"
 
 using namespace common;
 using testsupport::BackendTest;
@@ -201,6 +205,99 @@ TEST_P(DatabaseTest, FailuresSpeakChineseOnOneLine) {
   } catch (const DbError& e) {
     EXPECT_EQ(e.message(), e.message().simplified());
   }
+}
+
+// ---------------------------------------------------------------- one writer at a time
+
+double CashOf(Database& db, const char* company) {
+  return db.scalar(QStringLiteral("select 现金 from 记录现金 where 公司 = ?"), {QString::fromUtf8(company)}).toDouble();
+}
+
+// A write transaction (game-wide, or of the company's own rows) that read a value and writes it back
+// changed is held open while another program's write transaction does the same: the second waits for
+// the first and starts from what the first wrote, so neither change is lost.
+std::unique_ptr<Transaction> WriteOf(Database& db, const QString& company) {
+  return company.isEmpty() ? std::make_unique<Transaction>(db) : std::make_unique<Transaction>(db, company);
+}
+
+TEST_P(DatabaseTest, AWriteTransactionWaitsForTheOneOpenAndSeesItsWrite) {
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 100});
+  const struct {
+    QString first, second;  // "" a game-wide write, else the company of a company's write
+  } cases[] = {{"", ""}, {"U1", ""}, {"", "U1"}, {"U1", "U1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(("first " + c.first + ", second " + c.second).toStdString());
+    const double start = CashOf(db(), "U1");
+    std::unique_ptr<Transaction> first = WriteOf(db(), c.first);
+    const double read = CashOf(db(), "U1");
+    std::latch started(1);
+    std::atomic<bool> secondDone{false};
+    std::string failure;
+    std::thread second([&] {
+      try {
+        const auto other = game().connect();
+        started.count_down();
+        const std::unique_ptr<Transaction> add = WriteOf(*other, c.second);
+        const double seen = CashOf(*other, "U1");
+        other->execute(QStringLiteral("update 记录现金 set 现金 = ? where 公司 = 'U1'"), {seen + 10});
+        add->commit();
+      } catch (const DbError& error) {
+        failure = error.message().toStdString();
+      }
+      secondDone = true;
+    });
+    started.wait();
+    testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), secondDone);
+    db().execute(QStringLiteral("update 记录现金 set 现金 = ? where 公司 = 'U1'"), {read + 1});
+    first->commit();
+    second.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(CashOf(db(), "U1"), start + 11);
+  }
+}
+
+// On the server the writes of two companies' own rows go side by side: one held open does not
+// hold up the other's.
+TEST_P(DatabaseTest, TwoCompaniesWritesDoNotWaitForEachOther) {
+  if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "the embedded game has one writer at a time";
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 100});
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 7});
+  const auto other = game().connect();
+  Transaction first(db(), QStringLiteral("U1"));
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 现金 + 1 where 公司 = 'U1'"));
+  Transaction second(*other, QStringLiteral("U2"));
+  other->execute(QStringLiteral("update 记录现金 set 现金 = 现金 + 1 where 公司 = 'U2'"));
+  second.commit();
+  first.commit();
+  EXPECT_EQ(CashOf(db(), "U1"), 101);
+  EXPECT_EQ(CashOf(db(), "U2"), 8);
+}
+
+// While a write transaction is open, another program reads (a plain read and a read snapshot) without
+// waiting and sees what was committed; on the server a single statement outside any transaction (a
+// presence stamp) does not wait either. A read snapshot sees one moment: a write committed after its
+// first read is not in its second.
+TEST_P(DatabaseTest, ReadersDoNotWaitForAWriterAndASnapshotStaysAtItsMoment) {
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 100});
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 7});
+  const auto other = game().connect();
+  {
+    Transaction writer(db());
+    db().execute(QStringLiteral("update 记录现金 set 现金 = 50 where 公司 = 'U1'"));
+    EXPECT_EQ(CashOf(*other, "U1"), 100);
+    Transaction snapshot(*other, TransactionKind::ReadSnapshot);
+    EXPECT_EQ(CashOf(*other, "U1"), 100);
+    snapshot.commit();
+    if (GetParam() == Backend::Postgres)
+      EXPECT_EQ(other->execute(QStringLiteral("update 记录现金 set 现金 = 8 where 公司 = 'U2'")), 1);
+    writer.commit();
+  }
+  Transaction snapshot(*other, TransactionKind::ReadSnapshot);
+  EXPECT_EQ(CashOf(*other, "U1"), 50);
+  db().execute(QStringLiteral("update 记录现金 set 现金 = 60 where 公司 = 'U1'"));
+  EXPECT_EQ(CashOf(*other, "U1"), 50);
+  snapshot.commit();
+  EXPECT_EQ(CashOf(*other, "U1"), 60);
 }
 
 }  // namespace

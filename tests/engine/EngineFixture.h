@@ -15,6 +15,27 @@
 
 namespace testsupport {
 
+// Makes a context with its connection that of another team program of `company` at year 1's
+// advertising: what a test needs to run a second program beside the fixture's.
+inline void ActAsTeam(common::ProgramContext& ctx, const rules::RuleBook& rules, const QString& company) {
+  ctx.CompanyCount = 6;
+  ctx.CurrentCompany = company;
+  ctx.CurrentTime = QStringLiteral("1");
+  ctx.CurrentStep = QStringLiteral("广告业务");
+  statements::InstallAutoStatementCalculator(ctx, rules);
+}
+
+// That program on `connection` (made in the thread that uses it).
+struct OtherTeamProgram {
+  OtherTeamProgram(std::unique_ptr<common::Database> connection, const rules::RuleBook& rules, const QString& company)
+      : engine{ctx, rules} {
+    ctx.DbConnection = std::move(connection);
+    ActAsTeam(ctx, rules, company);
+  }
+  common::ProgramContext ctx;
+  engine::Engine engine;
+};
+
 class EngineTest : public ProgramTest {
  protected:
   void SetUp() override {

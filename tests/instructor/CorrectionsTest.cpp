@@ -5,6 +5,7 @@
 #include "common/Password.h"
 #include "instructor/control/Corrections.h"
 #include "tests/instructor/ControlFixture.h"
+#include "tests/support/LockWaits.h"
 
 using namespace instructor;
 
@@ -130,6 +131,21 @@ TEST_P(CorrectionsTest, MarksRemovedInTheWindowAreRemoved) {
   ASSERT_EQ(ApplyCorrections(ctx, book, loaded, edited), "");
   EXPECT_EQ(count("记录破产"), 0);
   EXPECT_EQ(count("记录取消比赛资格", "比赛资格 = '1'"), 0);
+}
+
+// A team's payment is under way (its transaction open, the cash taken) when the instructor applies
+// an increase: the instructor's program waits for it, and the payment and the increase both count.
+TEST_P(CorrectionsTest, AnIncreaseAppliedWhileATeamPaysKeepsThePayment) {
+  const double before = cash("U3");
+  row("U3").increase = "10";
+  testsupport::HeldTransaction payment(game(), [](common::ProgramContext& team) {
+    team.db().execute("update 记录现金 set 现金 = 现金 - 4 where 公司 = 'U3'");
+  });
+  payment.waitForWork();
+  const QString answer = ApplyCorrections(ctx, book, loaded, edited);
+  EXPECT_EQ(payment.release(), "");
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(cash("U3"), before - 4 + 10);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "engine/StepWalk.h"
 #include "instructor/control/Corrections.h"
 #include "platform/ui/Grid.h"
+#include "team/dialogs/CompanyTrade.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/Form9.h"
 #include "tests/engine/StepTestSupport.h"
+#include "tests/support/LockWaits.h"
 #include "tests/support/RecordingDesk.h"
 
 namespace {
@@ -116,6 +118,39 @@ TEST_P(Rollback, TradesAndCorrectionsSinceTheSnapshotAreNeverUndone) {
   ASSERT_EQ(engine::WriteStepSnapshot(engine, QString()), "");
   messages.clear();
   EXPECT_TRUE(engine::RollBackToSnapshot(engine, kSnapshot)) << messages.last().toStdString();
+}
+
+// The buyer's program is accepting U1's offer (its transaction open, goods and money moved) when U1
+// rolls back to a snapshot from before the offer was accepted: the rollback waits for the
+// acceptance and is refused; the goods and money of both companies stay as the trade left them.
+TEST_P(Rollback, ARollbackWhileTheBuyerAcceptsIsRefused) {
+  db().execute("update 记录原材料 set R1库存 = 3 where 公司 = 'U1'");
+  db().insertRow("记录企业交易", {"原材料", "R1", "U1", "U2", "", "1", "5", "0"});
+  const QString offer = db().scalar("select max(序号) from 记录企业交易");
+  ASSERT_EQ(engine::WriteStepSnapshot(engine, QString()), "");
+  const auto goods = [&] {
+    return db().scalar("select sum(R1库存) from 记录原材料 where 公司 in ('U1', 'U2')").toDouble();
+  };
+  const auto cash = [&] { return db().scalar("select sum(现金) from 记录现金 where 公司 in ('U1', 'U2')").toDouble(); };
+  const double goodsBefore = goods(), cashBefore = cash(), buyerCash = Cash("U2").toDouble();
+
+  std::string answer = "not run";
+  testsupport::HeldTransaction acceptance(game(), [&](common::ProgramContext& buyer) {
+    testsupport::ActAsTeam(buyer, rules, QStringLiteral("U2"));
+    engine::Engine e{buyer, rules};
+    answer = team::AcceptOffer(e, team::RawMaterialTrade(), offer).toStdString();
+  });
+  acceptance.waitForWork();
+  messages.clear();
+  const bool done = engine::RollBackToSnapshot(engine, kSnapshot);
+  EXPECT_EQ(acceptance.release(), "");
+  ASSERT_EQ(answer, "");
+  EXPECT_FALSE(done);
+  EXPECT_EQ(messages.texts(), QStringList{kTradeRefusal});
+  EXPECT_EQ(goods(), goodsBefore);
+  EXPECT_EQ(cash(), cashBefore);
+  EXPECT_EQ(Cash("U2").toDouble(), buyerCash - 5);
+  EXPECT_EQ(db().scalar("select 对方签字 from 记录企业交易 where 序号 = ?", {offer}), "U2");
 }
 
 // The window lists this year's snapshots, says "请选择备份文件" without a choice, rolls back to the

@@ -200,16 +200,9 @@ TEST_P(TradeTest, TwoProgramsAcceptingOneOfferAtOnceBookItOnce) {
     std::latch ready(2);
     auto program = [&](int i) {
       try {
-        common::ProgramContext buyer;
-        buyer.DbConnection = game().connect();
-        buyer.CompanyCount = 6;
-        buyer.CurrentCompany = QStringLiteral("U2");
-        buyer.CurrentTime = QStringLiteral("1");
-        buyer.CurrentStep = QStringLiteral("广告业务");
-        statements::InstallAutoStatementCalculator(buyer, rules);
-        engine::Engine e{buyer, rules};
+        testsupport::OtherTeamProgram buyer(game().connect(), rules, QStringLiteral("U2"));
         ready.arrive_and_wait();
-        if (team::AcceptOffer(e, RawMaterialTrade(), key).isEmpty()) ++booked;
+        if (team::AcceptOffer(buyer.engine, RawMaterialTrade(), key).isEmpty()) ++booked;
       } catch (const common::DbError& error) {
         failure[i] = error.message().toStdString();
       }
@@ -226,6 +219,45 @@ TEST_P(TradeTest, TwoProgramsAcceptingOneOfferAtOnceBookItOnce) {
   EXPECT_EQ(Stock(RawMaterialTrade(), "R1", "U2"), 2 * kRounds);
   EXPECT_EQ(Cash("U2"), common::FormatNumber(1000 - 3 * kRounds));
   EXPECT_EQ(db().scalar("select count(*) from 日志 where 业务类型 = '企业间购入原材料'"), QString::number(kRounds));
+}
+
+// Two companies accept each other's offers at the same moment, each program on its own connection:
+// every acceptance is booked, none fails (the server would otherwise find the two waiting for each
+// other's rows and give one of them up).
+TEST_P(TradeTest, CrosswiseAcceptancesAtOnceAreAllBooked) {
+  constexpr int kRounds = 8;
+  db().execute("update 记录原材料 set R1库存 = 100 where 公司 in ('U1', 'U2')");
+  SetCash(1000, "U1");
+  SetCash(1000, "U2");
+  for (int round = 0; round < kRounds; ++round) {
+    UseCompany("U1", "1", "广告业务");
+    ASSERT_EQ(team::FileOffer(engine, RawMaterialTrade(), "R1", "2", "3", "U2").refusal, "");
+    const QString fromU1 = db().scalar("select max(序号) from 记录企业交易");
+    UseCompany("U2", "1", "广告业务");
+    ASSERT_EQ(team::FileOffer(engine, RawMaterialTrade(), "R1", "1", "5", "U1").refusal, "");
+    const QString fromU2 = db().scalar("select max(序号) from 记录企业交易");
+    std::string answer[2];
+    std::latch ready(2);
+    auto program = [&](int i) {
+      try {
+        testsupport::OtherTeamProgram buyer(game().connect(), rules, i == 0 ? QStringLiteral("U2") : QStringLiteral("U1"));
+        ready.arrive_and_wait();
+        answer[i] = team::AcceptOffer(buyer.engine, RawMaterialTrade(), i == 0 ? fromU1 : fromU2).toStdString();
+      } catch (const common::DbError& error) {
+        answer[i] = error.message().toStdString();
+      }
+    };
+    std::thread first(program, 0), second(program, 1);
+    first.join();
+    second.join();
+    SCOPED_TRACE(round);
+    EXPECT_EQ(answer[0], "");
+    EXPECT_EQ(answer[1], "");
+  }
+  EXPECT_EQ(Stock(RawMaterialTrade(), "R1", "U1"), 100 - kRounds);
+  EXPECT_EQ(Stock(RawMaterialTrade(), "R1", "U2"), 100 + kRounds);
+  EXPECT_EQ(Cash("U1"), common::FormatNumber(1000 + 3 * kRounds - 5 * kRounds));
+  EXPECT_EQ(Cash("U2"), common::FormatNumber(1000 - 3 * kRounds + 5 * kRounds));
 }
 
 TEST_P(TradeTest, TheWindowsFileAndAcceptThroughTheirLists) {
