@@ -18,8 +18,7 @@
 #include "orders/ui/newpredict.h"
 #include "platform/ui/FileChooser.h"
 #include "ruleeditor/ui/Ruleset.h"
-#include "scoring/ui/Form4.h"
-#include "scoring/ui/analyze1.h"
+#include "scoring/ui/OpenScoring.h"
 #include "selection/ui/NetCC.h"
 #include "selection/ui/NetPai.h"
 #include "statements/ui/ReportAuto.h"
@@ -78,14 +77,9 @@ void CoachDesk::addSetUpWindows() {
 
 // The windows of running the class: results, order meetings, deadlines, corrections, backups.
 void CoachDesk::addClassWindows() {
-  add(QStringLiteral("Form4"), [this](const QString&, QWidget* parent) {
-    scoring::Form4 window(ctx_, book_, parent);
-    ShowModal(&window);
-  });
-  add(QStringLiteral("analyze1"), [this](const QString&, QWidget* parent) {
-    scoring::analyze1 window(ctx_, parent);
-    ShowModal(&window);
-  });
+  add(QStringLiteral("Form4"),
+      [this](const QString&, QWidget* parent) { scoring::OpenResultsBoard(ctx_, book_, parent); });
+  add(QStringLiteral("analyze1"), [this](const QString&, QWidget* parent) { scoring::OpenAnalyses(ctx_, parent); });
   add(QStringLiteral("Netorder2"), [this](const QString&, QWidget* parent) {
     orders::Netorder2 window(ctx_, parent);
     LoadAndShowModal(window);

@@ -8,8 +8,7 @@
 #include "orders/ui/OrderSee.h"
 #include "orders/ui/newpredict.h"
 #include "ruleeditor/ui/Ruleset.h"
-#include "scoring/ui/Form4.h"
-#include "scoring/ui/analyze1.h"
+#include "scoring/ui/OpenScoring.h"
 #include "statements/StatementFlags.h"
 #include "statements/ui/ReportAuto.h"
 #include "team/dialogs/ui/DevelopmentDialog.h"
@@ -76,14 +75,9 @@ void TeamDesk::addOfficeWindows() {
     orders::OrderSee window(ctx_, book_, parent);
     LoadAndShowModal(window);
   });
-  add(QStringLiteral("Form4"), [this](const QString&, QWidget* parent) {
-    scoring::Form4 window(ctx_, book_, parent);
-    ShowModal(&window);
-  });
-  add(QStringLiteral("analyze1"), [this](const QString&, QWidget* parent) {
-    scoring::analyze1 window(ctx_, parent);
-    ShowModal(&window);
-  });
+  add(QStringLiteral("Form4"),
+      [this](const QString&, QWidget* parent) { scoring::OpenResultsBoard(ctx_, book_, parent); });
+  add(QStringLiteral("analyze1"), [this](const QString&, QWidget* parent) { scoring::OpenAnalyses(ctx_, parent); });
   add(QStringLiteral("NetPai"), [this](const QString&, QWidget* parent) {
     // The company's seat in the order auction.
     team::NetPai window(ctx_, book_, parent);
