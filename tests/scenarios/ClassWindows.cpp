@@ -201,6 +201,8 @@ void ClassWindows::LogInTeams() {
     login.txtUser->setText(company.toLower());
     login.Text1->clear();
     team->seat.messages.clear();
+    // A reset game's companies have no passwords: each team chooses one at its first login.
+    team->seat.messages.inputs = {company + QStringLiteral("pw"), company + QStringLiteral("pw")};
     login.VistaButton1_Click();
     if (!team->office || ctx.CurrentCompany != company)
       throw ScenarioFailure(company + QStringLiteral(" was not logged in: ") + Shown(team->seat.messages));
@@ -645,7 +647,10 @@ void ClassWindows::EndYear(int year) {
   Picture(main, QStringLiteral("coach-Form1-year%1-end").arg(year));
 
   // The monitor: every company online with its statements in (√√ for the forced ones), the stop
-  // point at 财务报表.
+  // point at 财务报表. The team programs beat once more just before it is read: how long this test
+  // took since their last second (the instructor's sweep runs on the database's real clock) must not
+  // decide what the monitor shows.
+  for (auto& team : teams_) team->office->Timer1_Timer();
   {
     coach::Form7 monitor(ctx, coach_->rules);
     if (!monitor.RadioButton2->isChecked()) throw ScenarioFailure(QStringLiteral("the monitor's stop point"));

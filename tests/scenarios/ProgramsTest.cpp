@@ -1,8 +1,9 @@
 // The real programs on one game: coachdesk and six teamdesks started as processes on a virtual X
 // display, each with its own folder, settings and data folder, driven by real keys and clicks. The
 // instructor logs in for the first time (choosing a password), resets the game for six companies
-// in the initialisation window, and the teams log in. The game database then holds what they did,
-// every program keeps running and answering, and none met a locked database.
+// in the initialisation window, and the teams log in (each choosing its password). The game
+// database then holds what they did, every program keeps running and answering, and none met a
+// locked database.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -36,7 +37,8 @@ using testsupport::VirtualDisplay;
 
 constexpr int kCompanies = 6;
 // Digits only: a message box takes a typed letter as the key of its button (是(Y), 否(N)).
-const QString kInstructorPassword = QStringLiteral("2468");
+// The password every program chooses at its first login.
+const QString kPassword = QStringLiteral("2468");
 
 // The windows by their titles.
 const QString kMessage = QStringLiteral("^Meridex系统$");
@@ -151,8 +153,8 @@ void Grab(const VirtualDisplay& x, const QString& name) {
   if (!screen.isNull()) screen.save(QDir(testsupport::ArtifactFolder()).filePath(name + QStringLiteral(".png")));
 }
 
-// Answers every message of the instructor's program with Enter, as a person who agrees, the
-// password prompts included (the instructor's password is typed first: a message box ignores it).
+// Answers every message of a program with Enter, as a person who agrees, the password prompts
+// included (the password is typed first: a message box ignores it).
 // Ends when no message has shown for quietMs after at least `least` were answered.
 int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, int ms) {
   QDeadlineTimer deadline(ms);
@@ -166,7 +168,7 @@ int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, 
       continue;
     }
     x.focus(box);
-    x.type(kInstructorPassword);
+    x.type(kPassword);
     x.key(QStringLiteral("Return"));
     x.waitGone(pid, kMessage, box, 10000);
     ++answered;
@@ -199,7 +201,8 @@ QString LogInstructorIn(const VirtualDisplay& x, qint64 pid) {
 }
 
 // A team's login: its company code in the login window and Enter (a reset game has no team
-// passwords). Returns the office window, or "" when it did not show in time.
+// passwords), then its first password typed twice when asked. Returns the office window, or "" when
+// it did not show in time.
 QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company) {
   const QString login = x.window(pid, kTeamLogin);
   if (login.isEmpty()) return {};
@@ -207,9 +210,19 @@ QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company) {
   x.click(login, kCompanyCodeBox);
   x.type(company);
   x.key(QStringLiteral("Return"));
-  const QString office = x.waitForWindow(pid, kOffice, 30000);
-  x.waitGone(pid, kTeamLogin, login, 10000);
-  return office;
+  QDeadlineTimer deadline(60000);
+  while (!deadline.hasExpired()) {
+    if (const QString office = x.window(pid, kOffice); !office.isEmpty()) {
+      x.waitGone(pid, kTeamLogin, login, 10000);
+      return office;
+    }
+    if (!x.window(pid, kMessage).isEmpty()) {
+      AnswerMessages(x, pid, 1, 0, 20000);
+      continue;
+    }
+    QThread::msleep(100);
+  }
+  return {};
 }
 
 class ProgramsOnOneGame : public ::testing::TestWithParam<common::Backend> {};
@@ -273,6 +286,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   for (int n = 1; n <= kCompanies; ++n) {
     teams.push_back(
         std::make_unique<Program>(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x));
+    teams.back()->folder.env.remove(QStringLiteral("MERIDEX_UNATTENDED"));  // a student at the screen
     teams.back()->start();
     ASSERT_TRUE(teams.back()->run.process.waitForStarted(10000));
   }

@@ -30,7 +30,7 @@ inline QString VirtualDisplayMissing() {
 
 class VirtualDisplay {
  public:
-  // Starts the server; false (with why()) when it did not come up within the time.
+  // Starts the server; false (with why()) when it did not come up or answer within the time.
   bool start() {
     server_.process.setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: the server picks a free display number and writes it to its standard output.
@@ -53,6 +53,10 @@ class VirtualDisplay {
       return fail(QStringLiteral("Xvfb gave no display number: ") +
                   QString::fromLocal8Bit(server_.process.readAllStandardError()));
     display_ = QStringLiteral(":%1").arg(number);
+    // A busy machine may give the number before the server takes connections: the programs start
+    // only once a client of the display has been answered.
+    if (!WaitUntil([&] { return xdotool({QStringLiteral("getdisplaygeometry")}).has_value(); }, 30000))
+      return fail(QStringLiteral("Xvfb on %1 did not answer").arg(display_));
     return true;
   }
 
