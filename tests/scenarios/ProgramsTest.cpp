@@ -256,7 +256,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
 
   const QString main = LogInstructorIn(x, coach.pid());
   ASSERT_FALSE(main.isEmpty()) << "the instructor's main window did not show; coachdesk said: "
-                               << coach.output().toStdString();
+                               << coach.output().toStdString() << "; " << x.state().toStdString();
   grab(QStringLiteral("1-instructor"));
   EXPECT_NE(db->scalar(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1'")), QString())
       << "the first login keeps no password";
@@ -293,7 +293,8 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   // A window that shows takes the keyboard: every login window is up before anyone types.
   for (const auto& team : teams)
     ASSERT_FALSE(x.waitForWindow(team->pid(), kTeamLogin, 30000).isEmpty())
-        << "a team's login window did not show; teamdesk said: " << team->output().toStdString();
+        << "a team's login window did not show; teamdesk said: " << team->output().toStdString() << "; "
+        << x.state().toStdString();
   for (int n = 1; n <= kCompanies; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
     Program& team = *teams[n - 1];

@@ -60,7 +60,22 @@ class VirtualDisplay {
     return true;
   }
 
+  // Ends the server with a signal it handles, so that it removes its lock and socket files.
+  ~VirtualDisplay() {
+    if (server_.process.state() == QProcess::NotRunning) return;
+    server_.process.terminate();
+    server_.process.waitForFinished(5000);
+  }
+
   const QString& display() const { return display_; }
+  // Whether the server still runs and answers a client: what a failed start of a program is read with.
+  QString state() const {
+    if (server_.process.state() == QProcess::NotRunning)
+      return QStringLiteral("Xvfb on %1 has ended: ").arg(display_) +
+             QString::fromLocal8Bit(const_cast<QProcess&>(server_.process).readAllStandardError());
+    return xdotool({QStringLiteral("getdisplaygeometry")}) ? QStringLiteral("Xvfb on %1 answers").arg(display_)
+                                                            : QStringLiteral("Xvfb on %1 does not answer").arg(display_);
+  }
   const QString& why() const { return why_; }
 
   // The environment of a program on this display.
