@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -203,7 +204,8 @@ QString LogInstructorIn(const VirtualDisplay& x, qint64 pid) {
 // A team's login: its company code in the login window and Enter (a reset game has no team
 // passwords), then its first password typed twice when asked. Returns the office window, or "" when
 // it did not show in time.
-QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company) {
+QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company,
+                  const std::function<void()>& firstPromptShown = {}) {
   const QString login = x.window(pid, kTeamLogin);
   if (login.isEmpty()) return {};
   x.focus(login);
@@ -211,12 +213,15 @@ QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company) {
   x.type(company);
   x.key(QStringLiteral("Return"));
   QDeadlineTimer deadline(60000);
+  bool prompted = false;
   while (!deadline.hasExpired()) {
     if (const QString office = x.window(pid, kOffice); !office.isEmpty()) {
       x.waitGone(pid, kTeamLogin, login, 10000);
       return office;
     }
     if (!x.window(pid, kMessage).isEmpty()) {
+      if (firstPromptShown && !prompted) firstPromptShown();
+      prompted = true;
       AnswerMessages(x, pid, 1, 0, 20000);
       continue;
     }
@@ -298,10 +303,11 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   for (int n = 1; n <= kCompanies; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
     Program& team = *teams[n - 1];
-    EXPECT_FALSE(LogTeamIn(x, team.pid(), company).isEmpty())
+    const auto promptShown = [&] { grab(QStringLiteral("3-team-first-password")); };
+    EXPECT_FALSE(LogTeamIn(x, team.pid(), company, n == 1 ? promptShown : std::function<void()>()).isEmpty())
         << company.toStdString() << "'s office did not show; teamdesk said: " << team.output().toStdString();
   }
-  grab(QStringLiteral("3-teams"));
+  grab(QStringLiteral("4-teams"));
 
   // The database: every team present and its login recorded, with balanced books.
   const QString stamps = QStringLiteral("select 公司, 状态 from 公司信息 where 公司 <> 'S1'");

@@ -173,15 +173,16 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
 
   // The first program stalls for more than three seconds: the instructor's sweep clears its stamp.
   // Nobody took the company meanwhile, so the first program's next second takes it back.
-  const QDateTime later = instructor::DatabaseNow(db()).addSecs(4);
-  EXPECT_EQ(instructor::SweepPresence(db(), later), 1);
+  // The sweep's clock is the test's: four seconds after the database's present time.
+  const auto fourSecondsOn = [&] { return instructor::DatabaseNow(db()).addSecs(4); };
+  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
   EXPECT_FALSE(firstOffice.timer.tick(2000).takenOver);
   EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken)) << Field("状态").toStdString();
   EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::FocusCode);
   EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
 
   // It stalls again, and this time a second program logs in as the company before it wakes up.
-  EXPECT_EQ(instructor::SweepPresence(db(), later.addSecs(4)), 1);
+  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
   second->messages.clear();
   ASSERT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
   LoggedIn secondOffice(second->ctx, rules);
@@ -193,8 +194,10 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
   EXPECT_EQ(Field("状态"), secondsStamp);
   EXPECT_FALSE(secondOffice.timer.tick(1000).takenOver);
   EXPECT_TRUE(Field("状态").endsWith(" " + second->ctx.PresenceToken));
-  // The instructor's sweep keeps a fresh stamp with its token.
-  EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db())), 0);
+  // The instructor's sweep keeps a fresh stamp with its token (swept at the stamp's own time).
+  const QDateTime stamped = QDateTime::fromString(Field("状态").left(19), "yyyy-MM-dd HH:mm:ss");
+  ASSERT_TRUE(stamped.isValid());
+  EXPECT_EQ(instructor::SweepPresence(db(), stamped), 0);
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
