@@ -2,6 +2,7 @@
 // its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
 // of each state in the artifact folder.
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -225,7 +226,9 @@ TEST_P(Office, ACompanyTakenOverByAnotherLoginSendsTheOfficeBackToTheLogin) {
   now += 1000;
   window->Timer1_Timer();
   ASSERT_EQ(logins, 0);
-  // After a stall of this program another login took the company.
+  // After a stall of this program another login took the company while one of its dialogs was open.
+  auto* dialog = new QDialog(window.get());
+  dialog->open();
   db().execute("update 公司信息 set 状态 = '2026-12-14 10:00:00 other' where 公司 = 'U1'");
   messages.clear();
   now += 1000;
@@ -234,6 +237,8 @@ TEST_P(Office, ACompanyTakenOverByAnotherLoginSendsTheOfficeBackToTheLogin) {
   EXPECT_EQ(logins, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(Field("状态"), "2026-12-14 10:00:00 other");  // the new holder's stamp stays
   now += 1000;
   window->Timer1_Timer();  // a tick already queued acts no more

@@ -399,6 +399,7 @@ void Form1::LeaveTakenOverCompany() {
 void Form1::openWindow(const QString& form, const QString& argument) {
   if (form.isEmpty()) return;
   desk_.open(form, argument, this);
+  if (ending_) return;  // the company was taken over while the window was open
   // A rollback may have moved the company to another step: the whole office follows it.
   if (form == QLatin1String("Form9")) common::WithDbErrorShown(ctx_, [this] { 整个界面初始化(); });
   Form_Activate();
