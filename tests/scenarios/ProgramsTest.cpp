@@ -2,8 +2,8 @@
 // display, each with its own folder, settings and data folder, driven by real keys and clicks. The
 // instructor logs in for the first time (choosing a password), resets the game for six companies
 // in the initialisation window, and the teams log in (each choosing its password). The game
-// database then holds what they did, every program keeps running and answering, and none met a
-// locked database.
+// database then holds what they did, every program keeps running and answering, a team whose
+// company another login takes over goes back to its login, and none met a locked database.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -24,6 +24,7 @@
 #include "common/GameStore.h"
 #include "common/Numbers.h"
 #include "common/Version.h"
+#include "instructor/control/PresenceSweep.h"
 #include "platform/ui/Twips.h"
 #include "tests/scenarios/VirtualDisplay.h"
 #include "tests/support/GameDb.h"
@@ -345,6 +346,25 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   EXPECT_TRUE(coach.running());
   for (const auto& team : teams) EXPECT_TRUE(team->running());
   EXPECT_FALSE(x.window(coach.pid(), kCoachMain).isEmpty());
+
+  // Another login takes U1 over (its stamp written here, an hour ahead so that the instructor's
+  // sweep leaves it): U1's program says so, and once told it shows its login again and keeps running.
+  const QString takenOver =
+      instructor::DatabaseNow(*db).addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " other";
+  db->execute(QStringLiteral("update 公司信息 set 状态 = ? where 公司 = 'U1'"), {takenOver});
+  Program& u1 = *teams.front();
+  const QString told = x.waitForWindow(u1.pid(), kMessage, 20000);
+  EXPECT_FALSE(told.isEmpty()) << "U1's program did not say it lost its company; teamdesk said: "
+                               << u1.output().toStdString();
+  if (!told.isEmpty()) {
+    grab(QStringLiteral("5-team-taken-over"));
+    x.focus(told);
+    x.key(QStringLiteral("Return"));
+    EXPECT_FALSE(x.waitForWindow(u1.pid(), kTeamLogin, 20000).isEmpty()) << u1.output().toStdString();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return x.window(u1.pid(), kOffice).isEmpty(); }, 10000));
+  }
+  EXPECT_TRUE(u1.running());
+  EXPECT_EQ(db->scalar(QStringLiteral("select 状态 from 公司信息 where 公司 = 'U1'")), takenOver);
 
   coach.end();
   for (auto& team : teams) team->end();
