@@ -76,7 +76,7 @@ void LockStep(benchmark::State& state, common::Backend backend, bool pollers) {
         std::vector<double> mine;
         while (stepping) {
           const auto start = Clock::now();
-          team::RenewPresence(*db, company);
+          team::RenewPresence(*db, company, QStringLiteral("bench"));
           mine.push_back(MillisecondsSince(start));
           std::this_thread::sleep_until(start + std::chrono::seconds(1));
         }

@@ -1,6 +1,7 @@
 #include "common/InstructorPassword.h"
 
 #include "common/Password.h"
+#include "common/TextCut.h"
 
 namespace common {
 
@@ -28,6 +29,32 @@ PasswordChange ChangeInstructorPassword(Database& db, const QString& oldPassword
 PasswordChange ChangeCompanyPassword(Database& db, const QString& company, const QString& oldPassword,
                                      const QString& newPassword, const QString& repeatPassword) {
   return ChangePassword(db, company, company, oldPassword, newPassword, repeatPassword, true);
+}
+
+std::optional<QString> AskFirstPassword(platform::Messages& m) {
+  constexpr int kPasswordLength = 10;  // the password boxes take at most 10 characters
+  const std::optional<QString> first = m.secret(QStringLiteral("首次登录，请设置新密码"));
+  if (!first) return std::nullopt;
+  if (first->isEmpty()) {
+    m.show(PasswordChangeMessage(PasswordChange::EmptyNew), platform::Icon::Information);
+    return std::nullopt;
+  }
+  if (CharacterCount(*first) > kPasswordLength) {
+    m.show(QStringLiteral("新密码不能超过10个字符"), platform::Icon::Information);
+    return std::nullopt;
+  }
+  const std::optional<QString> again = m.secret(QStringLiteral("重复新密码"));
+  if (!again) return std::nullopt;
+  if (*again != *first) {
+    m.show(PasswordChangeMessage(PasswordChange::RepeatDiffers), platform::Icon::Information);
+    return std::nullopt;
+  }
+  return first;
+}
+
+bool StoreFirstPassword(Database& db, const QString& company, const QString& password) {
+  return db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = ? and coalesce(密码, '') = ''"),
+                    {HashPassword(password), company}) == 1;
 }
 
 QString PasswordChangeMessage(PasswordChange outcome) {

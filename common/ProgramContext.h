@@ -52,6 +52,7 @@ struct ProgramContext {
   QString AuctionFee;
 
   QString CurrentCompany, CurrentTime, CurrentStep, CompanyDisplayName;
+  QString PresenceToken;  // this login's mark in its company's presence stamp (a team program)
   QString ViewCompany, ViewTime, ViewStep;
   QString BoardViewMode, ShowInstantEquity;
 

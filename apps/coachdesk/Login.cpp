@@ -11,9 +11,9 @@
 #include "common/Database.h"
 #include "common/Folders.h"
 #include "common/GameStore.h"
+#include "common/InstructorPassword.h"
 #include "common/Numbers.h"
 #include "common/Password.h"
-#include "common/TextCut.h"
 
 namespace coach {
 
@@ -24,8 +24,6 @@ using platform::Icon;
 
 namespace {
 
-constexpr int kPasswordLength = 10;  // the password box takes at most 10 characters
-
 platform::Messages& messagesOf(const ProgramContext& ctx) {
   if (!ctx.messages) throw std::logic_error("the program context has no message routine");
   return *ctx.messages;
@@ -35,27 +33,13 @@ platform::Messages& messagesOf(const ProgramContext& ctx) {
 // before anything opens. False when cancelled or refused; the stored value then stays empty.
 bool SetFirstInstructorPassword(ProgramContext& ctx, const common::DbSettings& settings) {
   platform::Messages& m = messagesOf(ctx);
-  const std::optional<QString> first = m.secret(QStringLiteral("首次登录，请设置新密码"));
+  const std::optional<QString> first = common::AskFirstPassword(m);
   if (!first) return false;
-  if (first->isEmpty()) {
-    m.show(QStringLiteral("新密码不能为空"), Icon::Information);
-    return false;
-  }
-  if (common::CharacterCount(*first) > kPasswordLength) {
-    m.show(QStringLiteral("新密码不能超过10个字符"), Icon::Information);
-    return false;
-  }
-  const std::optional<QString> again = m.secret(QStringLiteral("重复新密码"));
-  if (!again) return false;
-  if (*again != *first) {
-    m.show(QStringLiteral("新密码两次输入不同，请重新输入"), Icon::Information);
-    return false;
-  }
   Database db(settings);
   QString error;
   if (!db.open(&error)) throw DbError(error);
   db.execute(QStringLiteral("update 公司信息 set 密码 = ? where 公司 = 'S1'"), {common::HashPassword(*first)});
-  m.show(QStringLiteral("新密码设定成功，请牢记"), Icon::Information);
+  m.show(common::PasswordChangeMessage(common::PasswordChange::Changed), Icon::Information);
   return true;
 }
 

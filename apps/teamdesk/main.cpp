@@ -64,8 +64,11 @@ int main(int argc, char** argv) {
   teamapp::TeamDesk desk(ctx, ruleBook, files);
   team::T1login login(ctx);
   QPointer<team::Form1> office;
-  login.afterLogin = [&office, &ruleBook, &desk, &messages](common::ProgramContext& c) {
+  login.afterLogin = [&office, &ruleBook, &desk, &messages, &login](common::ProgramContext& c) {
     office = new team::Form1(c, ruleBook, desk);
+    office->setAttribute(Qt::WA_DeleteOnClose);
+    // Another login took the company over: this program logs in anew, the office goes.
+    office->backToLogin = [&login] { login.show(); };
     messages.bubbles = [&office](const QString& department, const QString& text) {
       if (office) office->ShowManagerBubble(department, text);
     };

@@ -6,6 +6,8 @@ namespace instructor {
 
 namespace {
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// A stamp is the time followed by the token of the login that holds the company.
+const qsizetype kStampTimeLength = kStampFormat.size();
 constexpr qint64 kStaleAfterSeconds = 3;
 }  // namespace
 
@@ -17,7 +19,7 @@ int SweepPresence(common::Database& db, const QDateTime& now) {
   int cleared = 0;
   const common::TextRows stamps = db.query(QStringLiteral("select 公司名称, 状态 from 公司信息 where 状态 <> ''"));
   for (const common::TextRow& row : stamps) {
-    const QDateTime stamp = QDateTime::fromString(row.value(1).trimmed(), kStampFormat);
+    const QDateTime stamp = QDateTime::fromString(row.value(1).trimmed().left(kStampTimeLength), kStampFormat);
     if (stamp.isValid() && stamp.secsTo(now) <= kStaleAfterSeconds) continue;
     // Conditional on the stamp read: a team that stamped again meanwhile keeps its presence.
     cleared += db.execute(QStringLiteral("update 公司信息 set 状态 = '' where 公司名称 = ? and 状态 = ?"),

@@ -6,10 +6,17 @@
 
 namespace team {
 
+OfficeTimer::OfficeTimer(engine::Engine& e, const QString& ownCompany)
+    : e_(e), company_(ownCompany), token_(e.ctx.PresenceToken) {}
+
 OfficeTimer::Tick OfficeTimer::tick(int64_t nowMs) {
   Tick result;
   common::ProgramContext& ctx = e_.ctx;
   common::Database& db = e_.db();
+  if (!RenewPresence(db, company_, token_)) {
+    result.takenOver = true;
+    return result;
+  }
   if (counter_ < 5) {
     ++counter_;
   } else {
@@ -17,7 +24,6 @@ OfficeTimer::Tick OfficeTimer::tick(int64_t nowMs) {
     settings_ = LoadBoardSettings(ctx);
     result.settingsReloaded = true;
   }
-  RenewPresence(db, company_);
   if (ctx.PenaltyMode != QStringLiteral("自动")) return result;
 
   result.countdownShown = true;

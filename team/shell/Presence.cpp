@@ -1,30 +1,48 @@
 #include "team/shell/Presence.h"
 
+#include <QRandomGenerator>
+
 #include "common/Database.h"
 #include "common/PreparedAhead.h"
 
 namespace team {
 namespace {
 
+// The stamp's time takes 19 characters ("yyyy-MM-dd HH:mm:ss"); the token follows after a space.
+QString StampExpression(common::Backend backend) {
+  return common::Dialect(backend).nowText() + QStringLiteral(" || ' ' || ?");
+}
+const QString kTokenOfStamp = QStringLiteral("substr(coalesce(状态, ''), 21)");
+
 // The heartbeat every program writes once a second: prepared as the connection opens.
 const common::PreparedAhead kRenewPresence([](common::Backend backend) {
-  return QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ?").arg(common::Dialect(backend).nowText());
+  return QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and (coalesce(状态, '') = '' or %2 = ?)")
+      .arg(StampExpression(backend), kTokenOfStamp);
 });
+
+// A token bound as a value: a program that has no login token (a null text) stamps an empty one,
+// never NULL.
+QString Bound(const QString& token) { return token.isNull() ? QStringLiteral("") : token; }
 
 }  // namespace
 
-bool ClaimPresence(common::Database& db, const QString& company) {
-  const QString now = db.dialect().nowText();
-  return db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and coalesce(状态, '') = ''").arg(now),
-                    {company}) == 1;
+QString NewPresenceToken() {
+  return QString::number(QRandomGenerator::system()->generate64(), 36);
 }
 
-void RenewPresence(common::Database& db, const QString& company) {
-  db.execute(kRenewPresence.text(db.backend()), {company});
+bool ClaimPresence(common::Database& db, const QString& company, const QString& token) {
+  return db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and coalesce(状态, '') = ''")
+                        .arg(StampExpression(db.backend())),
+                    {Bound(token), company}) == 1;
 }
 
-void ReleasePresence(common::Database& db, const QString& company) {
-  db.execute(QStringLiteral("update 公司信息 set 状态 = '' where 公司 = ?"), {company});
+bool RenewPresence(common::Database& db, const QString& company, const QString& token) {
+  return db.execute(kRenewPresence.text(db.backend()), {Bound(token), company, Bound(token)}) == 1;
+}
+
+void ReleasePresence(common::Database& db, const QString& company, const QString& token) {
+  db.execute(QStringLiteral("update 公司信息 set 状态 = '' where 公司 = ? and %1 = ?").arg(kTokenOfStamp),
+             {company, Bound(token)});
 }
 
 }  // namespace team

@@ -1,7 +1,9 @@
 #pragma once
-// The presence stamp of a logged-in company (公司信息.状态): the server's time as text while a team
-// program holds the company, empty otherwise. The login claims it, the office timer renews it every
-// second, the office's closing clears it; the instructor's program clears stamps left standing.
+// The presence stamp of a logged-in company (公司信息.状态): the server's time as text, a space and
+// the login's token while a team program holds the company, empty otherwise. The login claims it, the
+// office timer renews it every second, the office's closing clears it; the instructor's program
+// clears stamps left standing. The token tells two logins of one company apart: a program whose
+// stamp carries another login's token has lost the company and acts for it no more.
 #include <QString>
 
 namespace common {
@@ -10,15 +12,21 @@ class Database;
 
 namespace team {
 
-// Takes the company for this program: one conditional update that stamps the company only while
-// its stamp is empty. False when another program holds it (also when two claim at the same moment:
+// A fresh token for one login.
+QString NewPresenceToken();
+
+// Takes the company for this login: one conditional update that stamps the company only while its
+// stamp is empty. False when another program holds it (also when two claim at the same moment:
 // exactly one of them gets it).
-bool ClaimPresence(common::Database& db, const QString& company);
+bool ClaimPresence(common::Database& db, const QString& company, const QString& token);
 
-// The heartbeat: renews the stamp of this program's own company, and of no other row.
-void RenewPresence(common::Database& db, const QString& company);
+// The heartbeat: renews the stamp of this login's own company, and of no other row, while the stamp
+// carries this login's token or is empty (cleared by the instructor's sweep after a stall, and taken
+// by no one since). False when another login holds the company: it was taken over.
+bool RenewPresence(common::Database& db, const QString& company, const QString& token);
 
-// Gives the company up (a closing office, a login refused after its claim).
-void ReleasePresence(common::Database& db, const QString& company);
+// Gives the company up (a closing office, a login refused after its claim), unless another login
+// holds it by now.
+void ReleasePresence(common::Database& db, const QString& company, const QString& token);
 
 }  // namespace team

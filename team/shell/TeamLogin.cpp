@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/InstructorPassword.h"
 #include "common/LoginSettings.h"
 #include "common/Numbers.h"
 #include "common/OperationLog.h"
@@ -45,6 +46,19 @@ bool IsGameCompany(const common::ProgramContext& ctx, const QString& code) {
   return ok && number >= 1 && number <= ctx.CompanyCount && code == QStringLiteral("U%1").arg(number);
 }
 
+// A company without a password (a reset game) chooses one at its first login, so that no other
+// student can log in as it. False when cancelled or refused (the reason shown).
+bool SetFirstTeamPassword(platform::Messages& m, Database& db, const QString& company) {
+  const std::optional<QString> first = common::AskFirstPassword(m);
+  if (!first) return false;
+  if (!common::StoreFirstPassword(db, company, *first)) {
+    m.show(kWrongCompanyOrPassword, Icon::Information);
+    return false;
+  }
+  m.show(common::PasswordChangeMessage(common::PasswordChange::Changed), Icon::Information);
+  return true;
+}
+
 }  // namespace
 
 LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& typedCode,
@@ -57,12 +71,13 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
   };
   const QString code = typedCode.trimmed().toUpper();
   bool claimed = false;
+  const QString token = NewPresenceToken();
   std::unique_ptr<Database> login;
   // A claim taken by this attempt is given back when the attempt does not end logged in.
   const auto release = [&] {
     if (!claimed || !login) return;
     try {
-      ReleasePresence(*login, code);
+      ReleasePresence(*login, code, token);
     } catch (const common::DbError&) {
       // The instructor's sweep clears a stamp that is no longer renewed.
     }
@@ -90,7 +105,7 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
       m.show(kWrongCompanyOrPassword, Icon::Information);
       return LoginOutcome::FocusCode;
     }
-    if (!ClaimPresence(*login, code)) {
+    if (!ClaimPresence(*login, code, token)) {
       m.show(kAlreadyLoggedIn, Icon::Information);
       return LoginOutcome::FocusCode;
     }
@@ -110,9 +125,14 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
       m.show(kDisqualified, Icon::Information);
       return LoginOutcome::FocusCode;
     }
+    if (row.value(0).isEmpty() && !SetFirstTeamPassword(m, *login, code)) {
+      release();
+      return LoginOutcome::FocusCode;
+    }
 
     QDir().mkpath(engine::SnapshotFolder(ctx));
     ctx.ConnectionString = settings;
+    ctx.PresenceToken = token;
     if (!common::OpenDatabase(ctx)) {
       release();
       return LoginOutcome::EndProgram;

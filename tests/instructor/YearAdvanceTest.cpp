@@ -114,9 +114,14 @@ TEST_P(PresenceSweepTest, StampsOlderThanThreeSecondsAreCleared) {
   stamp("U2", now.addSecs(-4).toString(format));
   stamp("U3", "not a time");
   stamp("U4", now.addSecs(1).toString(format));  // a team whose clock runs ahead is present
-  EXPECT_EQ(SweepPresence(db(), now), 2);
+  // A login's stamp carries its token after the time.
+  stamp("U5", now.addSecs(-4).toString(format) + " k3x9");
+  stamp("U6", now.addSecs(-1).toString(format) + " k3x9");
+  EXPECT_EQ(SweepPresence(db(), now), 3);
   EXPECT_EQ(rows("select 公司名称, 状态 from 公司信息 where 状态 <> '' order by 公司名称"),
-            (common::TextRows{{"U1", now.addSecs(-3).toString(format)}, {"U4", now.addSecs(1).toString(format)}}));
+            (common::TextRows{{"U1", now.addSecs(-3).toString(format)},
+                              {"U4", now.addSecs(1).toString(format)},
+                              {"U6", now.addSecs(-1).toString(format) + " k3x9"}}));
   // The database's clock is the one the teams stamp with.
   EXPECT_LE(std::abs(DatabaseNow(db()).secsTo(QDateTime::currentDateTime())), 5);
 }

@@ -21,6 +21,7 @@
 #include "common/Version.h"
 #include "engine/StepChecks.h"
 #include "instructor/control/DeadlineCountdown.h"
+#include "instructor/control/PresenceSweep.h"
 #include "instructor/control/ui/Form1.h"
 #include "instructor/control/ui/Form7.h"
 #include "instructor/control/ui/ucHelp1.h"
@@ -201,6 +202,8 @@ void ClassWindows::LogInTeams() {
     login.txtUser->setText(company.toLower());
     login.Text1->clear();
     team->seat.messages.clear();
+    // A reset game's companies have no passwords: each team chooses one at its first login.
+    team->seat.messages.inputs = {company + QStringLiteral("pw"), company + QStringLiteral("pw")};
     login.VistaButton1_Click();
     if (!team->office || ctx.CurrentCompany != company)
       throw ScenarioFailure(company + QStringLiteral(" was not logged in: ") + Shown(team->seat.messages));
@@ -630,6 +633,10 @@ void ClassWindows::EndYear(int year) {
   main.Timer1->stop();
   const QDateTime now(QDate(2026, 12, 12), QTime(9, 0, 0).addSecs(year * 3600));
   main.localNow = [now] { return now; };
+  // The instructor's sweep runs on the test's clock, as on a slow machine: every stamp is more than
+  // three seconds old by then and is cleared, whatever the speed of this run.
+  const QDateTime sweepTime = instructor::DatabaseNow(ctx.db()).addSecs(5);
+  main.databaseNow = [sweepTime] { return sweepTime; };
   main.Timer1_Timer();
   main.ucHelp11->today = [now] { return now.date(); };
   main.ucHelp11->Timer1->stop();
@@ -645,7 +652,9 @@ void ClassWindows::EndYear(int year) {
   Picture(main, QStringLiteral("coach-Form1-year%1-end").arg(year));
 
   // The monitor: every company online with its statements in (√√ for the forced ones), the stop
-  // point at 财务报表.
+  // point at 财务报表. The team programs beat once more just before it is read, taking back the
+  // stamps the sweep cleared, as running programs do.
+  for (auto& team : teams_) team->office->Timer1_Timer();
   {
     coach::Form7 monitor(ctx, coach_->rules);
     if (!monitor.RadioButton2->isChecked()) throw ScenarioFailure(QStringLiteral("the monitor's stop point"));

@@ -2,8 +2,9 @@
 // display, driven by real keys and clicks: coachdesk in its folder, the six teamdesks from one folder
 // with one settings file, each started for its seat ("--seat N") as on a machine a class shares. The
 // instructor logs in for the first time (choosing a password), resets the game for six companies
-// in the initialisation window, and the teams log in. The game database then holds what they did,
-// every program keeps running and answering, and none met a locked database.
+// in the initialisation window, and the teams log in (each choosing its password). The game
+// database then holds what they did, every program keeps running and answering, a team whose
+// company another login takes over goes back to its login, and none met a locked database.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "common/GameStore.h"
 #include "common/Numbers.h"
 #include "common/Version.h"
+#include "instructor/control/PresenceSweep.h"
 #include "platform/ui/Twips.h"
 #include "tests/scenarios/VirtualDisplay.h"
 #include "tests/support/GameDb.h"
@@ -37,7 +40,8 @@ using testsupport::VirtualDisplay;
 
 constexpr int kCompanies = 6;
 // Digits only: a message box takes a typed letter as the key of its button (是(Y), 否(N)).
-const QString kInstructorPassword = QStringLiteral("2468");
+// The password every program chooses at its first login.
+const QString kPassword = QStringLiteral("2468");
 
 // The windows by their titles.
 const QString kMessage = QStringLiteral("^Meridex系统$");
@@ -161,8 +165,8 @@ void Grab(const VirtualDisplay& x, const QString& name) {
   if (!screen.isNull()) screen.save(QDir(testsupport::ArtifactFolder()).filePath(name + QStringLiteral(".png")));
 }
 
-// Answers every message of the instructor's program with Enter, as a person who agrees, the
-// password prompts included (the instructor's password is typed first: a message box ignores it).
+// Answers every message of a program with Enter, as a person who agrees, the password prompts
+// included (the password is typed first: a message box ignores it).
 // Ends when no message has shown for quietMs after at least `least` were answered.
 int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, int ms) {
   QDeadlineTimer deadline(ms);
@@ -176,7 +180,7 @@ int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, 
       continue;
     }
     x.focus(box);
-    x.type(kInstructorPassword);
+    x.type(kPassword);
     x.key(QStringLiteral("Return"));
     x.waitGone(pid, kMessage, box, 10000);
     ++answered;
@@ -209,17 +213,32 @@ QString LogInstructorIn(const VirtualDisplay& x, qint64 pid) {
 }
 
 // A team's login: its company code in the login window and Enter (a reset game has no team
-// passwords). Returns the office window, or "" when it did not show in time.
-QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company) {
+// passwords), then its first password typed twice when asked. Returns the office window, or "" when
+// it did not show in time.
+QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company,
+                  const std::function<void()>& firstPromptShown = {}) {
   const QString login = x.window(pid, kTeamLogin);
   if (login.isEmpty()) return {};
   x.focus(login);
   x.click(login, kCompanyCodeBox);
   x.type(company);
   x.key(QStringLiteral("Return"));
-  const QString office = x.waitForWindow(pid, kOffice, 30000);
-  x.waitGone(pid, kTeamLogin, login, 10000);
-  return office;
+  QDeadlineTimer deadline(60000);
+  bool prompted = false;
+  while (!deadline.hasExpired()) {
+    if (const QString office = x.window(pid, kOffice); !office.isEmpty()) {
+      x.waitGone(pid, kTeamLogin, login, 10000);
+      return office;
+    }
+    if (!x.window(pid, kMessage).isEmpty()) {
+      if (firstPromptShown && !prompted) firstPromptShown();
+      prompted = true;
+      AnswerMessages(x, pid, 1, 0, 20000);
+      continue;
+    }
+    QThread::msleep(100);
+  }
+  return {};
 }
 
 class ProgramsOnOneGame : public ::testing::TestWithParam<common::Backend> {};
@@ -254,7 +273,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
 
   const QString main = LogInstructorIn(x, coach.pid());
   ASSERT_FALSE(main.isEmpty()) << "the instructor's main window did not show; coachdesk said: "
-                               << coach.output().toStdString();
+                               << coach.output().toStdString() << "; " << x.state().toStdString();
   grab(QStringLiteral("1-instructor"));
   EXPECT_NE(db->scalar(QStringLiteral("select 密码 from 公司信息 where 公司 = 'S1'")), QString())
       << "the first login keeps no password";
@@ -282,6 +301,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   // The teams: six programs of one folder, one settings file and one account, each started for its
   // seat ("teamdesk --seat N"), started together, then logged in one after the other.
   const auto teamFolder = Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x);
+  teamFolder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));  // students at the screen
   std::vector<std::unique_ptr<Program>> teams;
   for (int n = 1; n <= kCompanies; ++n) {
     teams.push_back(std::make_unique<Program>(teamFolder, QStringLiteral("seat%1").arg(n),
@@ -292,14 +312,16 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   // A window that shows takes the keyboard: every login window is up before anyone types.
   for (const auto& team : teams)
     ASSERT_FALSE(x.waitForWindow(team->pid(), kTeamLogin, 30000).isEmpty())
-        << "a team's login window did not show; teamdesk said: " << team->output().toStdString();
+        << "a team's login window did not show; teamdesk said: " << team->output().toStdString() << "; "
+        << x.state().toStdString();
   for (int n = 1; n <= kCompanies; ++n) {
     const QString company = QStringLiteral("U%1").arg(n);
     Program& team = *teams[n - 1];
-    EXPECT_FALSE(LogTeamIn(x, team.pid(), company).isEmpty())
+    const auto promptShown = [&] { grab(QStringLiteral("3-team-first-password")); };
+    EXPECT_FALSE(LogTeamIn(x, team.pid(), company, n == 1 ? promptShown : std::function<void()>()).isEmpty())
         << company.toStdString() << "'s office did not show; teamdesk said: " << team.output().toStdString();
   }
-  grab(QStringLiteral("3-teams"));
+  grab(QStringLiteral("4-teams"));
 
   // The database: every team present and its login recorded, with balanced books.
   const QString stamps = QStringLiteral("select 公司, 状态 from 公司信息 where 公司 <> 'S1'");
@@ -337,6 +359,25 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   EXPECT_TRUE(coach.running());
   for (const auto& team : teams) EXPECT_TRUE(team->running());
   EXPECT_FALSE(x.window(coach.pid(), kCoachMain).isEmpty());
+
+  // Another login takes U1 over (its stamp written here, an hour ahead so that the instructor's
+  // sweep leaves it): U1's program says so, and once told it shows its login again and keeps running.
+  const QString takenOver =
+      instructor::DatabaseNow(*db).addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " other";
+  db->execute(QStringLiteral("update 公司信息 set 状态 = ? where 公司 = 'U1'"), {takenOver});
+  Program& u1 = *teams.front();
+  const QString told = x.waitForWindow(u1.pid(), kMessage, 20000);
+  EXPECT_FALSE(told.isEmpty()) << "U1's program did not say it lost its company; teamdesk said: "
+                               << u1.output().toStdString();
+  if (!told.isEmpty()) {
+    grab(QStringLiteral("5-team-taken-over"));
+    x.focus(told);
+    x.key(QStringLiteral("Return"));
+    EXPECT_FALSE(x.waitForWindow(u1.pid(), kTeamLogin, 20000).isEmpty()) << u1.output().toStdString();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return x.window(u1.pid(), kOffice).isEmpty(); }, 10000));
+  }
+  EXPECT_TRUE(u1.running());
+  EXPECT_EQ(db->scalar(QStringLiteral("select 状态 from 公司信息 where 公司 = 'U1'")), takenOver);
 
   coach.end();
   for (auto& team : teams) team->end();

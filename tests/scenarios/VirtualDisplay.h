@@ -30,7 +30,7 @@ inline QString VirtualDisplayMissing() {
 
 class VirtualDisplay {
  public:
-  // Starts the server; false (with why()) when it did not come up within the time.
+  // Starts the server; false (with why()) when it did not come up or answer within the time.
   bool start() {
     server_.process.setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: the server picks a free display number and writes it to its standard output.
@@ -53,10 +53,29 @@ class VirtualDisplay {
       return fail(QStringLiteral("Xvfb gave no display number: ") +
                   QString::fromLocal8Bit(server_.process.readAllStandardError()));
     display_ = QStringLiteral(":%1").arg(number);
+    // A busy machine may give the number before the server takes connections: the programs start
+    // only once a client of the display has been answered.
+    if (!WaitUntil([&] { return xdotool({QStringLiteral("getdisplaygeometry")}).has_value(); }, 30000))
+      return fail(QStringLiteral("Xvfb on %1 did not answer").arg(display_));
     return true;
   }
 
+  // Ends the server with a signal it handles, so that it removes its lock and socket files.
+  ~VirtualDisplay() {
+    if (server_.process.state() == QProcess::NotRunning) return;
+    server_.process.terminate();
+    server_.process.waitForFinished(5000);
+  }
+
   const QString& display() const { return display_; }
+  // Whether the server still runs and answers a client: what a failed start of a program is read with.
+  QString state() const {
+    if (server_.process.state() == QProcess::NotRunning)
+      return QStringLiteral("Xvfb on %1 has ended: ").arg(display_) +
+             QString::fromLocal8Bit(const_cast<QProcess&>(server_.process).readAllStandardError());
+    return xdotool({QStringLiteral("getdisplaygeometry")}) ? QStringLiteral("Xvfb on %1 answers").arg(display_)
+                                                            : QStringLiteral("Xvfb on %1 does not answer").arg(display_);
+  }
   const QString& why() const { return why_; }
 
   // The environment of a program on this display.

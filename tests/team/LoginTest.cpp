@@ -1,9 +1,11 @@
-// The team's login: refusals in their order with their texts, the presence claim and heartbeat.
+// The team's login: refusals in their order with their texts, the first password of a company, the
+// presence claim and heartbeat, and a login that lost its company to another.
 #include <QThread>
 #include <atomic>
 #include <barrier>
 
 #include "common/Password.h"
+#include "instructor/control/PresenceSweep.h"
 #include "team/shell/OfficeTimer.h"
 #include "team/shell/Presence.h"
 #include "team/shell/TeamLogin.h"
@@ -72,13 +74,14 @@ TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
 }
 
 TEST_P(Login, ALowerCaseCodeLogsTheCompanyInAndClaimsIt) {
-  db().execute("update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X' where 公司 = 'U2'");
+  db().execute("update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X', 密码 = ? where 公司 = 'U2'",
+               {common::HashPassword("pw2")});
   QDir().mkpath(ctx.BackupFolder + "csv");
   QFile old(ctx.BackupFolder + "csv/U2_old.csv");
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.close();
   auto p = NewProgram();
-  ASSERT_EQ(LogIn(*p, "u2"), LoginOutcome::LoggedIn) << p->messages.texts().join("|").toStdString();
+  ASSERT_EQ(LogIn(*p, "u2", "pw2"), LoginOutcome::LoggedIn) << p->messages.texts().join("|").toStdString();
   EXPECT_EQ(p->messages.texts(), QStringList());
   EXPECT_EQ(p->officesShown, 1);
   EXPECT_EQ(p->ctx.CurrentCompany, "U2");
@@ -99,16 +102,102 @@ TEST_P(Login, ALowerCaseCodeLogsTheCompanyInAndClaimsIt) {
 }
 
 TEST_P(Login, OfTwoProgramsLoggingInAsOneCompanyExactlyOneGetsIn) {
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
   auto first = NewProgram();
   auto second = NewProgram();
   // Both in the same second, before any heartbeat: the claim of the first keeps the second out.
-  EXPECT_EQ(LogIn(*first, "U1"), LoginOutcome::LoggedIn);
-  EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::FocusCode);
+  EXPECT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::FocusCode);
   EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
   // Once the stamp is cleared (the office closed, or the instructor's sweep) the company gets in.
-  team::ReleasePresence(db(), "U1");
+  team::ReleasePresence(db(), "U1", first->ctx.PresenceToken);
   second->messages.clear();
-  EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
+  EXPECT_NE(first->ctx.PresenceToken, second->ctx.PresenceToken);
+}
+
+TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
+  const QString kFirst = "首次登录，请设置新密码", kRepeat = "重复新密码";
+  struct Case {
+    const char* what;
+    std::deque<std::optional<QString>> typed;
+    LoginOutcome outcome;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"cancelled", {std::nullopt}, LoginOutcome::FocusCode, {kFirst}},
+      {"empty", {""}, LoginOutcome::FocusCode, {kFirst, "新密码不能为空"}},
+      {"too long", {"12345678901"}, LoginOutcome::FocusCode, {kFirst, "新密码不能超过10个字符"}},
+      {"repeated wrongly", {"abc", "abd"}, LoginOutcome::FocusCode, {kFirst, kRepeat, "新密码两次输入不同，请重新输入"}},
+      {"repeat cancelled", {"abc", std::nullopt}, LoginOutcome::FocusCode, {kFirst, kRepeat}},
+      {"set", {"abc", "abc"}, LoginOutcome::LoggedIn, {kFirst, kRepeat, "新密码设定成功，请牢记"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = NewProgram();
+    p->messages.inputs = c.typed;
+    EXPECT_EQ(LogIn(*p, "U1"), c.outcome);
+    EXPECT_EQ(p->messages.texts(), c.messages);
+    EXPECT_EQ(p->officesShown, c.outcome == LoginOutcome::LoggedIn ? 1 : 0);
+    if (c.outcome != LoginOutcome::LoggedIn) {
+      // Refused: no password stored, and the company is free for the next attempt.
+      EXPECT_EQ(Field("密码"), "");
+      EXPECT_EQ(Field("状态"), "");
+    }
+  }
+  EXPECT_TRUE(common::CheckPassword(Field("密码"), "abc"));
+  // From now on the empty password no longer opens the company, the new one does.
+  db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");
+  auto other = NewProgram();
+  EXPECT_EQ(LogIn(*other, "U1"), LoginOutcome::FocusCode);
+  EXPECT_EQ(other->messages.texts(), QStringList{team::kWrongCompanyOrPassword});
+  other->messages.clear();
+  EXPECT_EQ(LogIn(*other, "U1", "abc"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(other->messages.texts(), QStringList());
+}
+
+// What one program does that logged in: its own context, engine and office timer.
+struct LoggedIn {
+  LoggedIn(common::ProgramContext& ctx, rules::RuleBook& rules) : engine{ctx, rules}, timer(engine, ctx.CurrentCompany) {}
+  engine::Engine engine;
+  team::OfficeTimer timer;
+};
+
+TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  auto first = NewProgram();
+  auto second = NewProgram();
+  ASSERT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  LoggedIn firstOffice(first->ctx, rules);
+  EXPECT_FALSE(firstOffice.timer.tick(1000).takenOver);
+
+  // The first program stalls for more than three seconds: the instructor's sweep clears its stamp.
+  // Nobody took the company meanwhile, so the first program's next second takes it back.
+  // The sweep's clock is the test's: four seconds after the database's present time.
+  const auto fourSecondsOn = [&] { return instructor::DatabaseNow(db()).addSecs(4); };
+  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
+  EXPECT_FALSE(firstOffice.timer.tick(2000).takenOver);
+  EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken)) << Field("状态").toStdString();
+  EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::FocusCode);
+  EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
+
+  // It stalls again, and this time a second program logs in as the company before it wakes up.
+  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
+  second->messages.clear();
+  ASSERT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
+  LoggedIn secondOffice(second->ctx, rules);
+  const QString secondsStamp = Field("状态");
+  EXPECT_TRUE(firstOffice.timer.tick(3000).takenOver);
+  EXPECT_EQ(Field("状态"), secondsStamp);
+  // Its closing gives back nothing that is no longer its own.
+  team::ReleasePresence(first->ctx.db(), "U1", first->ctx.PresenceToken);
+  EXPECT_EQ(Field("状态"), secondsStamp);
+  EXPECT_FALSE(secondOffice.timer.tick(1000).takenOver);
+  EXPECT_TRUE(Field("状态").endsWith(" " + second->ctx.PresenceToken));
+  // The instructor's sweep keeps a fresh stamp with its token (swept at the stamp's own time).
+  const QDateTime stamped = QDateTime::fromString(Field("状态").left(19), "yyyy-MM-dd HH:mm:ss");
+  ASSERT_TRUE(stamped.isValid());
+  EXPECT_EQ(instructor::SweepPresence(db(), stamped), 0);
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
@@ -121,7 +210,7 @@ TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
       try {
         auto connection = game().connect();
         start.arrive_and_wait();
-        if (team::ClaimPresence(*connection, "U1")) ++winners;
+        if (team::ClaimPresence(*connection, "U1", team::NewPresenceToken())) ++winners;
       } catch (...) {
         ++failures;
       }

@@ -2,6 +2,7 @@
 // its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
 // of each state in the artifact folder.
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,31 @@ TEST_P(Office, ClosingAsksAndGivesThePresenceUp) {
   EXPECT_EQ(Field("状态"), "");
 }
 
+TEST_P(Office, ACompanyTakenOverByAnotherLoginSendsTheOfficeBackToTheLogin) {
+  int logins = 0;
+  window->backToLogin = [&] { ++logins; };
+  now += 1000;
+  window->Timer1_Timer();
+  ASSERT_EQ(logins, 0);
+  // After a stall of this program another login took the company while one of its dialogs was open.
+  auto* dialog = new QDialog(window.get());
+  dialog->open();
+  db().execute("update 公司信息 set 状态 = '2026-12-14 10:00:00 other' where 公司 = 'U1'");
+  messages.clear();
+  now += 1000;
+  window->Timer1_Timer();
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Field("状态"), "2026-12-14 10:00:00 other");  // the new holder's stamp stays
+  now += 1000;
+  window->Timer1_Timer();  // a tick already queued acts no more
+  EXPECT_EQ(logins, 1);
+}
+
 MERIDEX_ON_BACKENDS(Office);
 
 class LoginWindow : public teamtest::TeamTest {};
@@ -258,10 +284,12 @@ TEST_P(LoginWindow, LogsInOnEnterAndKeepsTheServer) {
   EXPECT_EQ(window.Text1->echoMode(), QLineEdit::Password);
   window.txtUser->setText("u1");
   EXPECT_TRUE(window.grab().save(QDir(testsupport::ArtifactFolder()).filePath("team-T1login.png")));
+  // A reset game's company has no password yet: its first login sets one.
+  said.inputs = {QStringLiteral("abc"), QStringLiteral("abc")};
   window.Text1_KeyPress(13);
   EXPECT_EQ(offices, 1);
   EXPECT_EQ(team.CurrentCompany, "U1");
-  EXPECT_EQ(said.texts(), QStringList());
+  EXPECT_EQ(said.texts(), (QStringList{"首次登录，请设置新密码", "重复新密码", "新密码设定成功，请牢记"}));
 }
 
 TEST(LoginWindowSettings, AMissingSettingsFileEndsTheProgram) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@
 #include "team/shell/OfficeState.h"
 #include "team/shell/Presence.h"
 #include "team/shell/StepDispatch.h"
+#include "team/shell/TeamLogin.h"
 #include "team/shell/ui/OfficePicture.h"
 #include "team/shell/ui/ucHelp1.h"
 
@@ -353,12 +355,17 @@ void Form1::ShowManagerBubble(const QString& department, const QString& text) {
 }
 
 void Form1::Timer1_Timer() {
+  if (ending_) return;  // a closing office acts for its company no more
   OfficeTimer::Tick tick;
   try {
     tick = timer_.tick(clock());
   } catch (const common::DbError& e) {
     // A lost connection must not end the program; the next tick tries again.
     qWarning("teamdesk: the office timer could not reach the game database: %s", qUtf8Printable(e.message()));
+    return;
+  }
+  if (tick.takenOver) {
+    LeaveTakenOverCompany();
     return;
   }
   if (tick.settingsReloaded) ApplyBoardSettings(timer_.settings());
@@ -376,9 +383,23 @@ void Form1::Timer1_Timer() {
   }
 }
 
+void Form1::LeaveTakenOverCompany() {
+  ending_ = true;  // no closing question, and no release: the stamp is the new holder's
+  Timer1->stop();
+  for (QDialog* dialog : findChildren<QDialog*>())
+    if (dialog->isVisible()) dialog->reject();
+  ctx_.messages->show(kTakenOver, Icon::Exclamation);
+  if (backToLogin)
+    backToLogin();
+  else
+    endProgram();
+  close();
+}
+
 void Form1::openWindow(const QString& form, const QString& argument) {
   if (form.isEmpty()) return;
   desk_.open(form, argument, this);
+  if (ending_) return;  // the company was taken over while the window was open
   // A rollback may have moved the company to another step: the whole office follows it.
   if (form == QLatin1String("Form9")) common::WithDbErrorShown(ctx_, [this] { 整个界面初始化(); });
   Form_Activate();
@@ -555,7 +576,7 @@ void Form1::closeEvent(QCloseEvent* event) {
       return;
     }
     try {
-      ReleasePresence(ctx_.db(), timer_.company());
+      ReleasePresence(ctx_.db(), timer_.company(), timer_.token());
     } catch (const common::DbError&) {
       // The instructor's sweep clears a stamp that is no longer renewed.
     }

@@ -44,10 +44,15 @@ class Form1 : public QWidget {
   std::function<int64_t()> clock;
   // Ends the program (the closing, "退出比赛").
   std::function<void()> endProgram;
+  // Shows the login again once another login took the company over; unset, the program ends.
+  std::function<void()> backToLogin;
 
   // Loading: the rule objects, the caption, the message panel and the first tick.
   void Form_Load();
   void Form_Activate();
+  // The company is another login's now: its windows close, the program says so and goes back to
+  // the login; the stamp is left to its new holder.
+  void LeaveTakenOverCompany();
   void 整个界面初始化();
   void ApplyBoardSettings(const BoardSettings& settings);
   void ApplyFeatureVisibility(bool statementsSubmitted);
