@@ -1,8 +1,8 @@
 // What both programs' login windows say when the game's server cannot be reached or the settings
 // file cannot be read, and that every attempt reads the database password from the settings file
 // as it is now. The team's window has the 数据库密码 link as the instructor's has.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -56,7 +56,8 @@ TEST(ConnectionFailure, NamesTheLikelyCauseAboveTheServersOwnText) {
       {"connection to server at \"10.0.0.5\", port 5432 failed: Connection refused\n\tIs the server running on that "
        "host and accepting TCP/IP connections?",
        "无法连接服务器10.0.0.5:5432：请检查服务器地址是否正确，数据库服务器是否已经启动"},
-      {"could not translate host name \"nowhere\" to address: Name or service not known", "无法连接服务器10.0.0.5:5432"},
+      {"could not translate host name \"nowhere\" to address: Name or service not known",
+       "无法连接服务器10.0.0.5:5432"},
       {"connection to server at \"10.0.0.5\", port 5432 failed: FATAL:  database \"新zi\" does not exist",
        "服务器上还没有游戏数据库“新zi”"},
       {"connection to server at \"10.0.0.5\", port 5432 failed: FATAL:  role \"sa\" does not exist",
@@ -148,10 +149,10 @@ class TeamLoginWindow : public testsupport::BackendTest {
     }
     common::WriteIni(p.ctx, "DB", "IP", server);
     p.ctx.AutoStatementTotals = [](common::ProgramContext&) { return common::ClosingTotals{}; };
-    // The company U1, without a team password.
-    db().insertRow(QStringLiteral("公司信息"), {"U1", "U1", QString(), "50", "1", "广告业务", QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), "50", "0"});
+    // The company U1, with its team password set.
+    db().insertRow(QStringLiteral("公司信息"),
+                   {"U1", "U1", QString(), "50", "1", "广告业务", common::HashPassword("pw"), QString(), QString(),
+                    QString(), QString(), QString(), QString(), QString(), QString(), QString(), "50", "0"});
     window = std::make_unique<team::T1login>(p.ctx);
     window->afterLogin = [this](common::ProgramContext&) { ++offices; };
     window->endProgram = [this](int code) { p.ended.push_back(code); };
@@ -159,6 +160,7 @@ class TeamLoginWindow : public testsupport::BackendTest {
   QString pass() { return game().settings().password; }
   void login() {
     window->txtUser->setText("U1");
+    window->Text1->setText("pw");
     window->VistaButton1_Click();
   }
 
@@ -264,9 +266,8 @@ TEST(UnreadableSettings, BothProgramsSayWhereTheFileIsAndEndOrStop) {
     }
     std::cerr << p.messages.texts().join("|").toStdString() << std::endl;
     const bool fileKept = !platform::writeProfileString(config, "DB", "IP", "elsewhere");
-    std::_Exit(!loaded && p.ended == std::vector<int>{0} && p.messages.texts() == QStringList{expected} && fileKept
-                   ? 0
-                   : 1);
+    std::_Exit(
+        !loaded && p.ended == std::vector<int>{0} && p.messages.texts() == QStringList{expected} && fileKept ? 0 : 1);
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // (The child makes its own folder: the message names the file of that folder.)
