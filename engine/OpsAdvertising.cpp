@@ -105,6 +105,14 @@ QString CertificateRefusal(const QString& label, bool has9000, bool has14000) {
   return {};
 }
 
+QString CompanyCertificateRefusal(common::Database& db, const QString& company, const QString& label) {
+  if (label.isEmpty()) return {};
+  const common::TextRow held =
+      db.query(QStringLiteral("select ISO9000, ISO14000 from 记录研发 where 公司 = ? order by 序号 limit 1"), {company})
+          .value(0);
+  return CertificateRefusal(label, held.value(0) == QLatin1String("1"), held.value(1) == QLatin1String("1"));
+}
+
 bool PickMarketOrder(Engine& e, const QString& orderNumber) {
   common::Database& db = e.db();
   common::Transaction transaction(db);
@@ -134,12 +142,7 @@ bool PickMarketOrder(Engine& e, const QString& orderNumber) {
                                            {orderNumber});
     QString refusal = QStringLiteral("本单已被其它公司选择！");
     if (!free.isEmpty()) {
-      const common::TextRow held =
-          db.query(QStringLiteral("select ISO9000, ISO14000 from 记录研发 where 公司 = ? order by 序号 limit 1"),
-                   {e.ctx.CurrentCompany})
-              .value(0);
-      refusal = CertificateRefusal(OrderIsoLabel(free[0].value(0), free[0].value(1)),
-                                   held.value(0) == QLatin1String("1"), held.value(1) == QLatin1String("1"));
+      refusal = CompanyCertificateRefusal(db, e.ctx.CurrentCompany, OrderIsoLabel(free[0].value(0), free[0].value(1)));
       if (refusal.isEmpty()) refusal = QStringLiteral("本单不是本轮选单市场和产品的订单，不能选择！");
     }
     e.messages().show(refusal, platform::Icon::Information);

@@ -27,6 +27,8 @@ QString OrderIsoLabel(const QString& iso9000, const QString& iso14000);
 // Why a company holding these certificates may not take an order with this certificate label
 // ("9K", "14K", "9K+14K"); "" when nothing is missing.
 QString CertificateRefusal(const QString& label, bool has9000, bool has14000);
+// The same for the certificates the company holds now (its 记录研发 flags).
+QString CompanyCertificateRefusal(common::Database& db, const QString& company, const QString& label);
 
 // The company takes an order in its own turn: the turn ends, and the order becomes the company's.
 // Only in the company's own turn (its pool row on turn, not yet answered): a pick after the turn has

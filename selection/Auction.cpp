@@ -54,12 +54,7 @@ QString IsoLabel(const QString& iso9000, const QString& iso14000) {
 
 QString MissingCertificate(common::Database& db, const QString& company, const QString& iso9000,
                            const QString& iso14000) {
-  const QString label = IsoLabel(iso9000, iso14000);
-  if (label.isEmpty()) return {};
-  const common::TextRows flags =
-      db.query(QStringLiteral("select ISO9000, ISO14000 from 记录研发 where 公司 = ?"), {company});
-  return engine::CertificateRefusal(label, !flags.isEmpty() && flags[0].value(0) == QLatin1String("1"),
-                                    !flags.isEmpty() && flags[0].value(1) == QLatin1String("1"));
+  return engine::CompanyCertificateRefusal(db, company, IsoLabel(iso9000, iso14000));
 }
 
 std::optional<int> DeliveryValue(const QString& delivery) {
