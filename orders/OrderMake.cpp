@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -93,7 +94,32 @@ QString WholeYearShare(const GeneratorSettings& settings) {
   return common::FormatNumber(100 - Sum(Numbers(settings.delivery)));
 }
 
+QString ShareNotWhole(const QString& field) { return field + QStringLiteral("的百分比必须是整数，请修改"); }
+
+namespace {
+
+// The first field of the settings that holds no whole number, with its label; "" when all do.
+QString FirstShareNotWhole(const GeneratorSettings& settings) {
+  const auto whole = [](const QString& text) {
+    const std::optional<double> value = common::ParseNumber(text);
+    return value && *value == std::floor(*value);
+  };
+  const char* deliveryLabels[6] = {"1季度", "2季度", "3季度", "4季度", "1-2季度", "1-3季度"};
+  for (size_t i = 0; i < settings.delivery.size(); ++i)
+    if (!whole(settings.delivery[i])) return QString::fromUtf8(deliveryLabels[i]);
+  for (size_t i = 0; i < settings.terms.size(); ++i)
+    if (!whole(settings.terms[i])) return QStringLiteral("%1账期").arg(i);
+  for (size_t y = 0; y < settings.iso9000.size(); ++y) {
+    if (!whole(settings.iso9000[y])) return QStringLiteral("%1年质量认证").arg(y + 1);
+    if (!whole(settings.iso14000[y])) return QStringLiteral("%1年环境认证").arg(y + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
 QString CheckGeneratorSettings(const GeneratorSettings& settings) {
+  if (const QString field = FirstShareNotWhole(settings); !field.isEmpty()) return ShareNotWhole(field);
   if (Sum(Numbers(settings.terms)) != 100) return kTermsNot100;
   if (100 - Sum(Numbers(settings.delivery)) < 0) return kDeliveryOver100;
   return {};
@@ -252,8 +278,32 @@ QVector<ForecastRow> GeneratorForecast(common::Database& db) {
   return rows;
 }
 
+WonOrders CountWonOrders(common::Database& db) {
+  WonOrders won;
+  for (const common::TextRow& r :
+       db.query(QStringLiteral("select 年度, count(*) from 市场订单 where coalesce(选择公司, '') <> '' group by 年度")))
+    won.perYear.push_back({r.value(0), int(common::LeadingNumber(r.value(1)))});
+  std::stable_sort(won.perYear.begin(), won.perYear.end(), [](const auto& a, const auto& b) {
+    const double ya = common::LeadingNumber(a.first), yb = common::LeadingNumber(b.first);
+    return ya != yb ? ya < yb : a.first < b.first;
+  });
+  return won;
+}
+
+QString WonOrdersQuestion(const WonOrders& won) {
+  QStringList years;
+  int total = 0;
+  for (const auto& [year, count] : won.perYear) {
+    years << QStringLiteral("第%1年%2张").arg(year).arg(count);
+    total += count;
+  }
+  return QStringLiteral("企业已经取得的订单共%1张（%2）将被全部删除。\n确定要重新生成全部市场订单吗？")
+      .arg(total)
+      .arg(years.join(QStringLiteral("、")));
+}
+
 QString GenerateOrders(common::Database& db, int companies, const GeneratorSettings& settings, UniformSource& source,
-                       const GeneratorProgress& progress) {
+                       const GeneratorProgress& progress, const WonOrders& accepted) {
   if (const QString refusal = CheckGeneratorSettings(settings); !refusal.isEmpty()) return refusal;
   const QVector<ForecastRow> rows = GeneratorForecast(db);
   QVector<GeneratedOrder> all;
@@ -267,6 +317,8 @@ QString GenerateOrders(common::Database& db, int companies, const GeneratorSetti
   const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
   const QString none = QStringLiteral("");
   common::Transaction transaction(db);
+  // Counted again as the only writer: an order won since the question is not deleted unasked.
+  if (CountWonOrders(db) != accepted) return kWonOrdersChanged;
   db.execute(QStringLiteral("delete from 市场订单"));
   for (const GeneratedOrder& o : all)
     db.insertRow(

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace common {
 class Database;
@@ -28,7 +29,8 @@ class UniformSource {
 std::unique_ptr<UniformSource> SeededSource(uint64_t seed);
 std::unique_ptr<UniformSource> ClockSource();
 
-// The window's inputs as typed; each is read as its leading number.
+// The window's inputs as typed. The shares are whole percentages (CheckGeneratorSettings); the two
+// spreads are read as their leading number.
 struct GeneratorSettings {
   // Delivery shares in percent: "1季度", "2季度", "3季度", "4季度", "1-2季度", "1-3季度"; "全年" is the rest.
   std::array<QString, 6> delivery{"0", "0", "0", "0", "0", "0"};
@@ -49,8 +51,25 @@ inline const QString kTermsNot100 = QStringLiteral("账期概率之和不为1，
 inline const QString kDeliveryOver100 = QStringLiteral("交货时间之和不为1，请修改");
 inline const QString kGenerated = QStringLiteral("产生完毕");
 
-// The refusal of the settings, "" when they pass.
+// A share field that holds no whole number: "0账期的百分比必须是整数，请修改".
+QString ShareNotWhole(const QString& field);
+
+// The refusal of the settings, "" when they pass: first the first share field (delivery, terms,
+// then each year's ISO9000 and ISO14000) that holds no whole number, then the two totals.
 QString CheckGeneratorSettings(const GeneratorSettings& settings);
+
+// The market orders that companies have already won, counted per year (年度 as stored), years in
+// numeric order. A run replaces them too, so the window asks before it starts one.
+struct WonOrders {
+  QVector<std::pair<QString, int>> perYear;
+  bool isEmpty() const { return perYear.isEmpty(); }
+  bool operator==(const WonOrders&) const = default;
+};
+WonOrders CountWonOrders(common::Database& db);
+// The question before a run that deletes won orders, naming how many of which years.
+QString WonOrdersQuestion(const WonOrders& won);
+// The refusal of a run when the won orders are no longer those the question named.
+inline const QString kWonOrdersChanged = QStringLiteral("确认期间企业取得的订单有变化，订单未重新生成，请再次自动生单");
 
 // One forecast row: year, market letter, product, quantity, mean price (as stored).
 struct ForecastRow {
@@ -86,10 +105,12 @@ QString RowStatus(const ForecastRow& row);
 using GeneratorProgress = std::function<void(int index, int count, const QString& status)>;
 
 // The whole run: checks the settings, draws every row's orders, then in one transaction replaces
-// 市场订单 by them and removes the orders whose total is 1 or less. Returns kGenerated, or the
+// 市场订单 by them and removes the orders whose total is 1 or less. `accepted` are the won orders
+// whose loss the instructor accepted: when the orders won at the time of the replacement are
+// others, nothing is replaced and the answer is kWonOrdersChanged. Returns kGenerated, or the
 // refusal (the orders as they were). A database failure raises common::DbError (nothing changed).
 QString GenerateOrders(common::Database& db, int companies, const GeneratorSettings& settings, UniformSource& source,
-                       const GeneratorProgress& progress = {});
+                       const GeneratorProgress& progress = {}, const WonOrders& accepted = {});
 
 // The attempts at splitting one row before it is refused.
 inline constexpr int kSplitAttempts = 100000;

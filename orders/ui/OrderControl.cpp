@@ -30,6 +30,9 @@ namespace {
 using common::Twips;
 
 const QStringList kYears{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+// The entries of the file-type lists for the two files the tab writes.
+const QString kCsvEntry = QStringLiteral("*.CSV(CSV文件)");
+const QString kWorkbookEntry = QStringLiteral("*.xlsx(Excel文件)");
 const QStringList kWindows{"", "1", "2", "3", "4", "1-2", "1-3"};
 
 // A caption with its box beside it.
@@ -206,7 +209,7 @@ void OrderControl::buildAuctionTab(QWidget* tab) {
 void OrderControl::buildFileTab(QWidget* tab) {
   const auto formats = [](QWidget* frame, const QString& name) {
     QComboBox* list = ListField(frame, name, QStringLiteral("订单文件格式"), 300, 450, 3000, 1400);
-    list->addItems({"*.CSV(CSV文件)", "*.MDB(ACCESS文件)", "*.xls(Excel文件)", "*.txt(文本文件)"});
+    list->addItems({kCsvEntry, "*.MDB(ACCESS文件)", kWorkbookEntry, "*.txt(文本文件)"});
     list->setEnabled(false);
     return list;
   };
@@ -535,7 +538,7 @@ void OrderControl::AuctionOk_Click() {
   const bool changing = !chosenAuction_.isEmpty();
   common::WithDbErrorShown(ctx_, [&] {
     answer = changing ? ChangeAuctionOrder(ctx_.db(), chosenAuction_, form, years())
-                     : AddAuctionOrder(ctx_.db(), form, years());
+                      : AddAuctionOrder(ctx_.db(), form, years());
   });
   if (answer.isEmpty()) return;
   if (!show(answer)) return;  // a refusal keeps the panel open
@@ -589,23 +592,25 @@ void OrderControl::Import_Click() {
 
 void OrderControl::Export_Click() {
   exportTo(cmdExport, DefaultOrderFileName(ctx_.OperatingYears, ctx_.CompanyCount), QStringLiteral("CSV文件 (*.csv)"),
-           QStringLiteral(".csv"),
+           QStringLiteral(".csv"), kCsvEntry,
            [this](const std::optional<QString>& path) { ExportOrdersCsv(ctx_, path, chkExportForecast->isChecked()); });
 }
 
 void OrderControl::ExportXls_Click() {
   exportTo(cmdExportXls, DefaultOrderCardFileName(ctx_.OperatingYears, ctx_.CompanyCount),
-           QStringLiteral("Excel文件 (*.xlsx)"), QStringLiteral(".xlsx"),
+           QStringLiteral("Excel文件 (*.xlsx)"), QStringLiteral(".xlsx"), kWorkbookEntry,
            [this](const std::optional<QString>& path) { ExportOrdersXls(ctx_, path); });
 }
 
 void OrderControl::exportTo(QPushButton* button, const QString& proposal, const QString& filter, const QString& suffix,
+                            const QString& formatEntry,
                             const std::function<void(const std::optional<QString>&)>& write) {
   const std::optional<QString> path =
       files_.saveFile(this, QString(), QDir(ctx_.DataFolder).filePath(proposal), filter, suffix);
   if (!path) return;
   txtExportPath->setText(*path);
-  button->setEnabled(false);  // the button waits for its own export
+  cboExportFormat->setCurrentIndex(cboExportFormat->findText(formatEntry));  // the type of the file named
+  button->setEnabled(false);                                                 // the button waits for its own export
   write(path);
   button->setEnabled(true);
 }

@@ -111,9 +111,9 @@ class OrderControl : public QDialog {
   void forgetAuction();
 
   // Asks for the file of an export (the dialog starts on the proposed name in the data folder) and
-  // runs it with its button disabled.
+  // runs it with its button disabled; the path box and the format list show the file and its type.
   void exportTo(QPushButton* button, const QString& proposal, const QString& filter, const QString& suffix,
-                const std::function<void(const std::optional<QString>&)>& write);
+                const QString& formatEntry, const std::function<void(const std::optional<QString>&)>& write);
   int years() const;
   bool show(const QString& message);  // shows it; true when it is a completion
 

@@ -125,6 +125,16 @@ void OrderMake::Command1_Click() {
     ctx_.messages->show(refusal, platform::Icon::Information);
     return;
   }
+  // The orders companies have won go too: asked before anything is read under a lock, and the run
+  // replaces nothing if they are others by then.
+  WonOrders won;
+  bool counted = false;
+  common::WithDbErrorShown(ctx_, [&] {
+    won = CountWonOrders(ctx_.db());
+    counted = true;
+  });
+  if (!counted) return;
+  if (!won.isEmpty() && !ctx_.messages->askDefaultNo(WonOrdersQuestion(won))) return;
   running_ = true;
   Command1->setEnabled(false);
   const auto progress = [this](int index, int count, const QString& status) {
@@ -136,7 +146,7 @@ void OrderMake::Command1_Click() {
   QString result;
   common::WithDbErrorShown(ctx_, [&] {
     const std::unique_ptr<UniformSource> source = makeSource();
-    result = GenerateOrders(ctx_.db(), ctx_.CompanyCount, s, *source, progress);
+    result = GenerateOrders(ctx_.db(), ctx_.CompanyCount, s, *source, progress, won);
   });
   Command1->setEnabled(true);
   running_ = false;

@@ -122,6 +122,55 @@ TEST_P(OrderControlTest, AddRefusesInTheEditorsOrderAndStoresParsedNumbers) {
   EXPECT_EQ(w->txtTotalSum->text(), "49");
 }
 
+// Every limit the editor checks, at its boundary (taken) and one step beyond it (refused): 添加 and
+// 修改 of a market order, 确定 adding and changing an auction order, in a game of six years.
+TEST_P(OrderControlTest, EveryLimitTakesItsBoundaryAndRefusesOneStepBeyond) {
+  order("1LP10106", "P1", 2, 5.0, 10, "2", "", "本地", "1");
+  auction("1LP1-1", "本地", "P1", 3, "1");
+  const QString year = YearOutsideGame(6);
+  const struct {
+    const char *box, *value;
+    QString refusal;  // "" when taken
+  } market[] = {
+      {"账期", "0", ""}, {"账期", "-1", kBadTerm},    {"账期", "4", ""},   {"账期", "5", kBadTerm},
+      {"数量", "1", ""}, {"数量", "0", kBadQuantity}, {"单价", "0.1", ""}, {"单价", "0", kBadPrice},
+      {"年度", "1", ""}, {"年度", "0", year},         {"年度", "6", ""},   {"年度", "7", year},
+  };
+  int serial = 1;
+  for (const auto& c : market) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.value);
+    MarketOrderForm form{"", "P1", "3", "5.5", "17", "1", "", "本地", "1"};
+    const QString value = QString::fromUtf8(c.value);
+    const QString box = QString::fromUtf8(c.box);
+    if (box == "账期") form.term = value;
+    if (box == "数量") form.quantity = value;
+    if (box == "单价") form.price = value;
+    if (box == "年度") form.year = value;
+    form.number = form.year + QStringLiteral("LP1%106").arg(++serial, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(AddMarketOrder(db(), form, 6), c.refusal.isEmpty() ? kOrderAdded : c.refusal);
+    EXPECT_EQ(ChangeMarketOrder(db(), "1LP10106", form, 6), c.refusal.isEmpty() ? kOrderChanged : c.refusal);
+  }
+  const struct {
+    const char *box, *value;
+    QString refusal;
+  } auctionCases[] = {
+      {"数量", "1", ""},   {"数量", "0", kBadQuantity}, {"年度", "1", ""},
+      {"年度", "0", year}, {"年度", "6", ""},           {"年度", "7", year},
+  };
+  for (const auto& c : auctionCases) {
+    SCOPED_TRACE(std::string("auction ") + c.box + " " + c.value);
+    AuctionOrderForm form{"", "1", "本地", "P1", "3"};
+    if (QString::fromUtf8(c.box) == "数量") form.quantity = QString::fromUtf8(c.value);
+    if (QString::fromUtf8(c.box) == "年度") form.year = QString::fromUtf8(c.value);
+    form.number = form.year + "LP1-1";
+    AuctionOrderForm added = form;
+    EXPECT_EQ(AddAuctionOrder(db(), added, 6), c.refusal.isEmpty() ? kOrderAdded : c.refusal);
+    AuctionOrderForm changed = form;
+    changed.number = "1LP1-1";
+    EXPECT_EQ(ChangeAuctionOrder(db(), "1LP1-1", changed, 6), c.refusal.isEmpty() ? kOrderChanged : c.refusal);
+  }
+}
+
 TEST_P(OrderControlTest, ChangeKeepsTheChosenNumberAndDeleteAsksFirst) {
   order("1LP10106", "P1", 2, 5.0, 10, "2", "", "本地", "1", "U3", "3");  // held and delivered
   order("1RP20106", "P2", 4, 6.0, 24, "1", "1", "区域", "1");
@@ -362,7 +411,22 @@ TEST_P(OrderControlTest, FileTabRunsTheOrderFileBothWays) {
   EXPECT_EQ(messages.texts(), (QStringList{exported, kImportDone}));
   EXPECT_EQ(rows("select 订单号 from 市场订单"), common::TextRows{{"1LP10106"}});
   EXPECT_TRUE(w->cmdImport->isEnabled());
+  EXPECT_EQ(w->cboExportFormat->currentText(), "*.CSV(CSV文件)");
   grab(*w, "OrderControl-files.png");
+
+  // The format list shows the type of the file each export wrote.
+  const QString cards = game().tempPath("cards.xlsx");
+  files.answers = {cards};
+  messages.clear();
+  w->ExportXls_Click();
+  EXPECT_EQ(messages.texts(), QStringList{platform::NamingFile(kExportDone, cards)});
+  EXPECT_EQ(w->txtExportPath->text(), cards);
+  EXPECT_EQ(w->cboExportFormat->currentText(), "*.xlsx(Excel文件)");
+  grab(*w, "OrderControl-files-xlsx.png");
+  files.answers = {path};
+  w->Export_Click();
+  EXPECT_EQ(w->cboExportFormat->currentText(), "*.CSV(CSV文件)");
+  EXPECT_EQ(w->cboImportFormat->currentText(), "*.CSV(CSV文件)");
 }
 
 }  // namespace

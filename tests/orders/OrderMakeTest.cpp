@@ -3,6 +3,7 @@
 
 #include <QQueue>
 #include <cmath>
+#include <functional>
 
 #include "common/Database.h"
 #include "orders/OrderMake.h"
@@ -163,6 +164,27 @@ TEST(OrderMakeRowTest, SettingsChecks) {
   EXPECT_EQ(CheckGeneratorSettings(s), kDeliveryOver100);
   s.delivery = {"-5", "105", "0", "0", "0", "0"};  // negative shares pass; only the totals count
   EXPECT_EQ(CheckGeneratorSettings(s), "");
+
+  // A share that is no whole number is refused by its field's name, before the totals are looked at.
+  const struct {
+    std::function<void(GeneratorSettings&)> type;
+    const char* field;
+  } notWhole[] = {
+      {[](GeneratorSettings& g) { g.delivery[0] = "x"; }, "1季度"},
+      {[](GeneratorSettings& g) { g.delivery[5] = "1.5"; }, "1-3季度"},
+      {[](GeneratorSettings& g) { g.terms[0] = "1O"; }, "0账期"},  // a letter O among the digits
+      {[](GeneratorSettings& g) { g.terms[4] = ""; }, "4账期"},
+      {[](GeneratorSettings& g) { g.iso9000[0] = "a"; }, "1年质量认证"},
+      {[](GeneratorSettings& g) { g.iso14000[8] = "8O"; }, "9年环境认证"},
+  };
+  for (const auto& c : notWhole) {
+    s = {};
+    c.type(s);
+    EXPECT_EQ(CheckGeneratorSettings(s), QString::fromUtf8(c.field) + "的百分比必须是整数，请修改") << c.field;
+  }
+  s = {};
+  s.terms = {" 10", "10 ", "30", "30", "20"};  // blanks around a number are no letters
+  EXPECT_EQ(CheckGeneratorSettings(s), "");
 }
 
 // The chance of one split attempt, by hand: without spread the even shares add up or never do;
@@ -248,6 +270,31 @@ TEST_P(OrderMakeTest, RemovalAndRefusals) {
   forecast("2", "L", "P2", "7.5", "6.0");  // a row that cannot be split, after rows that can
   EXPECT_TRUE(GenerateOrders(db(), 6, s, *source).startsWith(QStringLiteral("第2年本地市场P2产品")));
   EXPECT_EQ(rows("select * from 市场订单 order by 订单号"), before);
+}
+
+// The orders companies have won are counted per year for the question, and counted again in the
+// run: a run replaces them only when they are still those the instructor was asked about.
+TEST_P(OrderMakeTest, WonOrdersAreReplacedOnlyAsAccepted) {
+  forecast("1", "L", "P1", "12", "5.0");
+  order("10LP10106", "P1", 1, 5, 5, "1", "", "本地", "10", "U1");
+  order("2LP10106", "P1", 1, 5, 5, "1", "", "本地", "2", "U2");
+  order("2LP10206", "P1", 1, 5, 5, "1", "", "本地", "2", "U3");
+  order("2LP10306", "P1", 1, 5, 5, "1", "", "本地", "2");
+  const WonOrders won = CountWonOrders(db());
+  EXPECT_EQ(won.perYear, (QVector<std::pair<QString, int>>{{"2", 2}, {"10", 1}}));
+  EXPECT_EQ(WonOrdersQuestion(won),
+            "企业已经取得的订单共3张（第2年2张、第10年1张）将被全部删除。\n确定要重新生成全部市场订单吗？");
+
+  const common::TextRows before = market();
+  for (const WonOrders& accepted : {WonOrders{}, WonOrders{{{"2", 2}}}}) {
+    auto source = SeededSource(1);
+    EXPECT_EQ(GenerateOrders(db(), 6, {}, *source, {}, accepted), kWonOrdersChanged);
+    EXPECT_EQ(market(), before);
+  }
+  auto source = SeededSource(1);
+  EXPECT_EQ(GenerateOrders(db(), 6, {}, *source, {}, won), kGenerated);
+  EXPECT_TRUE(CountWonOrders(db()).isEmpty());
+  EXPECT_EQ(rows("select sum(数量) from 市场订单"), common::TextRows{{"12"}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
 #include "tests/selection/AuctionFixture.h"
+#include "tests/support/LockWaits.h"
 
 using namespace selection;
 using auctiontest::AuctionTest;
@@ -35,19 +36,13 @@ class AuctionSeatTest : public AuctionTest {
     return PlaceAuctionBid(teams[team]->ctx, teams[team]->book, {order(number), price, delivery, payment});
   }
   // U3's bid from a program of its own, run on a thread of its own (a connection belongs to the thread
-  // that opens it); with `placed`, inside a transaction held open until `placed` has counted down.
-  QString bidOfU3(const AuctionOrder& chosen, std::latch* placed = nullptr) {
+  // that opens it).
+  QString bidOfU3(const AuctionOrder& chosen) {
     try {
       std::unique_ptr<auctiontest::Program> team = connect();
       team->ctx.CurrentCompany = QStringLiteral("U3");
       rules::LoadTeamRules(team->ctx.db(), team->book);
-      const AuctionBid bid{chosen, "16", "1-2", "2季度"};
-      if (!placed) return PlaceAuctionBid(team->ctx, team->book, bid);
-      common::Transaction held(team->ctx.db());
-      const QString answer = PlaceAuctionBid(team->ctx, team->book, bid);
-      placed->count_down();
-      held.commit();
-      return answer;
+      return PlaceAuctionBid(team->ctx, team->book, {chosen, "16", "1-2", "2季度"});
     } catch (const common::DbError& e) {
       return e.message();
     }
@@ -136,16 +131,21 @@ TEST_P(AuctionSeatTest, ABidArrivingAfterItsRoundIsSettledIsRefusedAndStoresNoth
   EXPECT_EQ(order(QStringLiteral("1LP1-1")).company, "");
 }
 
-// The round ends while U3's bid is placed and not yet committed: the settlement weighs it.
+// The round ends while U3's bid is placed and its transaction still open: the settlement waits for
+// it and weighs it.
 TEST_P(AuctionSeatTest, ABidPlacedAsTheRoundEndsIsWeighedInItsSettlement) {
   const std::unique_ptr<AuctionControl> control = startAuction();
   const AuctionOrder shown = order(QStringLiteral("1LP1-1"));
-  std::latch placed(1);
-  QString answer;
-  std::thread bidder([&] { answer = bidOfU3(shown, &placed); });
-  placed.wait();
+  QString answer = QStringLiteral("not placed");
+  testsupport::HeldTransaction bidding(game(), [&](common::ProgramContext& team) {
+    rules::RuleBook book;
+    rules::LoadTeamRules(team.db(), book);
+    team.CurrentCompany = QStringLiteral("U3");
+    answer = PlaceAuctionBid(team, book, {shown, "16", "1-2", "2季度"});
+  });
+  bidding.waitForWork();
   EXPECT_EQ(control->tick(30000), AuctionControl::Tick::NewRound);
-  bidder.join();
+  EXPECT_EQ(bidding.release(), "");
   EXPECT_EQ(answer, "");
   EXPECT_EQ(order(QStringLiteral("1LP1-1")).company, "U3");
   EXPECT_EQ(bids(), common::TextRows());

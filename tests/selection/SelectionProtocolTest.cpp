@@ -359,6 +359,24 @@ TEST_P(SelectionProtocolTest, OneCertificateDoesNotTakeAnOrderAskingForTheOther)
   }
 }
 
+// The certificate label of a market order for every pair of 条件2 / 条件3 values: the shipped order
+// files and the generator write "" and "1"; an order file made by hand, imported as it stands, can
+// hold "0" or a blank. Only "1" with the other flag "1" or empty asks for a certificate.
+TEST(MarketOrderIsoLabel, EveryPairOfFlagValues) {
+  const QStringList values{"", "1", "0", " "};
+  const QString labels[4][4] = {
+      // columns: 条件3 "", "1", "0", " "
+      {"", "14K", "", ""},       // 条件2 ""
+      {"9K", "9K+14K", "", ""},  // 条件2 "1"
+      {"", "", "", ""},          // 条件2 "0"
+      {"", "", "", ""},          // 条件2 " "
+  };
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      EXPECT_EQ(engine::OrderIsoLabel(values[i], values[j]), labels[i][j])
+          << "条件2 \"" << values[i].toStdString() << "\" 条件3 \"" << values[j].toStdString() << "\"";
+}
+
 TEST_P(SelectionProtocolTest, ANewSortListsTheOrdersAgainInItsOrder) {
   SetUpGame(3);
   Advertise("U1", "本地", {1}, 1);
