@@ -49,9 +49,10 @@ MERIDEX_ON_BACKENDS(BackupTest);
 
 TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
   addSampleRows(db());
-  // Taken while a team was logged in: the restored game has no company logged in.
-  db().execute(QStringLiteral("update 公司信息 set 状态 = ") + db().dialect().nowText() +
-               QStringLiteral(" || ' token' where 公司 = 'U1'"));
+  // Taken while the companies were logged in: the restored game has none logged in.
+  ASSERT_GE(db().execute(QStringLiteral("update 公司信息 set 状态 = ") + db().dialect().nowText() +
+                         QStringLiteral(" || ' token'")),
+            1);
   const QMap<QString, QString> before = rowCounts(db());
   const QString file = game().tempPath(QStringLiteral("backup.db"));
   QString error;
