@@ -317,9 +317,11 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
-  // Two threads, each with its own connection, claim the same company at the same moment.
+  // Two threads, each with its own connection, claim the same company at the same moment, free or
+  // left with a lapsed stamp.
   for (int round = 0; round < 8; ++round) {
-    db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");
+    db().execute("update 公司信息 set 状态 = ? where 公司 = 'U1'",
+                 {round % 2 == 0 ? QString("") : QString("2000-01-01 08:00:00 gone")});
     std::atomic<int> winners = 0, failures = 0;
     std::barrier start(2);
     auto claim = [&] {
