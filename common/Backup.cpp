@@ -69,9 +69,12 @@ QString checkDigest(Database& file) {
 
 // Every table as of one moment: teams may book while a backup is taken, and a copy made table by
 // table would hold, say, a payment's cash without its journal row.
-void copyTables(Database& from, Database& to) {
+void copyTables(Database& from, Database& to, const TableCopied& tableCopied = {}) {
   Transaction snapshot(from, TransactionKind::ReadSnapshot);
-  for (const Table& t : Schema::game().tables()) to.insertFullRows(t.name, from.queryValues(selectAll(t)));
+  for (const Table& t : Schema::game().tables()) {
+    to.insertFullRows(t.name, from.queryValues(selectAll(t)));
+    if (tableCopied) tableCopied(t.name);
+  }
   snapshot.commit();
 }
 
@@ -116,7 +119,7 @@ void WriteBackupDigest(Database& file) {
                  {t.name, tableDigest(file, t)});
 }
 
-bool BackupGameDatabase(Database& source, const QString& path, QString* error) {
+bool BackupGameDatabase(Database& source, const QString& path, QString* error, const TableCopied& tableCopied) {
   const QString partial = path + QStringLiteral(".partial");
   QFile::remove(partial);
   if (!CreateEmptyGameDatabase(DbSettings::standaloneFile(partial, false), error)) return false;
@@ -127,7 +130,7 @@ bool BackupGameDatabase(Database& source, const QString& path, QString* error) {
     try {
       Transaction write(file);
       RecreateSchema(file);
-      copyTables(source, file);
+      copyTables(source, file, tableCopied);
       WriteBackupDigest(file);
       write.commit();
       ok = true;
@@ -165,6 +168,9 @@ bool RestoreGameDatabase(const DbSettings& target, const QString& path, const QS
     Transaction replace(game);
     RecreateSchema(game);
     copyTables(file, game);
+    // A backup taken during play holds the login stamps of the programs then running: none of them
+    // holds the restored game.
+    game.execute(QStringLiteral("update 公司信息 set 状态 = ''"));
     resetIdentities(game);
     replace.commit();
   } catch (const DbError& e) {

@@ -297,6 +297,12 @@ QString Dialect::nowText() const {
                                      : QStringLiteral("to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')");
 }
 
+QString Dialect::nowTextSecondsAgo(int seconds) const {
+  return backend_ == Backend::Sqlite
+             ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%S','now','localtime','-%1 seconds')").arg(seconds)
+             : QStringLiteral("to_char(localtimestamp - interval '%1 seconds', 'YYYY-MM-DD HH24:MI:SS')").arg(seconds);
+}
+
 QString Dialect::companyNumber(const QString& column) const {
   return QStringLiteral("cast(substr(%1,2,3) as integer)").arg(column);
 }

@@ -79,6 +79,8 @@ class Dialect {
 
   // The server's clock as "yyyy-mm-dd hh:mm:ss" text.
   QString nowText() const;
+  // The server's clock `seconds` seconds ago, as nowText() writes it (such texts sort as their times).
+  QString nowTextSecondsAgo(int seconds) const;
 
   // Sort key of a company code column ("U2" before "U10").
   QString companyNumber(const QString& column) const;

@@ -1,8 +1,8 @@
 #pragma once
 // The presence sweep of the instructor's main window: every team program stamps its company's
 // 公司信息.状态 with the database's clock and its login's token once a second; a stamp more than 3
-// seconds old belongs to a program that is no longer running and is cleared, so the company can log
-// in again.
+// seconds old (team::kPresenceLapseSeconds) belongs to a program that is no longer running and is
+// cleared, so that the office lists show the company offline (a login takes a lapsed stamp anyway).
 #include <QDateTime>
 
 namespace common {

@@ -1,6 +1,7 @@
 #include "team/shell/Presence.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include "common/Database.h"
 #include "common/PreparedAhead.h"
@@ -26,13 +27,13 @@ QString Bound(const QString& token) { return token.isNull() ? QStringLiteral("")
 
 }  // namespace
 
-QString NewPresenceToken() {
-  return QString::number(QRandomGenerator::system()->generate64(), 36);
-}
+QString NewPresenceToken() { return QString::number(QRandomGenerator::system()->generate64(), 36); }
 
 bool ClaimPresence(common::Database& db, const QString& company, const QString& token) {
-  return db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and coalesce(状态, '') = ''")
-                        .arg(StampExpression(db.backend())),
+  // The stamp's time sorts as text: older than the lapse, it is no program's any more.
+  return db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and "
+                                   "(coalesce(状态, '') = '' or substr(状态, 1, 19) < %2)")
+                        .arg(StampExpression(db.backend()), db.dialect().nowTextSecondsAgo(kPresenceLapseSeconds)),
                     {Bound(token), company}) == 1;
 }
 
@@ -44,5 +45,20 @@ void ReleasePresence(common::Database& db, const QString& company, const QString
   db.execute(QStringLiteral("update 公司信息 set 状态 = '' where 公司 = ? and %1 = ?").arg(kTokenOfStamp),
              {company, Bound(token)});
 }
+
+HeldPresence::HeldPresence(common::Database& db, const QString& company, const QString& token)
+    : timer_(std::make_unique<QTimer>()) {
+  timer_->setInterval(1000);
+  QObject::connect(timer_.get(), &QTimer::timeout, [&db, company, token] {
+    try {
+      RenewPresence(db, company, token);
+    } catch (const common::DbError&) {
+      // The next second tries again; what the claim became is checked once the wait is over.
+    }
+  });
+  timer_->start();
+}
+
+HeldPresence::~HeldPresence() = default;
 
 }  // namespace team

@@ -5,6 +5,9 @@
 // clears stamps left standing. The token tells two logins of one company apart: a program whose
 // stamp carries another login's token has lost the company and acts for it no more.
 #include <QString>
+#include <memory>
+
+class QTimer;
 
 namespace common {
 class Database;
@@ -12,12 +15,17 @@ class Database;
 
 namespace team {
 
+// A stamp older than this (by the database's clock) belongs to a program that no longer runs: the
+// instructor's sweep clears it and a login takes the company as if it were free.
+inline constexpr int kPresenceLapseSeconds = 3;
+
 // A fresh token for one login.
 QString NewPresenceToken();
 
 // Takes the company for this login: one conditional update that stamps the company only while its
-// stamp is empty. False when another program holds it (also when two claim at the same moment:
-// exactly one of them gets it).
+// stamp is empty or lapsed (a program that ended without giving it back, a restarted server, the
+// instructor's program not running). False when another program holds it (also when two claim at the
+// same moment: exactly one of them gets it).
 bool ClaimPresence(common::Database& db, const QString& company, const QString& token);
 
 // The heartbeat: renews the stamp of this login's own company, and of no other row, while the stamp
@@ -28,5 +36,19 @@ bool RenewPresence(common::Database& db, const QString& company, const QString& 
 // Gives the company up (a closing office, a login refused after its claim), unless another login
 // holds it by now.
 void ReleasePresence(common::Database& db, const QString& company, const QString& token);
+
+// Holds a login's claim while its program waits for the user before the office's heartbeat runs
+// (the first password's prompt): for as long as the object lives, a timer renews the stamp every
+// second while a dialog's event loop runs. No transaction may be open on db meanwhile.
+class HeldPresence {
+ public:
+  HeldPresence(common::Database& db, const QString& company, const QString& token);
+  ~HeldPresence();
+  HeldPresence(const HeldPresence&) = delete;
+  HeldPresence& operator=(const HeldPresence&) = delete;
+
+ private:
+  std::unique_ptr<QTimer> timer_;
+};
 
 }  // namespace team

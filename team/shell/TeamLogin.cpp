@@ -47,12 +47,15 @@ bool IsGameCompany(const common::ProgramContext& ctx, const QString& code) {
 }
 
 // A company without a password (a reset game) chooses one at its first login, so that no other
-// student can log in as it. False when cancelled or refused (the reason shown).
-bool SetFirstTeamPassword(platform::Messages& m, Database& db, const QString& company) {
+// student can log in as it. The login's claim is held while the prompt is open, so a teammate's
+// login of the company is refused meanwhile. False when cancelled or refused (the reason shown).
+bool SetFirstTeamPassword(platform::Messages& m, Database& db, const QString& company, const QString& token) {
+  const HeldPresence held(db, company, token);
   const std::optional<QString> first = common::AskFirstPassword(m);
   if (!first) return false;
-  if (!common::StoreFirstPassword(db, company, *first)) {
-    m.show(kWrongCompanyOrPassword, Icon::Information);
+  // A stall of this program (a machine put to sleep) may have let another login in meanwhile.
+  if (!RenewPresence(db, company, token) || !common::StoreFirstPassword(db, company, *first)) {
+    m.show(kFirstPasswordPreempted, Icon::Information);
     return false;
   }
   m.show(common::PasswordChangeMessage(common::PasswordChange::Changed), Icon::Information);
@@ -125,7 +128,7 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
       m.show(kDisqualified, Icon::Information);
       return LoginOutcome::FocusCode;
     }
-    if (row.value(0).isEmpty() && !SetFirstTeamPassword(m, *login, code)) {
+    if (row.value(0).isEmpty() && !SetFirstTeamPassword(m, *login, code, token)) {
       release();
       return LoginOutcome::FocusCode;
     }

@@ -16,9 +16,14 @@ inline const QString kWrongCompanyOrPassword = QStringLiteral("输入的公司�
 inline const QString kAlreadyLoggedIn =
     QStringLiteral("该公司已经登录，不能重复登录！\n\r(如果不是重复登录，请10秒钟后重试)！");
 inline const QString kDisqualified = QStringLiteral("该公司比赛资格已经取消！");
-// The office's message when another login took the company over (after a stall of this program).
+// A first login's new password not stored: while it was being typed, another login took the company
+// (after a stall of this program) or set the company's password.
+inline const QString kFirstPasswordPreempted =
+    QStringLiteral("设置密码期间该公司已在另一处登录，新密码没有保存，请重新登录！");
+// The office's message when another login took the company over (after a stall of this program):
+// from another machine or from another seat of this one.
 inline const QString kTakenOver =
-    QStringLiteral("本公司已在另一台电脑上登录，本机不再为本公司操作，请重新登录！");
+    QStringLiteral("本公司已在另一处（另一台电脑或本机的另一个座位）登录，\n本程序不再为本公司操作，请重新登录！");
 
 enum class LoginOutcome {
   LoggedIn,    // the company is claimed, the shared connection open and the office shown
@@ -35,8 +40,8 @@ using AfterLogin = std::function<void(common::ProgramContext&)>;
 // password. Checks, in this order: the program version against the game database, the code and
 // password, the company's presence elsewhere (claimed here by one conditional update under a token of
 // this login, kept in PresenceToken), the disqualification; a company without a password then sets
-// one (asked twice; cancelling refuses the login). On success the context holds the company, its time and step, the connection is
-// open, afterLogin has run and the operation record "登录" is written.
+// one (asked twice, the claim held meanwhile; cancelling refuses the login). On success the context holds the company,
+// its time and step, the connection is open, afterLogin has run and the operation record "登录" is written.
 LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code, const QString& password,
                        const AfterLogin& afterLogin);
 

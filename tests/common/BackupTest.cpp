@@ -49,6 +49,10 @@ MERIDEX_ON_BACKENDS(BackupTest);
 
 TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
   addSampleRows(db());
+  // Taken while the companies were logged in: the restored game has none logged in.
+  ASSERT_GE(db().execute(QStringLiteral("update 公司信息 set 状态 = ") + db().dialect().nowText() +
+                         QStringLiteral(" || ' token'")),
+            1);
   const QMap<QString, QString> before = rowCounts(db());
   const QString file = game().tempPath(QStringLiteral("backup.db"));
   QString error;
@@ -62,6 +66,7 @@ TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
     ASSERT_TRUE(RestoreGameDatabase(other.settings(), file, kProgramVersion, &error)) << error.toStdString();
     auto restored = other.connect();
     EXPECT_EQ(rowCounts(*restored), before);
+    EXPECT_EQ(restored->scalar(QStringLiteral("select count(*) from 公司信息 where coalesce(状态, '') <> ''")), "0");
     EXPECT_EQ(restored->scalar(QStringLiteral("select 消息内容 from 记录消息")), "it's \"quoted\"\nline 2");
     EXPECT_EQ(restored->scalar(QStringLiteral("select sum(现金) from 记录现金")), "12.5");
     const auto photo = restored->queryValues(QStringLiteral("select 照片 from 公司员工表 where 姓名 = '张三'"));
@@ -72,6 +77,31 @@ TEST_P(BackupTest, BackupRestoresOnEveryBackendWithTheSameRows) {
     restored->insertRow(QStringLiteral("记录现金"), {QStringLiteral("U2"), 1});
     EXPECT_GT(restored->scalar(QStringLiteral("select max(序号) from 记录现金")).toInt(), maxId.toInt());
   }
+}
+
+TEST_P(BackupTest, ABackupHoldsTheGameAsOfOneMomentWhileATeamBooks) {
+  // A team's booking writes two tables in one transaction, committed on its own connection after
+  // the first of the two was copied and before the second is.
+  const QStringList booked = {QStringLiteral("记录现金"), QStringLiteral("记录消息")};
+  const QMap<QString, QString> before = rowCounts(db());
+  auto team = game().connect();
+  bool bookedMeanwhile = false;
+  const auto book = [&](const QString& table) {
+    if (bookedMeanwhile || !booked.contains(table)) return;
+    Transaction booking(*team);
+    team->insertRow(booked[0], {QStringLiteral("U1"), 12.5});
+    team->insertRow(booked[1], {"U1", "付款", "0", "S1", "2026-01-01 10:00:00", "0"});
+    booking.commit();
+    bookedMeanwhile = true;
+  };
+  const QString file = game().tempPath(QStringLiteral("backup.db"));
+  QString error;
+  ASSERT_TRUE(BackupGameDatabase(db(), file, &error, book)) << error.toStdString();
+  ASSERT_TRUE(bookedMeanwhile);
+  ASSERT_NE(rowCounts(db()), before);
+  Database copy(DbSettings::standaloneFile(file, true));
+  ASSERT_TRUE(copy.open(&error)) << error.toStdString();
+  EXPECT_EQ(rowCounts(copy), before);
 }
 
 // SQLite: a copy of the standard game database; PostgreSQL: restored from it.

@@ -1,14 +1,19 @@
 // The team's login: refusals in their order with their texts, the first password of a company, the
 // presence claim and heartbeat, and a login that lost its company to another.
+#include <QCoreApplication>
 #include <QThread>
 #include <atomic>
 #include <barrier>
+#include <chrono>
+#include <thread>
 
+#include "common/InstructorPassword.h"
 #include "common/Password.h"
 #include "instructor/control/PresenceSweep.h"
 #include "team/shell/OfficeTimer.h"
 #include "team/shell/Presence.h"
 #include "team/shell/TeamLogin.h"
+#include "tests/support/LockWaits.h"
 #include "tests/team/TeamFixture.h"
 
 namespace {
@@ -16,11 +21,22 @@ namespace {
 using team::LoginOutcome;
 using team::TeamLogin;
 
+const QString kFirst = "首次登录，请设置新密码", kRepeat = "重复新密码";
+
+// Scripted messages that let another program work while the first password prompt is open.
+struct PromptedMessages : platform::ScriptedMessages {
+  std::function<void()> whilePrompted;  // runs once, at the first prompt
+  std::optional<QString> secret(const QString& prompt, const QString& caption, const QString& initial) override {
+    if (whilePrompted) std::exchange(whilePrompted, nullptr)();
+    return input(prompt, caption, initial);
+  }
+};
+
 class Login : public teamtest::TeamTest {
  protected:
   // A login by a program of its own on the test's game database.
   struct Program {
-    platform::ScriptedMessages messages;
+    PromptedMessages messages;
     common::ProgramContext ctx;
     int officesShown = 0;
   };
@@ -32,6 +48,11 @@ class Login : public teamtest::TeamTest {
   }
   LoginOutcome LogIn(Program& p, const QString& code, const QString& password = QString()) {
     return TeamLogin(p.ctx, server, code, password, [&p](common::ProgramContext&) { ++p.officesShown; });
+  }
+  // The stamp of another login, made `seconds` after the database's present time.
+  void StampedBySomeoneElse(int seconds) {
+    db().execute("update 公司信息 set 状态 = ? where 公司 = 'U1'",
+                 {instructor::DatabaseNow(db()).addSecs(seconds).toString("yyyy-MM-dd HH:mm:ss") + " other"});
   }
 };
 
@@ -50,8 +71,8 @@ TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
       {"wrong password", [] {}, "U1", "px", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
       {"no such company", [] {}, "U9", "", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
       {"the instructor's row is no company", [] {}, "S1", "", LoginOutcome::FocusCode, team::kWrongCompanyOrPassword},
-      {"present elsewhere", [&] { db().execute("update 公司信息 set 状态 = '2026-01-01 08:00:00' where 公司 = 'U1'"); },
-       "U1", "pw", LoginOutcome::FocusCode, team::kAlreadyLoggedIn},
+      {"present elsewhere", [&] { StampedBySomeoneElse(3600); }, "U1", "pw", LoginOutcome::FocusCode,
+       team::kAlreadyLoggedIn},
       {"disqualified", [&] { db().execute("update 记录取消比赛资格 set 比赛资格 = '1' where 公司 = 'U1'"); }, "u1",
        "pw", LoginOutcome::FocusCode, team::kDisqualified},
   };
@@ -74,8 +95,9 @@ TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
 }
 
 TEST_P(Login, ALowerCaseCodeLogsTheCompanyInAndClaimsIt) {
-  db().execute("update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X', 密码 = ? where 公司 = 'U2'",
-               {common::HashPassword("pw2")});
+  db().execute(
+      "update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X', 密码 = ? where 公司 = 'U2'",
+      {common::HashPassword("pw2")});
   QDir().mkpath(ctx.BackupFolder + "csv");
   QFile old(ctx.BackupFolder + "csv/U2_old.csv");
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -116,8 +138,32 @@ TEST_P(Login, OfTwoProgramsLoggingInAsOneCompanyExactlyOneGetsIn) {
   EXPECT_NE(first->ctx.PresenceToken, second->ctx.PresenceToken);
 }
 
+TEST_P(Login, AStampLeftByAProgramThatNoLongerRunsDoesNotKeepTheCompanyOut) {
+  // No instructor's sweep runs here: a stamp that lapsed by the database's clock is free, so the
+  // refusal's "10秒" holds after a server restart or with the instructor's program closed.
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  struct Case {
+    const char* what;
+    int stampedAt;  // seconds after the database's present time
+    LoginOutcome outcome;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"a stamp of an hour ago", -3600, LoginOutcome::LoggedIn, {}},
+      {"a stamp of ten seconds ago", -10, LoginOutcome::LoggedIn, {}},
+      {"a stamp being renewed", 3600, LoginOutcome::FocusCode, {team::kAlreadyLoggedIn}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StampedBySomeoneElse(c.stampedAt);
+    auto p = NewProgram();
+    EXPECT_EQ(LogIn(*p, "U1", "pw"), c.outcome);
+    EXPECT_EQ(p->messages.texts(), c.messages);
+    EXPECT_EQ(Field("状态").endsWith(" " + p->ctx.PresenceToken), c.outcome == LoginOutcome::LoggedIn);
+  }
+}
+
 TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
-  const QString kFirst = "首次登录，请设置新密码", kRepeat = "重复新密码";
   struct Case {
     const char* what;
     std::deque<std::optional<QString>> typed;
@@ -128,7 +174,10 @@ TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
       {"cancelled", {std::nullopt}, LoginOutcome::FocusCode, {kFirst}},
       {"empty", {""}, LoginOutcome::FocusCode, {kFirst, "新密码不能为空"}},
       {"too long", {"12345678901"}, LoginOutcome::FocusCode, {kFirst, "新密码不能超过10个字符"}},
-      {"repeated wrongly", {"abc", "abd"}, LoginOutcome::FocusCode, {kFirst, kRepeat, "新密码两次输入不同，请重新输入"}},
+      {"repeated wrongly",
+       {"abc", "abd"},
+       LoginOutcome::FocusCode,
+       {kFirst, kRepeat, "新密码两次输入不同，请重新输入"}},
       {"repeat cancelled", {"abc", std::nullopt}, LoginOutcome::FocusCode, {kFirst, kRepeat}},
       {"set", {"abc", "abc"}, LoginOutcome::LoggedIn, {kFirst, kRepeat, "新密码设定成功，请牢记"}},
   };
@@ -156,9 +205,76 @@ TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
   EXPECT_EQ(other->messages.texts(), QStringList());
 }
 
+TEST_P(Login, TheClaimIsHeldWhileTheFirstPasswordIsTyped) {
+  auto first = NewProgram();
+  auto second = NewProgram();
+  first->messages.inputs = {"abc", "abc"};
+  second->messages.inputs = {"xyz", "xyz"};
+  first->messages.whilePrompted = [&] {
+    // The student takes more than the sweep's limit to type: the prompt's dialog keeps its event
+    // loop turning meanwhile (the wait ends by the database's clock, however slow the machine).
+    const QDateTime claimed = instructor::DatabaseNow(db());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (instructor::DatabaseNow(db()) < claimed.addSecs(team::kPresenceLapseSeconds + 1) &&
+           std::chrono::steady_clock::now() < deadline) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db())), 0);
+    // A teammate's login of the company is refused meanwhile.
+    EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::FocusCode);
+  };
+  EXPECT_EQ(LogIn(*first, "U1"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(first->messages.texts(), (QStringList{kFirst, kRepeat, "新密码设定成功，请牢记"}));
+  EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
+  EXPECT_TRUE(common::CheckPassword(Field("密码"), "abc"));
+  EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken));
+}
+
+TEST_P(Login, AFirstPasswordTypedWhileAnotherLoginTookTheCompanyIsNotStoredAndSaysWhy) {
+  struct Case {
+    const char* what;
+    bool otherLeft;  // the other login set its password and closed its office again
+  };
+  for (const Case c : {Case{"the other login holds the company", false}, Case{"the other login left", true}}) {
+    SCOPED_TRACE(c.what);
+    db().execute("update 公司信息 set 密码 = '', 状态 = '' where 公司 = 'U1'");
+    auto first = NewProgram();
+    auto second = NewProgram();
+    first->messages.inputs = {"abc", "abc"};
+    second->messages.inputs = {"xyz", "xyz"};
+    first->messages.whilePrompted = [&] {
+      // The first program stalls at its prompt (no event loop turns): the sweep clears its claim and
+      // a teammate's login reaches the prompt too, and sets the company's password.
+      EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db()).addSecs(4)), 1);
+      EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::LoggedIn);
+      if (c.otherLeft) team::ReleasePresence(db(), "U1", second->ctx.PresenceToken);
+    };
+    EXPECT_EQ(LogIn(*first, "U1"), LoginOutcome::FocusCode);
+    EXPECT_EQ(first->messages.texts(), (QStringList{kFirst, kRepeat, team::kFirstPasswordPreempted}));
+    EXPECT_EQ(first->officesShown, 0);
+    EXPECT_TRUE(common::CheckPassword(Field("密码"), "xyz"));
+    if (c.otherLeft)
+      EXPECT_EQ(Field("状态"), "");
+    else
+      EXPECT_TRUE(Field("状态").endsWith(" " + second->ctx.PresenceToken));
+  }
+}
+
+TEST_P(Login, OfTwoFirstPasswordsStoredAtOnceTheFirstIsKept) {
+  // The first store's transaction is held open while the second is sent.
+  testsupport::HeldTransaction held(
+      game(), [](common::ProgramContext& other) { EXPECT_TRUE(common::StoreFirstPassword(other.db(), "U1", "abc")); });
+  held.waitForWork();
+  EXPECT_FALSE(common::StoreFirstPassword(db(), "U1", "xyz"));
+  EXPECT_EQ(held.release(), "");
+  EXPECT_TRUE(common::CheckPassword(Field("密码"), "abc"));
+}
+
 // What one program does that logged in: its own context, engine and office timer.
 struct LoggedIn {
-  LoggedIn(common::ProgramContext& ctx, rules::RuleBook& rules) : engine{ctx, rules}, timer(engine, ctx.CurrentCompany) {}
+  LoggedIn(common::ProgramContext& ctx, rules::RuleBook& rules)
+      : engine{ctx, rules}, timer(engine, ctx.CurrentCompany) {}
   engine::Engine engine;
   team::OfficeTimer timer;
 };
@@ -201,9 +317,11 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {
-  // Two threads, each with its own connection, claim the same company at the same moment.
+  // Two threads, each with its own connection, claim the same company at the same moment, free or
+  // left with a lapsed stamp.
   for (int round = 0; round < 8; ++round) {
-    db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");
+    db().execute("update 公司信息 set 状态 = ? where 公司 = 'U1'",
+                 {round % 2 == 0 ? QString("") : QString("2000-01-01 08:00:00 gone")});
     std::atomic<int> winners = 0, failures = 0;
     std::barrier start(2);
     auto claim = [&] {

@@ -17,6 +17,7 @@
 #include "team/shell/OfficeMessages.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/T1login.h"
+#include "tests/support/MessagePicture.h"
 #include "tests/support/RecordingDesk.h"
 #include "tests/team/TeamFixture.h"
 
@@ -249,6 +250,8 @@ TEST_P(Office, ACompanyTakenOverByAnotherLoginSendsTheOfficeBackToTheLogin) {
   now += 1000;
   window->Timer1_Timer();
   EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+  const QString picture = QDir(testsupport::ArtifactFolder()).filePath("Form1-taken-over.png");
+  EXPECT_TRUE(testsupport::WindowWithMessage(*window, team::kTakenOver).save(picture));
   EXPECT_EQ(logins, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_FALSE(window->isVisible());
