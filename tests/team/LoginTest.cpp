@@ -5,6 +5,8 @@
 #include <barrier>
 
 #include "common/Password.h"
+#include "engine/OpsLoans.h"
+#include "engine/StepWalk.h"
 #include "instructor/control/PresenceSweep.h"
 #include "team/shell/OfficeTimer.h"
 #include "team/shell/Presence.h"
@@ -74,8 +76,9 @@ TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
 }
 
 TEST_P(Login, ALowerCaseCodeLogsTheCompanyInAndClaimsIt) {
-  db().execute("update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X', 密码 = ? where 公司 = 'U2'",
-               {common::HashPassword("pw2")});
+  db().execute(
+      "update 公司信息 set 公司名 = '星辰', 当前时间 = '6', 当前业务 = '短期贷款2X', 密码 = ? where 公司 = 'U2'",
+      {common::HashPassword("pw2")});
   QDir().mkpath(ctx.BackupFolder + "csv");
   QFile old(ctx.BackupFolder + "csv/U2_old.csv");
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -128,7 +131,10 @@ TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
       {"cancelled", {std::nullopt}, LoginOutcome::FocusCode, {kFirst}},
       {"empty", {""}, LoginOutcome::FocusCode, {kFirst, "新密码不能为空"}},
       {"too long", {"12345678901"}, LoginOutcome::FocusCode, {kFirst, "新密码不能超过10个字符"}},
-      {"repeated wrongly", {"abc", "abd"}, LoginOutcome::FocusCode, {kFirst, kRepeat, "新密码两次输入不同，请重新输入"}},
+      {"repeated wrongly",
+       {"abc", "abd"},
+       LoginOutcome::FocusCode,
+       {kFirst, kRepeat, "新密码两次输入不同，请重新输入"}},
       {"repeat cancelled", {"abc", std::nullopt}, LoginOutcome::FocusCode, {kFirst, kRepeat}},
       {"set", {"abc", "abc"}, LoginOutcome::LoggedIn, {kFirst, kRepeat, "新密码设定成功，请牢记"}},
   };
@@ -158,7 +164,8 @@ TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
 
 // What one program does that logged in: its own context, engine and office timer.
 struct LoggedIn {
-  LoggedIn(common::ProgramContext& ctx, rules::RuleBook& rules) : engine{ctx, rules}, timer(engine, ctx.CurrentCompany) {}
+  LoggedIn(common::ProgramContext& ctx, rules::RuleBook& rules)
+      : engine{ctx, rules}, timer(engine, ctx.CurrentCompany) {}
   engine::Engine engine;
   team::OfficeTimer timer;
 };
@@ -198,6 +205,48 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
   const QDateTime stamped = QDateTime::fromString(Field("状态").left(19), "yyyy-MM-dd HH:mm:ss");
   ASSERT_TRUE(stamped.isValid());
   EXPECT_EQ(instructor::SweepPresence(db(), stamped), 0);
+}
+
+// A program that lost its company to another login while it stalled books nothing more for it:
+// its step change and its bookings are refused inside their transactions, whatever its office timer
+// has yet to notice; the new holder goes on.
+TEST_P(Login, WritesOfAProgramWhoseCompanyWasTakenOverAreRefused) {
+  db().execute("update 公司信息 set 密码 = ?, 当前业务 = '原料订单1X', 当前时间 = '1' where 公司 = 'U1'",
+               {common::HashPassword("pw")});
+  auto first = NewProgram();
+  auto second = NewProgram();
+  ASSERT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  LoggedIn firstOffice(first->ctx, rules);
+  EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db()).addSecs(4)), 1);
+  ASSERT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
+  const auto booked = [&] {
+    return db().query(
+        "select (select count(*) from 贷款融资), (select count(*) from 记录操作), "
+        "(select 现金 from 记录现金 where 公司 = 'U1'), "
+        "(select 当前业务 || 当前时间 from 公司信息 where 公司 = 'U1')");
+  };
+  const common::TextRows before = booked();
+  EXPECT_FALSE(first->ctx.db().writeRefused());
+
+  first->messages.clear();
+  engine::AdvanceStep(firstOffice.engine);
+  EXPECT_EQ(first->messages.texts(), QStringList{team::kTakenOver});
+  try {
+    engine::TakeHighLoan(firstOffice.engine, "10");
+    ADD_FAILURE() << "the loan was granted";
+  } catch (const common::DbError& error) {
+    EXPECT_EQ(error.message(), team::kTakenOver);
+  }
+  EXPECT_EQ(booked(), before);
+  EXPECT_TRUE(first->ctx.db().writeRefused());
+  EXPECT_FALSE(first->ctx.db().inTransaction());
+
+  LoggedIn secondOffice(second->ctx, rules);
+  EXPECT_TRUE(engine::AdvanceStep(secondOffice.engine));
+  EXPECT_EQ(Field("当前业务"), "购买厂房1X");
+  EXPECT_TRUE(engine::TakeHighLoan(secondOffice.engine, "10"));
+  EXPECT_EQ(second->messages.texts(), QStringList());
+  EXPECT_FALSE(second->ctx.db().writeRefused());
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {

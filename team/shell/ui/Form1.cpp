@@ -442,7 +442,8 @@ void Form1::V总经理秘书同意_Click() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   HideManagerBubbles();
   common::WithDbErrorShown(ctx_, [this] {
-    if (!engine::AdvanceStep(engine_) || LeaveAfterRefusedWrite()) return;
+    const bool walked = engine::AdvanceStep(engine_);
+    if (LeaveAfterRefusedWrite() || !walked) return;
     ShowCurrentDepartment();
     placeSecretary(false);
     v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));
