@@ -400,6 +400,41 @@ TEST_P(StepWalkTest, CashBookedWhileTheChangeWaitsDecidesIt) {
   }
 }
 
+// One company's step change held open holds up no other company's: on a server a class's step
+// changes go side by side, each under its company's lock. The embedded game has one writer at a
+// time: there the other change waits and follows the held one.
+TEST_P(StepWalkTest, AnotherCompanysStepChangeFinishesWhileOneIsHeldOpen) {
+  SetStopPoint(QStringLiteral("无"));
+  AddCompany(QStringLiteral("U2"), 50);
+  for (const QString& code : {QStringLiteral("U1"), QStringLiteral("U2")})
+    db().execute(QStringLiteral("update 公司信息 set 当前业务 = '原料订单1X', 当前时间 = '1' where 公司 = ?"), {code});
+  UseCompany(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("原料订单1X"));
+  std::string held = "not run";
+  testsupport::HeldTransaction otherChange(
+      game(),
+      [&](common::ProgramContext& other) {
+        platform::ScriptedMessages said;
+        testsupport::ActAsTeam(other, rules, QStringLiteral("U2"));
+        other.messages = &said;
+        other.CurrentStep = QStringLiteral("原料订单1X");
+        other.BackupFolder = ctx.BackupFolder;
+        engine::Engine e{other, rules};
+        engine::RunStepEngine(e, other.CurrentStep);
+        held = said.texts().join(QLatin1Char('|')).toStdString();
+      },
+      QStringLiteral("U2"));
+  otherChange.waitForWork();
+  ASSERT_EQ(held, "");
+  EXPECT_TRUE(engine::AdvanceStep(engine));
+  ExpectAt(QStringLiteral("购买厂房1X"), 1);
+  // Whether U2's change had committed when U1's was done.
+  const QString queued =
+      db().backend() == common::Backend::Sqlite ? QStringLiteral("购买厂房1X") : QStringLiteral("原料订单1X");
+  EXPECT_EQ(CompanyField(QStringLiteral("当前业务"), QStringLiteral("U2")), queued);
+  EXPECT_EQ(otherChange.release(), "");
+  EXPECT_EQ(CompanyField(QStringLiteral("当前业务"), QStringLiteral("U2")), QStringLiteral("购买厂房1X"));
+}
+
 // A failure after the settlements were booked (here the operation record's balance question) undoes
 // the whole step change, the in-memory counter included; the retry books the dues once.
 TEST_P(StepWalkTest, FailurePartWayLeavesTheCompanyWhereItWas) {
