@@ -478,7 +478,7 @@ void Database::begin(TransactionKind kind, const QString& company) {
     const WriteCheck* check =
         kind != TransactionKind::ReadSnapshot && !writeCheck_.read.sql.isEmpty() ? &writeCheck_ : nullptr;
     if (prepared_->direct && prepared_->direct->holdBegin(begin, check)) {
-      ++statementsSent;
+      statementsSent += check ? 2 : 1;
     } else {
       for (const QString& statement : begin) execute(statement);
       if (check && !queryValues(check->read.sql, check->read.params).isEmpty()) {
