@@ -89,7 +89,10 @@ void LockStep(benchmark::State& state, common::Backend backend, bool pollers) {
         const QString company = QStringLiteral("U%1").arg(n);
         std::vector<double> mine;
         try {
-          scenario::TeamSeat seat(game.connect(), company, game.tempPath(QStringLiteral("backup-") + company));
+          // A team program's writes check its login's hold on the company, as teamdesk's login sets it.
+          std::unique_ptr<common::Database> connection = game.connect();
+          connection->setWriteCheck(team::TakenOverCheck(company, QStringLiteral("bench")));
+          scenario::TeamSeat seat(std::move(connection), company, game.tempPath(QStringLiteral("backup-") + company));
           scenario::CompanyPlayer player(seat);
           for (int round = 0; round < kRounds; ++round) {
             player.act();

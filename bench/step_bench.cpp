@@ -14,6 +14,7 @@
 #include "bench/BenchSupport.h"
 #include "common/StatementCount.h"
 #include "scenario/ScenarioPlayer.h"
+#include "team/shell/Presence.h"
 #include "tests/support/GameDb.h"
 
 namespace {
@@ -63,6 +64,8 @@ void StepChange(benchmark::State& state, common::Backend backend) {
       std::vector<std::unique_ptr<scenario::CompanyPlayer>> players;
       QVector<scenario::CompanyPlayer*> playerList;
       for (scenario::TeamSeat* seat : teams.seatList) {
+        // A team program's writes check its login's hold on the company, as teamdesk's login sets it.
+        seat->ctx.db().setWriteCheck(team::TakenOverCheck(seat->ctx.CurrentCompany, QStringLiteral("bench")));
         players.push_back(std::make_unique<scenario::CompanyPlayer>(*seat, &log));
         playerList << players.back().get();
       }

@@ -179,8 +179,9 @@ void Database::prepareAhead(PostgresStatements& statements) {
   // server's log at every such connection.
   try {
     QVector<QVariantList> tables;
-    statements.run(QStringLiteral("select exists (select 1 from pg_catalog.pg_tables where schemaname = current_schema())"),
-                   {}, &tables);
+    statements.run(
+        QStringLiteral("select exists (select 1 from pg_catalog.pg_tables where schemaname = current_schema())"), {},
+        &tables);
     if (tables.isEmpty() || !tables[0].value(0).toBool()) return;
   } catch (const DbError&) {
     return;
@@ -460,6 +461,7 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
 void Database::begin(TransactionKind kind, const QString& company) {
   if (depth_ == 0) {
     prepared_->readThisTransaction.clear();
+    dropReadsAhead();  // read before the lock
     QStringList begin;
     switch (kind) {
       case TransactionKind::Write:
@@ -473,14 +475,25 @@ void Database::begin(TransactionKind kind, const QString& company) {
         begin << dialect_.beginReadSnapshot();
         break;
     }
-    if (prepared_->direct && prepared_->direct->holdBegin(begin)) {
-      ++statementsSent;
+    const WriteCheck* check =
+        kind != TransactionKind::ReadSnapshot && !writeCheck_.read.sql.isEmpty() ? &writeCheck_ : nullptr;
+    if (prepared_->direct && prepared_->direct->holdBegin(begin, check)) {
+      statementsSent += check ? 2 : 1;
     } else {
       for (const QString& statement : begin) execute(statement);
+      if (check && !queryValues(check->read.sql, check->read.params).isEmpty()) {
+        writeRefused_ = true;
+        execute(QStringLiteral("rollback"));
+        throw DbError(check->refusal);
+      }
     }
     rollbackOnly_ = false;
   }
   ++depth_;
+}
+
+bool Database::writeRefused() const {
+  return writeRefused_ || (prepared_->direct && prepared_->direct->beginRefused());
 }
 
 void Database::commit() {
@@ -492,6 +505,10 @@ void Database::commit() {
   if (rollbackOnly_) {
     rollback();
     throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
+  }
+  if (prepared_->direct && prepared_->direct->beginRefused()) {  // what ran after the check is undone
+    rollback();
+    throw DbError(writeCheck_.refusal);
   }
   prepared_->readThisTransaction.clear();
   if (prepared_->direct && prepared_->direct->dropHeldBegin()) {  // nothing was sent: nothing to end
@@ -523,6 +540,7 @@ void Database::rollback() {
   depth_ = 0;
   rollbackOnly_ = false;
   prepared_->readThisTransaction.clear();
+  if (prepared_->direct && prepared_->direct->beginRefused()) writeRefused_ = true;
   if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
   execute(QStringLiteral("rollback"));
 }

@@ -69,6 +69,12 @@ struct StatementCall {
   QString sql;
   QVariantList params;
 };
+// What a connection's write transactions check as soon as they hold their lock (Database::
+// setWriteCheck): a read that returns a row when this program may not write, and the refusal.
+struct WriteCheck {
+  StatementCall read;
+  QString refusal;
+};
 
 class Database {
  public:
@@ -138,10 +144,20 @@ class Database {
   // it is that transaction.
   // A company's write writes the rows of that company only (and rows of its own it adds): it waits
   // for any other writer but those of the other companies' own rows.
+  // A read kept from before the outermost begin (readAhead) is not answered inside the transaction:
+  // what decides a write is read under the transaction's lock.
   void begin(TransactionKind kind = TransactionKind::Write, const QString& company = QString());
   void commit();
   void rollback();
   bool inTransaction() const { return depth_ > 0; }
+
+  // Every write transaction of this connection (and of its reopenings) runs the check right after
+  // its lock is taken; on a server in the same round trip as its begin. A row refuses the
+  // transaction: the statement that sent the begin raises DbError with the refusal and the
+  // transaction books nothing (it is rolled back). An empty read checks nothing.
+  void setWriteCheck(const WriteCheck& check) { writeCheck_ = check; }
+  // Whether a write transaction of this connection was refused by the check.
+  bool writeRefused() const;
 
  private:
   QString insertStatement(const QString& table, bool withId, QVector<Column>* columns) const;
@@ -156,6 +172,8 @@ class Database {
   std::unique_ptr<Prepared> prepared_;
   int depth_ = 0;
   bool rollbackOnly_ = false;
+  WriteCheck writeCheck_;
+  bool writeRefused_ = false;
 };
 
 // Reads sent ahead (Database::readAhead): what is left of them is dropped with this object, so no

@@ -43,8 +43,12 @@ class DirectStatements {
   virtual void readAhead(const QVector<StatementCall>&) {}
   virtual void dropAhead() {}
   // A transaction's begin (its statements in order) held back where it would cost a round trip of
-  // its own: sent with the statement that follows it. False when it must be run now.
-  virtual bool holdBegin(const QStringList&) { return false; }
+  // its own: sent with the statement that follows it, and the check (when given) right after it.
+  // False when it must be run now.
+  virtual bool holdBegin(const QStringList&, const WriteCheck*) { return false; }
+  // Whether the check sent with the held begin found a row (the statement that sent it raised the
+  // check's refusal); until the next begin is held.
+  virtual bool beginRefused() const { return false; }
   // Forgets a begin still held (a transaction in which nothing was sent: nothing to end); true
   // when there was one.
   virtual bool dropHeldBegin() { return false; }

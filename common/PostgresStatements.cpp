@@ -287,15 +287,19 @@ void PostgresStatements::dropAhead() {
   ahead_.clear();
 }
 
-bool PostgresStatements::holdBegin(const QStringList& statements) {
+bool PostgresStatements::holdBegin(const QStringList& statements, const WriteCheck* check) {
   begin_.clear();
   for (const QString& statement : statements) begin_.push_back(statement.toUtf8());
+  check_.reset();
+  if (check) check_ = *check;
+  refused_ = false;
   return true;
 }
 
 bool PostgresStatements::dropHeldBegin() {
   const bool held = !begin_.empty();
   begin_.clear();
+  check_.reset();
   return held;
 }
 
@@ -310,6 +314,12 @@ bool Succeeded(const PGresult* result) {
 
 void PostgresStatements::sendHeldBegin() {
   if (begin_.empty()) return;
+  if (check_) {  // a read with values: the begin and the check in one pipeline
+    QString failure;
+    sendTogether({}, &failure);
+    if (!failure.isEmpty()) throw DbError(failure);
+    return;
+  }
   // The begin's statements in one text: one round trip, the last one's result (the first failure
   // stops the rest and is what comes back).
   QByteArray text;
@@ -331,15 +341,21 @@ std::vector<Result> PostgresStatements::sendTogether(const std::vector<const Sta
     *failure = ErrorOf(connection_, nullptr);
     return results;
   }
-  // A held begin goes first; should it fail, the statements after it fail too.
+  // A held begin goes first, then its check; should the begin fail, the statements after it fail too.
   size_t beginSent = 0;
   for (const QByteArray& statement : begin_) {
     if (PQsendQueryParams(connection_, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) break;
     ++beginSent;
   }
-  const bool beginQueued = beginSent == begin_.size();
+  bool queued = beginSent == begin_.size();
+  bool checkQueued = false;
+  if (queued && check_ && !begin_.empty()) {
+    const auto found = names_.find(check_->read.sql);
+    queued = checkQueued = Queue(connection_, found != names_.end() ? &found->second : nullptr, check_->read.sql,
+                                 SentValues(check_->read.params)) == 1;
+  }
   size_t sent = 0;
-  if (beginQueued) {
+  if (queued) {
     for (const StatementCall* statement : statements) {
       const auto found = names_.find(statement->sql);
       if (Queue(connection_, found != names_.end() ? &found->second : nullptr, statement->sql,
@@ -362,11 +378,25 @@ std::vector<Result> PostgresStatements::sendTogether(const std::vector<const Sta
     else if (failure->isEmpty())
       *failure = ErrorOf(connection_, begun.get());
   }
-  if (began) begin_.clear();
-  if (failure->isEmpty() && sent < statements.size()) *failure = ErrorOf(connection_, nullptr);
+  bool refused = false;
+  if (checkQueued) {
+    const Result checked = NextResult(connection_);
+    if (!Succeeded(checked.get())) {
+      if (failure->isEmpty()) *failure = ErrorOf(connection_, checked.get());
+    } else if (PQntuples(checked.get()) > 0) {
+      refused = refused_ = true;
+    }
+  }
+  const QString refusal = check_ ? check_->refusal : QString();
+  if (began) {
+    begin_.clear();
+    check_.reset();
+  }
+  if (failure->isEmpty() && (!queued || sent < statements.size())) *failure = ErrorOf(connection_, nullptr);
   for (size_t i = 0; i < sent; ++i) results.push_back(NextResult(connection_));
   if (synced) PQclear(PQgetResult(connection_));  // the pipeline's end
   PQexitPipelineMode(connection_);
+  if (refused && began) throw DbError(refusal);
   return results;
 }
 

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,8 +50,12 @@ class PostgresStatements : public DirectStatements {
   void readAhead(const QVector<StatementCall>& reads) override;
   void dropAhead() override;
   // The begin goes in one pipeline with the next statement sent (a read answered from those sent
-  // ahead sends none); a text of several statements without values is sent after it.
-  bool holdBegin(const QStringList& statements) override;
+  // ahead sends none), the check right after the begin's statements, so it reads under the lock
+  // they take; a text of several statements without values is sent after it. The statements after
+  // a check that refuses run too (one pipeline): the refusal is raised and the caller's rollback
+  // undoes them.
+  bool holdBegin(const QStringList& statements, const WriteCheck* check) override;
+  bool beginRefused() const override { return refused_; }
   bool dropHeldBegin() override;
   void sendHeldBegin() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
@@ -68,11 +73,13 @@ class PostgresStatements : public DirectStatements {
   // Sends the held begin, if any, and the statements in one pipeline (each prepared when it is, else
   // with its values) and waits for the answers: each statement's result, in order, for those sent.
   // The begin's failure (it then stays held, so the transaction's end sends nothing) or the failure
-  // to send goes to *failure.
+  // to send goes to *failure; a check that refuses raises its refusal once every answer is read.
   std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> sendTogether(
       const std::vector<const StatementCall*>& statements, QString* failure);
-  std::vector<Ahead> ahead_;        // results of reads sent ahead, not yet asked for
-  std::vector<QByteArray> begin_;  // the begin's statements held back, empty when none
+  std::vector<Ahead> ahead_;         // results of reads sent ahead, not yet asked for
+  std::vector<QByteArray> begin_;    // the begin's statements held back, empty when none
+  std::optional<WriteCheck> check_;  // sent with the held begin
+  bool refused_ = false;             // the check sent with the last begin found a row
   PGconn* connection_;
   std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name
   int named_ = 0;

@@ -43,6 +43,7 @@ bool OpenDatabase(ProgramContext& ctx) {
     if (ctx.messages) ctx.messages->show(QStringLiteral("数据库连接失败: ") + error, platform::Icon::Exclamation);
     return false;
   }
+  connection->setWriteCheck(ctx.TransactionCheck);
   ctx.DbConnection = std::move(connection);
   BuildCompanyIds(ctx);
   InitMarketNames(ctx);

@@ -56,6 +56,10 @@ struct ProgramContext {
   QString ViewCompany, ViewTime, ViewStep;
   QString BoardViewMode, ShowInstantEquity;
 
+  // What each write transaction of the program's connection checks first (OpenDatabase installs it
+  // on every connection it opens): a team program's login still holds its company.
+  WriteCheck TransactionCheck;
+
   // The automatic statements used as a calculator (the statements library installs it when the
   // program starts). Unset, the operation log reads both totals as empty, which compare equal.
   ClosingTotalsCalculator AutoStatementTotals;

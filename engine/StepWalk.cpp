@@ -41,8 +41,9 @@ struct StepChange {
 // the operation record. A refused check keeps what the check itself wrote (the rent rows that the
 // factory-sale check rebuilds); anything else that stops the change leaves the database, CurrentStep
 // and CurrentTime as they were. Shows nothing: the caller shows the message once the transaction
-// is over, so no dialog waits while the game database is locked.
-StepChange ChangeStep(Engine& e, const QString& step, bool record) {
+// is over, so no dialog waits while the game database is locked. The change runs in `begun` when
+// the caller has begun its transaction (a write of the company's own rows), else in one of its own.
+StepChange ChangeStep(Engine& e, const QString& step, bool record, common::Transaction* begun = nullptr) {
   common::ProgramContext& ctx = e.ctx;
   common::Database& db = e.db();
   const QString company = ctx.CurrentCompany;
@@ -51,10 +52,11 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record) {
   try {
     // A step change writes the company's own rows only: the other companies' step changes go on
     // beside it.
-    common::Transaction transaction(db, company);
-    // The first reads in one round trip (on a server), the transaction's begin with them unless
-    // the caller sent them already; the check may write, and what it could change is then read
-    // again after it.
+    std::optional<common::Transaction> own;
+    common::Transaction& transaction = begun ? *begun : own.emplace(db, company);
+    // The first reads in one round trip (on a server), the transaction's begin and lock ahead of
+    // them unless the caller sent them already under this transaction; the check may write, and
+    // what it could change is then read again after it.
     const common::ReadsAhead ahead = db.readAhead(StepChangeReads(e, step));
     const double cash = statements::GetCash(db, company);
     if (cash < 0) return {false, kCashNegative};
@@ -130,25 +132,33 @@ void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step,
 bool AdvanceStep(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   platform::Messages& messages = e.messages();
-  // Where the step the program stands at asks nothing, the step change's first reads go with the
-  // position's (one round trip on a server); they are dropped before any question or message, so
-  // none outlives a dialog.
+  // Where the step the program stands at asks nothing, the step change's transaction begins first
+  // and its first reads go with the position's, after the begin and the lock (one round trip on a
+  // server): what decides the change is read under the change's lock, never before another
+  // program's write to the company that the lock waited for. Transaction and reads end before any
+  // question or message, so none outlives a dialog.
+  std::optional<common::Transaction> transaction;
   std::optional<common::ReadsAhead> ahead;
-  const auto inform = [&](const QString& text) {
+  const auto endTransaction = [&] {
     ahead.reset();
+    transaction.reset();
+  };
+  const auto inform = [&](const QString& text) {
+    endTransaction();
     messages.show(text, platform::Icon::Information);
   };
   const auto confirmed = [&](const QString& question) {
-    ahead.reset();
+    endTransaction();
     return messages.ask(question, platform::Icon::None);
   };
   QString step;
-  if (!MayAskBeforeLeaving(ctx.CurrentStep)) {
-    QVector<common::StatementCall> reads = StepChangeReads(e, ctx.CurrentStep);
-    reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
-    ahead.emplace(e.db().readAhead(reads));
-  }
   try {
+    if (!MayAskBeforeLeaving(ctx.CurrentStep)) {
+      QVector<common::StatementCall> reads = StepChangeReads(e, ctx.CurrentStep);
+      reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
+      transaction.emplace(e.db(), ctx.CurrentCompany);
+      ahead.emplace(e.db().readAhead(reads));
+    }
     const QString stopPoint = LoadCurrentStepAndStopPoint(e);
     step = ctx.CurrentStep;
     if (step == QStringLiteral("广告业务")) {
@@ -176,13 +186,13 @@ bool AdvanceStep(Engine& e) {
       }
     }
   } catch (const common::DbError& error) {
-    ahead.reset();
+    endTransaction();
     messages.show(error.message(), platform::Icon::Critical);
     return false;
   }
 
-  const StepChange change = ChangeStep(e, step, true);
-  ahead.reset();
+  const StepChange change = ChangeStep(e, step, true, transaction ? &*transaction : nullptr);
+  endTransaction();
   // A committed change has set the position it wrote; otherwise it is read again, as it stands.
   if (!change.moved) {
     try {

@@ -5,6 +5,7 @@
 
 #include "common/Database.h"
 #include "common/PreparedAhead.h"
+#include "team/shell/TeamLogin.h"
 
 namespace team {
 namespace {
@@ -20,6 +21,11 @@ const common::PreparedAhead kRenewPresence([](common::Backend backend) {
   return QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and (coalesce(状态, '') = '' or %2 = ?)")
       .arg(StampExpression(backend), kTokenOfStamp);
 });
+
+// Prepared as the connection opens: it goes with the begin of each write transaction.
+const common::PreparedAhead kReadOtherHolder(
+    QStringLiteral("select 1 from 公司信息 where 公司 = ? and coalesce(状态, '') <> '' and %1 <> ?")
+        .arg(kTokenOfStamp));
 
 // A token bound as a value: a program that has no login token (a null text) stamps an empty one,
 // never NULL.
@@ -39,6 +45,10 @@ bool ClaimPresence(common::Database& db, const QString& company, const QString& 
 
 bool RenewPresence(common::Database& db, const QString& company, const QString& token) {
   return db.execute(kRenewPresence.text(db.backend()), {Bound(token), company, Bound(token)}) == 1;
+}
+
+common::WriteCheck TakenOverCheck(const QString& company, const QString& token) {
+  return {{kReadOtherHolder, {company, Bound(token)}}, kTakenOver};
 }
 
 void ReleasePresence(common::Database& db, const QString& company, const QString& token) {

@@ -9,9 +9,7 @@
 
 class QTimer;
 
-namespace common {
-class Database;
-}
+#include "common/Database.h"
 
 namespace team {
 
@@ -32,6 +30,12 @@ bool ClaimPresence(common::Database& db, const QString& company, const QString& 
 // carries this login's token or is empty (cleared by the instructor's sweep after a stall, and taken
 // by no one since). False when another login holds the company: it was taken over.
 bool RenewPresence(common::Database& db, const QString& company, const QString& token);
+
+// The check of every write transaction of this login's program (Database::setWriteCheck): refused
+// with kTakenOver once another login's token stamps the company, so a click queued during a stall
+// books nothing for a company the program no longer holds. An empty stamp (cleared by the
+// instructor's sweep, taken by no one since) refuses nothing, as for the heartbeat.
+common::WriteCheck TakenOverCheck(const QString& company, const QString& token);
 
 // Gives the company up (a closing office, a login refused after its claim), unless another login
 // holds it by now.

@@ -136,6 +136,7 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
     QDir().mkpath(engine::SnapshotFolder(ctx));
     ctx.ConnectionString = settings;
     ctx.PresenceToken = token;
+    ctx.TransactionCheck = TakenOverCheck(code, token);
     if (!common::OpenDatabase(ctx)) {
       release();
       return LoginOutcome::EndProgram;

@@ -120,6 +120,64 @@ TEST_P(DatabaseTest, ARefusedCommitEndsTheTransactionInTheGuard) {
   EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 下级")), "1");
 }
 
+// A connection's write check refuses each write transaction while it finds a row, whatever the
+// transaction sends first (on a server the statements after the check in the same round trip run
+// and are undone); a snapshot is not checked, and once the row is gone writes go through.
+TEST_P(DatabaseTest, AWriteCheckThatFindsARowRefusesTheWriteAndBooksNothing) {
+  db().execute(QStringLiteral("create table 闸门 (状态 text)"));
+  db().execute(QStringLiteral("insert into 闸门 values ('关')"));
+  db().setWriteCheck({{QStringLiteral("select 1 from 闸门 where 状态 = ?"), {QStringLiteral("关")}}, "不能写"});
+  const QString count = QStringLiteral("select count(*) from 记录现金");
+  const QString before = db().scalar(count);
+  const QString insert = QStringLiteral("insert into 记录现金 (公司, 现金) values (?, ?)");
+  const struct {
+    const char* what;
+    std::function<void()> first;
+  } cases[] = {
+      {"statements sent together",
+       [&] {
+         db().executeAll({{insert, {"U1", 1}}, {insert, {"U2", 2}}});
+       }},
+      {"one statement",
+       [&] {
+         db().execute(insert, {"U1", 1});
+       }},
+      {"a read, then a write",
+       [&] {
+         db().scalar(count);
+         db().execute(insert, {"U1", 1});
+       }},
+      {"rows of a copy",
+       [&] {
+         db().insertFullRows(QStringLiteral("记录现金"), {{99, "U1", 1}});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      Transaction t(db(), QStringLiteral("U1"));
+      c.first();
+      t.commit();
+      ADD_FAILURE() << "the write went through";
+    } catch (const DbError& error) {
+      EXPECT_EQ(error.message(), "不能写");
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(db().scalar(count), before);
+  }
+  EXPECT_TRUE(db().writeRefused());
+  {
+    Transaction snapshot(db(), TransactionKind::ReadSnapshot);
+    EXPECT_EQ(db().scalar(count), before);
+    snapshot.commit();
+  }
+  game().connect()->execute(QStringLiteral("update 闸门 set 状态 = '开'"));
+  Transaction t(db());
+  db().execute(insert, {"U1", 1});
+  t.commit();
+  EXPECT_EQ(db().scalar(count).toInt(), before.toInt() + 1);
+}
+
 TEST_P(DatabaseTest, CommittedWorkIsSeenByAnotherConnection) {
   auto other = game().connect();
   {

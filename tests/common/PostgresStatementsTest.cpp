@@ -195,8 +195,8 @@ TEST_F(PostgresStatementsTest, AFailedStatementLeavesTheConnectionClean) {
 }
 
 // Reads sent ahead are answered from what the server gave when they were sent, once each; a read not
-// sent ahead leaves them kept, a change or the end of their scope drops them, and so does sending
-// ahead others.
+// sent ahead leaves them kept, a change, a transaction's begin or the end of their scope drops them,
+// and so does sending ahead others.
 TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
   Database& db = game_->db();
   db.execute(QStringLiteral("create table 库存 (公司 text, 数量 numeric)"));
@@ -235,10 +235,18 @@ TEST_F(PostgresStatementsTest, ReadsSentAheadAreAnsweredOnceUntilAChange) {
     EXPECT_EQ(db.scalar(count, {"U9"}), "2");
   }
 
+  // A transaction's begin drops what was kept before it: inside, reads are made under its lock.
+  {
+    const ReadsAhead before = db.readAhead({{read, {"U1"}}});
+    other->execute(QStringLiteral("update 库存 set 数量 = 数量 + 10"));
+    Transaction transaction(db, QStringLiteral("U1"));
+    EXPECT_EQ(db.scalar(read, {"U1"}), "41");
+  }
+
   // A read that fails is not kept: asked for, it fails with the server's message.
   const ReadsAhead ahead = db.readAhead({{QStringLiteral("select 1 / cast(? as integer)"), {0}}, {read, {"U1"}}});
   EXPECT_THROW(db.scalar(QStringLiteral("select 1 / cast(? as integer)"), {0}), DbError);
-  EXPECT_EQ(db.scalar(read, {"U1"}), "31");
+  EXPECT_EQ(db.scalar(read, {"U1"}), "41");
 }
 
 // Statements sent together run in order, each reporting the rows it changed; the first that fails

@@ -15,6 +15,7 @@
 #include "engine/StepWalk.h"
 #include "statements/AutoStatements.h"
 #include "tests/engine/StepTestSupport.h"
+#include "tests/support/LockWaits.h"
 
 namespace {
 
@@ -364,6 +365,74 @@ TEST_P(StepWalkTest, FactorySaleCheckRefreshesTheRentsEvenWhenItRefuses) {
   EXPECT_EQ(db().query(QStringLiteral("select 厂房, 租金 from 记录租金 where 公司 = 'U1'")),
             (common::TextRows{{"1大厂房", "5"}}));
   ExpectAt(QStringLiteral("出售厂房3X"), 3);
+}
+
+// Another program books the company's cash while the step change waits for it: the change
+// decides on the cash as that booking left it (leaving 出售厂房 pays the rent of 3), never on the
+// cash it found before it held its lock.
+TEST_P(StepWalkTest, CashBookedWhileTheChangeWaitsDecidesIt) {
+  SetStopPoint(QStringLiteral("无"));
+  db().insertRow(QStringLiteral("记录厂房"), {"U1", 1, "小厂房", "在用", "租用"});
+  struct Case {
+    double cash, booked;
+    bool moves;
+    double cashAfter;
+  };
+  for (const Case& c : {Case{3, -2, false, 1}, Case{1, 2, true, 0}}) {
+    SCOPED_TRACE(c.booked);
+    PlaceAt(QStringLiteral("出售厂房3X"), 3);
+    SetCash(c.cash);
+    messages.clear();
+    testsupport::HeldTransaction booking(game(), [&](common::ProgramContext& other) {
+      other.db().execute(QStringLiteral("update 记录现金 set 现金 = 现金 + ? where 公司 = 'U1'"), {c.booked});
+    });
+    booking.waitForWork();
+    EXPECT_TRUE(engine::AdvanceStep(engine));
+    EXPECT_EQ(booking.release(), "");
+    EXPECT_EQ(CashNow(), c.cashAfter);
+    if (c.moves) {
+      EXPECT_EQ(messages.texts(), QStringList());
+      ExpectAt(QStringLiteral("产品研发3X"), 3);
+    } else {
+      EXPECT_EQ(messages.texts(), QStringList{engine::kCashShortToAdvance});
+      ExpectAt(QStringLiteral("出售厂房3X"), 3);
+    }
+  }
+}
+
+// One company's step change held open holds up no other company's: on a server a class's step
+// changes go side by side, each under its company's lock. The embedded game has one writer at a
+// time: there the other change waits and follows the held one.
+TEST_P(StepWalkTest, AnotherCompanysStepChangeFinishesWhileOneIsHeldOpen) {
+  SetStopPoint(QStringLiteral("无"));
+  AddCompany(QStringLiteral("U2"), 50);
+  for (const QString& code : {QStringLiteral("U1"), QStringLiteral("U2")})
+    db().execute(QStringLiteral("update 公司信息 set 当前业务 = '原料订单1X', 当前时间 = '1' where 公司 = ?"), {code});
+  UseCompany(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("原料订单1X"));
+  std::string held = "not run";
+  testsupport::HeldTransaction otherChange(
+      game(),
+      [&](common::ProgramContext& other) {
+        platform::ScriptedMessages said;
+        testsupport::ActAsTeam(other, rules, QStringLiteral("U2"));
+        other.messages = &said;
+        other.CurrentStep = QStringLiteral("原料订单1X");
+        other.BackupFolder = ctx.BackupFolder;
+        engine::Engine e{other, rules};
+        engine::RunStepEngine(e, other.CurrentStep);
+        held = said.texts().join(QLatin1Char('|')).toStdString();
+      },
+      QStringLiteral("U2"));
+  otherChange.waitForWork();
+  ASSERT_EQ(held, "");
+  EXPECT_TRUE(engine::AdvanceStep(engine));
+  ExpectAt(QStringLiteral("购买厂房1X"), 1);
+  // Whether U2's change had committed when U1's was done.
+  const QString queued =
+      db().backend() == common::Backend::Sqlite ? QStringLiteral("购买厂房1X") : QStringLiteral("原料订单1X");
+  EXPECT_EQ(CompanyField(QStringLiteral("当前业务"), QStringLiteral("U2")), queued);
+  EXPECT_EQ(otherChange.release(), "");
+  EXPECT_EQ(CompanyField(QStringLiteral("当前业务"), QStringLiteral("U2")), QStringLiteral("购买厂房1X"));
 }
 
 // A failure after the settlements were booked (here the operation record's balance question) undoes

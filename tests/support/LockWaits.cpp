@@ -1,6 +1,7 @@
 #include "tests/support/LockWaits.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "common/Database.h"
@@ -17,9 +18,9 @@ void WaitUntilAnotherWaitsOrEnded(const common::DbSettings& settings, const std:
   QString error;
   if (!watcher.open(&error)) throw common::DbError(error);
   while (!ended) {
-    const QString waiting = watcher.scalar(
-        QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
-                       "and pid <> pg_backend_pid() and wait_event_type = 'Lock'"));
+    const QString waiting =
+        watcher.scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                      "and pid <> pg_backend_pid() and wait_event_type = 'Lock'"));
     if (waiting != QLatin1String("0")) return;
     std::this_thread::sleep_for(2ms);
   }
@@ -29,18 +30,23 @@ void WaitUntilAnotherWaitsOrEnded(const common::DbSettings& settings, const std:
 
 namespace testsupport {
 
-HeldTransaction::HeldTransaction(const GameDb& game, std::function<void(common::ProgramContext&)> work) {
-  thread_ = std::thread([this, &game, work = std::move(work)] {
+HeldTransaction::HeldTransaction(const GameDb& game, std::function<void(common::ProgramContext&)> work,
+                                 const QString& company) {
+  thread_ = std::thread([this, &game, work = std::move(work), company] {
     bool worked = false;
     try {
       common::ProgramContext ctx;
       ctx.DbConnection = game.connect();
-      common::Transaction transaction(ctx.db());
+      std::optional<common::Transaction> transaction;
+      if (company.isEmpty())
+        transaction.emplace(ctx.db());
+      else
+        transaction.emplace(ctx.db(), company);
       work(ctx);
       worked_.count_down();
       worked = true;
       WaitUntilAnotherWaitsOrEnded(game.settings(), ended_);
-      transaction.commit();
+      transaction->commit();
     } catch (const std::exception& error) {
       failure_ = error.what();
     }

@@ -21,10 +21,11 @@ void WaitUntilAnotherWaitsOrEnded(const common::DbSettings& settings, const std:
 
 // A program's write transaction held open: in a thread of its own, on a connection of its own (the
 // context's), `work` runs inside the transaction, which then stays open until another program waits
-// for it or release() is called, and commits.
+// for it or release() is called, and commits. With `company`, a write of that company's own rows.
 class HeldTransaction {
  public:
-  HeldTransaction(const GameDb& game, std::function<void(common::ProgramContext&)> work);
+  HeldTransaction(const GameDb& game, std::function<void(common::ProgramContext&)> work,
+                  const QString& company = QString());
   ~HeldTransaction() { release(); }
   HeldTransaction(const HeldTransaction&) = delete;
   HeldTransaction& operator=(const HeldTransaction&) = delete;

@@ -9,6 +9,8 @@
 
 #include "common/InstructorPassword.h"
 #include "common/Password.h"
+#include "engine/OpsLoans.h"
+#include "engine/StepWalk.h"
 #include "instructor/control/PresenceSweep.h"
 #include "team/shell/OfficeTimer.h"
 #include "team/shell/Presence.h"
@@ -314,6 +316,48 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
   const QDateTime stamped = QDateTime::fromString(Field("状态").left(19), "yyyy-MM-dd HH:mm:ss");
   ASSERT_TRUE(stamped.isValid());
   EXPECT_EQ(instructor::SweepPresence(db(), stamped), 0);
+}
+
+// A program that lost its company to another login while it stalled books nothing more for it:
+// its step change and its bookings are refused inside their transactions, whatever its office timer
+// has yet to notice; the new holder goes on.
+TEST_P(Login, WritesOfAProgramWhoseCompanyWasTakenOverAreRefused) {
+  db().execute("update 公司信息 set 密码 = ?, 当前业务 = '原料订单1X', 当前时间 = '1' where 公司 = 'U1'",
+               {common::HashPassword("pw")});
+  auto first = NewProgram();
+  auto second = NewProgram();
+  ASSERT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  LoggedIn firstOffice(first->ctx, rules);
+  EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db()).addSecs(4)), 1);
+  ASSERT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
+  const auto booked = [&] {
+    return db().query(
+        "select (select count(*) from 贷款融资), (select count(*) from 记录操作), "
+        "(select 现金 from 记录现金 where 公司 = 'U1'), "
+        "(select 当前业务 || 当前时间 from 公司信息 where 公司 = 'U1')");
+  };
+  const common::TextRows before = booked();
+  EXPECT_FALSE(first->ctx.db().writeRefused());
+
+  first->messages.clear();
+  engine::AdvanceStep(firstOffice.engine);
+  EXPECT_EQ(first->messages.texts(), QStringList{team::kTakenOver});
+  try {
+    engine::TakeHighLoan(firstOffice.engine, "10");
+    ADD_FAILURE() << "the loan was granted";
+  } catch (const common::DbError& error) {
+    EXPECT_EQ(error.message(), team::kTakenOver);
+  }
+  EXPECT_EQ(booked(), before);
+  EXPECT_TRUE(first->ctx.db().writeRefused());
+  EXPECT_FALSE(first->ctx.db().inTransaction());
+
+  LoggedIn secondOffice(second->ctx, rules);
+  EXPECT_TRUE(engine::AdvanceStep(secondOffice.engine));
+  EXPECT_EQ(Field("当前业务"), "购买厂房1X");
+  EXPECT_TRUE(engine::TakeHighLoan(secondOffice.engine, "10"));
+  EXPECT_EQ(second->messages.texts(), QStringList());
+  EXPECT_FALSE(second->ctx.db().writeRefused());
 }
 
 TEST_P(Login, TheClaimIsOneConditionalUpdateEvenWhenProgramsRace) {

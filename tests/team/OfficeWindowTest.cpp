@@ -15,6 +15,7 @@
 #include "engine/OpsManagerBubble.h"
 #include "platform/ui/Grid.h"
 #include "team/shell/OfficeMessages.h"
+#include "team/shell/Presence.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/T1login.h"
 #include "tests/support/MessagePicture.h"
@@ -261,6 +262,33 @@ TEST_P(Office, ACompanyTakenOverByAnotherLoginSendsTheOfficeBackToTheLogin) {
   now += 1000;
   window->Timer1_Timer();  // a tick already queued acts no more
   EXPECT_EQ(logins, 1);
+}
+
+// A step click queued while another login took the company over (before the next tick): the step
+// change is refused and books nothing, and the office goes back to the login with the one message.
+TEST_P(Office, AStepClickAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin) {
+  QDir().mkpath(ctx.BackupFolder + "csv");
+  db().execute("update 公司信息 set 当前时间 = '1', 当前业务 = '原料订单1X' where 公司 = 'U1'");
+  MoveTo("1", "原料订单1X");
+  ctx.db().setWriteCheck(team::TakenOverCheck("U1", ctx.PresenceToken));
+  int logins = 0;
+  window->backToLogin = [&] { ++logins; };
+  now += 1000;
+  window->Timer1_Timer();
+  db().execute("update 公司信息 set 状态 = '2026-12-14 10:00:00 other' where 公司 = 'U1'");
+  messages.clear();
+  window->Label1_Click();
+  window->V总经理秘书同意_Click();
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Field("当前业务"), "原料订单1X");
+  EXPECT_EQ(Field("状态"), "2026-12-14 10:00:00 other");
+  now += 1000;
+  window->Timer1_Timer();  // a tick already queued acts no more
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
 }
 
 MERIDEX_ON_BACKENDS(Office);

@@ -388,7 +388,7 @@ void Form1::LeaveTakenOverCompany() {
   Timer1->stop();
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
-  ctx_.messages->show(kTakenOver, Icon::Exclamation);
+  if (!ctx_.DbConnection || !ctx_.DbConnection->writeRefused()) ctx_.messages->show(kTakenOver, Icon::Exclamation);
   if (backToLogin)
     backToLogin();
   else
@@ -396,10 +396,16 @@ void Form1::LeaveTakenOverCompany() {
   close();
 }
 
+bool Form1::LeaveAfterRefusedWrite() {
+  if (ending_ || !ctx_.DbConnection || !ctx_.DbConnection->writeRefused()) return false;
+  LeaveTakenOverCompany();
+  return true;
+}
+
 void Form1::openWindow(const QString& form, const QString& argument) {
   if (form.isEmpty()) return;
   desk_.open(form, argument, this);
-  if (ending_) return;  // the company was taken over while the window was open
+  if (ending_ || LeaveAfterRefusedWrite()) return;  // the company was taken over while the window was open
   // A rollback may have moved the company to another step: the whole office follows it.
   if (form == QLatin1String("Form9")) common::WithDbErrorShown(ctx_, [this] { 整个界面初始化(); });
   Form_Activate();
@@ -436,7 +442,8 @@ void Form1::V总经理秘书同意_Click() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   HideManagerBubbles();
   common::WithDbErrorShown(ctx_, [this] {
-    if (!engine::AdvanceStep(engine_)) return;
+    const bool walked = engine::AdvanceStep(engine_);
+    if (LeaveAfterRefusedWrite() || !walked) return;
     ShowCurrentDepartment();
     placeSecretary(false);
     v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));

@@ -50,9 +50,12 @@ class Form1 : public QWidget {
   // Loading: the rule objects, the caption, the message panel and the first tick.
   void Form_Load();
   void Form_Activate();
-  // The company is another login's now: its windows close, the program says so and goes back to
-  // the login; the stamp is left to its new holder.
+  // The company is another login's now: its windows close, the program says so (unless a refused
+  // write has said it) and goes back to the login; the stamp is left to its new holder.
   void LeaveTakenOverCompany();
+  // After an action: a write refused because another login holds the company sends the office
+  // back to the login as a tick that finds it taken over does. True when it did.
+  bool LeaveAfterRefusedWrite();
   void 整个界面初始化();
   void ApplyBoardSettings(const BoardSettings& settings);
   void ApplyFeatureVisibility(bool statementsSubmitted);
