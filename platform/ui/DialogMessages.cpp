@@ -1,69 +1,51 @@
 #include "platform/ui/DialogMessages.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
+
+#include "platform/OpenTransactions.h"
+#include "platform/ui/MessageBoxes.h"
 
 namespace platform {
 
-namespace {
+DialogMessages::DialogMessages(QWidget* owner) : owner_(owner) { FollowActiveWindow(); }
 
-QMessageBox::Icon boxIcon(Icon icon) {
-  switch (icon) {
-    case Icon::Information:
-      return QMessageBox::Information;
-    case Icon::Exclamation:
-      return QMessageBox::Warning;
-    case Icon::Critical:
-      return QMessageBox::Critical;
-    case Icon::Question:
-      return QMessageBox::Question;
-    case Icon::None:
-      break;
+QWidget* DialogMessages::owner() const { return owner_ && owner_->isVisible() ? owner_.data() : MessageOwner(); }
+
+void DialogMessages::showMessage(const QString& text, Icon icon, const QString& caption) {
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, icon, caption, QMessageBox::Ok, owner());
+  box->setWindowModality(Qt::ApplicationModal);
+  if (TransactionOpen()) {
+    // Waiting here would keep the transaction, and every other program of the class, waiting for
+    // the click: the box stays on screen by itself.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    BringBoxToFront(box.release());
+    return;
   }
-  return QMessageBox::NoIcon;
+  BringBoxToFront(box.get());
+  box->exec();
 }
 
-}  // namespace
-
-void DialogMessages::show(const QString& text, Icon icon, const QString& caption) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+bool DialogMessages::askQuestion(const QString& text, Icon icon, const QString& caption, bool defaultNo) {
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, icon, caption, QMessageBox::Yes | QMessageBox::No, owner());
+  box->setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+  box->setWindowModality(Qt::ApplicationModal);
+  BringBoxToFront(box.get());
+  return box->exec() == QMessageBox::Yes;
 }
 
-namespace {
-bool askYesNo(const QString& text, Icon icon, const QString& caption, QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(defaultButton);
-  return box.exec() == QMessageBox::Yes;
-}
-}  // namespace
-
-bool DialogMessages::ask(const QString& text, Icon icon, const QString& caption) {
-  return askYesNo(text, icon, caption, QMessageBox::Yes);
-}
-
-bool DialogMessages::askDefaultNo(const QString& text, Icon icon, const QString& caption) {
-  return askYesNo(text, icon, caption, QMessageBox::No);
-}
-
-std::optional<QString> DialogMessages::input(const QString& prompt, const QString& caption, const QString& initial) {
-  bool ok = false;
-  const QString value =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, initial, &ok);
-  if (!ok) return std::nullopt;
-  return value;
-}
-
-std::optional<QString> DialogMessages::secret(const QString& prompt, const QString& caption, const QString& initial) {
-  bool ok = false;
-  const QString value =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Password, initial, &ok);
-  if (!ok) return std::nullopt;
-  return value;
+std::optional<QString> DialogMessages::askValue(const QString& prompt, const QString& caption, const QString& initial,
+                                                bool secret) {
+  QInputDialog dialog(owner());
+  dialog.setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setTextValue(initial);
+  dialog.setMinimumWidth(CaptionWidth(dialog.windowTitle()));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  BringBoxToFront(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 }  // namespace platform
