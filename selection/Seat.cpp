@@ -85,7 +85,7 @@ void SelectionSeat::reloadOrders() {
 bool SelectionSeat::pick(const OrderCard& chosen) {
   platform::Messages& messages = e_.messages();
   if (chosen.number.isEmpty()) {
-    messages.show(QStringLiteral("没有选择订单，请重新选择"), Icon::None, kSeatProgramTitle);
+    messages.show(QStringLiteral("没有选择订单，请重新选择"), Icon::None, e_.ctx.ProgramTitle);
     return false;
   }
   common::Database& db = e_.db();

@@ -293,11 +293,12 @@ TEST_P(SelectionProtocolTest, PickRefusalsAndTheHeldOrders) {
   EXPECT_EQ(cards["1LP11"].total, "30W");
   EXPECT_EQ(cards["1LP11"].quantity, "2个");
 
+  Team("U1").ctx.ProgramTitle = "Meridex（学生端）";
   struct Case {
     QString order, message, caption = "Meridex系统";
   };
   for (const Case& c :
-       {Case{"", "没有选择订单，请重新选择", "teamdesk"}, Case{"1LP11", "你尚未取得ISO9000认证，不能选择此单"},
+       {Case{"", "没有选择订单，请重新选择", "Meridex（学生端）"}, Case{"1LP11", "你尚未取得ISO9000认证，不能选择此单"},
         Case{"1LP12", "你尚未取得ISO14000认证，不能选择此单"},
         Case{"1LP13", "本单需要ISO9000和14000的双认证，你公司尚未取得！"}, Case{"1DP51", "本单已被其它公司选择！"}}) {
     SCOPED_TRACE(c.order.toStdString());
