@@ -52,7 +52,7 @@ class ReportAuto : public QDialog {
 
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
-  AutoStatements view_;  // company, time, step and year of the load
+  AutoStatements view_;                     // company, time, step and year of the load
   platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/MessageBoxes.h"
 #include "tests/support/GameDb.h"
 
@@ -86,6 +89,35 @@ TEST(MessageBoxes, OnlyLongUnbrokenRunsGetABreak) {
   const QStringList pieces = platform::BreakLongRuns(longRun, metrics, 200).split(QChar(0x200B));
   EXPECT_GT(pieces.size(), 1);
   for (const QString& piece : pieces) EXPECT_LE(metrics.horizontalAdvance(piece), 200);
+}
+
+// On screen: a prompt gives what was typed, and a window closed (and gone) while its box waits takes
+// the box along: the question counts as No and nothing is deleted twice.
+TEST(DialogMessages, APromptGivesTheTypedValueAndAGoneOwnerTakesItsBoxAlong) {
+  platform::DialogMessages dialogs;
+  QTimer type;
+  type.setSingleShot(true);
+  QObject::connect(&type, &QTimer::timeout, [] {
+    auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->windowTitle(), platform::kDefaultCaption);
+    prompt->setTextValue("typed");
+    prompt->accept();
+  });
+  type.start(0);
+  EXPECT_EQ(dialogs.input("请输入", ""), "typed");
+
+  auto* owner = new QWidget;
+  owner->show();
+  platform::DialogMessages ownedBoxes(owner);
+  QTimer close;
+  close.setSingleShot(true);
+  QObject::connect(&close, &QTimer::timeout, [owner] {
+    EXPECT_EQ(QApplication::activeModalWidget()->parentWidget(), owner);
+    delete owner;
+  });
+  close.start(0);
+  EXPECT_FALSE(ownedBoxes.ask("确定吗？"));
 }
 
 }  // namespace
