@@ -16,6 +16,7 @@
 #include "common/Schema.h"
 #include "common/SqliteStatements.h"
 #include "common/StatementCount.h"
+#include "platform/OpenTransactions.h"
 
 namespace common {
 namespace {
@@ -211,14 +212,13 @@ void Database::close() {
   prepared_->statements.clear();
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
+  endOutermost();
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) db.close();
   }
   QSqlDatabase::removeDatabase(connectionName_);
-  depth_ = 0;
-  rollbackOnly_ = false;
 }
 
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
@@ -488,6 +488,7 @@ void Database::begin(TransactionKind kind, const QString& company) {
       }
     }
     rollbackOnly_ = false;
+    platform::NoteTransactionBegun();
   }
   ++depth_;
 }
@@ -512,22 +513,21 @@ void Database::commit() {
   }
   prepared_->readThisTransaction.clear();
   if (prepared_->direct && prepared_->direct->dropHeldBegin()) {  // nothing was sent: nothing to end
-    depth_ = 0;
+    endOutermost();
     return;
   }
   try {
     execute(QStringLiteral("commit"));
   } catch (const DbError&) {
     // A failed COMMIT leaves nothing half-open on the connection.
-    depth_ = 0;
-    rollbackOnly_ = false;
+    endOutermost();
     try {
       execute(QStringLiteral("rollback"));
     } catch (const DbError&) {
     }
     throw;
   }
-  depth_ = 0;
+  endOutermost();
 }
 
 void Database::rollback() {
@@ -537,12 +537,17 @@ void Database::rollback() {
     rollbackOnly_ = true;
     return;
   }
-  depth_ = 0;
-  rollbackOnly_ = false;
+  endOutermost();
   prepared_->readThisTransaction.clear();
   if (prepared_->direct && prepared_->direct->beginRefused()) writeRefused_ = true;
   if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
   execute(QStringLiteral("rollback"));
+}
+
+void Database::endOutermost() {
+  if (depth_ > 0) platform::NoteTransactionEnded();
+  depth_ = 0;
+  rollbackOnly_ = false;
 }
 
 double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params) {

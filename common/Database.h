@@ -165,6 +165,8 @@ class Database {
   // The executed statement; it stays owned by this connection (valid until the next run).
   QSqlQuery& run(const QString& sql, const QVariantList& params);
   void prepareAhead(PostgresStatements& statements);
+  // The outermost transaction is over (or the connection closed with one open).
+  void endOutermost();
   struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;
   Dialect dialect_;

@@ -32,6 +32,9 @@ struct ProgramContext {
   platform::Messages* messages = nullptr;  // the window's message routine (scripted in tests)
 
   QString ProgramVersion = kProgramVersion;
+  // The program's own title, which a few boxes carry instead of the programs' caption ("" gives
+  // them that caption too).
+  QString ProgramTitle;
   QString DatabaseName = QStringLiteral("新zi");
   QString DatabasePassword;
   QString BackupFolder;

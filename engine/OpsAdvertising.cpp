@@ -113,16 +113,13 @@ QString CompanyCertificateRefusal(common::Database& db, const QString& company, 
   return CertificateRefusal(label, held.value(0) == QLatin1String("1"), held.value(1) == QLatin1String("1"));
 }
 
-bool PickMarketOrder(Engine& e, const QString& orderNumber) {
+OrderPick PickMarketOrder(Engine& e, const QString& orderNumber) {
   common::Database& db = e.db();
   common::Transaction transaction(db);
-  if (!MarkPoolSubmitted(e)) {
-    e.messages().show(QStringLiteral("本公司的选单时间已过，未能选单！"), platform::Icon::Information);
-    return false;
-  }
+  if (!MarkPoolSubmitted(e)) return {false, QStringLiteral("本公司的选单时间已过，未能选单！")};
   if (orderNumber.isEmpty()) {
     transaction.commit();
-    return false;
+    return {};
   }
   const QString year = QString::number(common::YearOfTime(e.ctx.CurrentTime));
   // The order's certificates as OrderIsoLabel reads them, against the company's 记录研发 flags.
@@ -137,19 +134,19 @@ bool PickMarketOrder(Engine& e, const QString& orderNumber) {
                  {e.ctx.CurrentCompany, orderNumber, year, e.ctx.CurrentCompany, e.ctx.CurrentCompany,
                   e.ctx.CurrentCompany}) > 0;
   if (!taken) {
-    const common::TextRows free = db.query(QStringLiteral("select coalesce(条件2, ''), coalesce(条件3, '') from 市场订单 "
-                                                          "where 订单号 = ? and coalesce(选择公司, '') = ''"),
-                                           {orderNumber});
+    const common::TextRows free =
+        db.query(QStringLiteral("select coalesce(条件2, ''), coalesce(条件3, '') from 市场订单 "
+                                "where 订单号 = ? and coalesce(选择公司, '') = ''"),
+                 {orderNumber});
     QString refusal = QStringLiteral("本单已被其它公司选择！");
     if (!free.isEmpty()) {
       refusal = CompanyCertificateRefusal(db, e.ctx.CurrentCompany, OrderIsoLabel(free[0].value(0), free[0].value(1)));
       if (refusal.isEmpty()) refusal = QStringLiteral("本单不是本轮选单市场和产品的订单，不能选择！");
     }
-    e.messages().show(refusal, platform::Icon::Information);
-    return false;
+    return {false, refusal};
   }
   transaction.commit();
-  return true;
+  return {true, QString()};
 }
 
 }  // namespace engine

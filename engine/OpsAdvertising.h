@@ -30,14 +30,22 @@ QString CertificateRefusal(const QString& label, bool has9000, bool has14000);
 // The same for the certificates the company holds now (its 记录研发 flags).
 QString CompanyCertificateRefusal(common::Database& db, const QString& company, const QString& label);
 
+// What a pick came to: whether the company got the order, and otherwise why not ("" when an empty
+// order number only ended the turn).
+struct OrderPick {
+  bool taken = false;
+  QString refusal;
+};
+
 // The company takes an order in its own turn: the turn ends, and the order becomes the company's.
 // Only in the company's own turn (its pool row on turn, not yet answered): a pick after the turn has
-// passed, or between two releases, takes nothing and shows "本公司的选单时间已过，未能选单！". The
-// order must be free, belong to the release on turn (its market and product) and to the company's
-// year, and ask for no certificate the company lacks (OrderIsoLabel); otherwise nothing is written
-// (the turn goes on) and the refusal is shown. An empty
-// order number only ends the turn. Answers whether the company got the order; one transaction, and
-// each write one conditional update, so of two programs taking the same order exactly one gets it.
-bool PickMarketOrder(Engine& e, const QString& orderNumber);
+// passed, or between two releases, takes nothing and is refused with "本公司的选单时间已过，未能选单！".
+// The order must be free, belong to the release on turn (its market and product) and to the
+// company's year, and ask for no certificate the company lacks (OrderIsoLabel); otherwise nothing is
+// written (the turn goes on) and the refusal says why. An empty order number only ends the turn.
+// One transaction, and each write one conditional update, so of two programs taking the same order
+// exactly one gets it. Shows nothing: the caller shows the refusal once its transaction is over, so
+// no box waits while the game is locked.
+OrderPick PickMarketOrder(Engine& e, const QString& orderNumber);
 
 }  // namespace engine

@@ -15,14 +15,15 @@ void writeLine(const QString& caption, const QString& text) {
 
 }  // namespace
 
-void UnattendedMessages::show(const QString& text, Icon, const QString& caption) { writeLine(caption, text); }
+void UnattendedMessages::showMessage(const QString& text, Icon, const QString& caption) { writeLine(caption, text); }
 
-bool UnattendedMessages::ask(const QString& text, Icon, const QString& caption) {
+bool UnattendedMessages::askQuestion(const QString& text, Icon, const QString& caption, bool) {
   writeLine(caption, text + QStringLiteral(" -> No"));
   return false;
 }
 
-std::optional<QString> UnattendedMessages::input(const QString& prompt, const QString& caption, const QString&) {
+std::optional<QString> UnattendedMessages::askValue(const QString& prompt, const QString& caption, const QString&,
+                                                    bool) {
   writeLine(caption, prompt + QStringLiteral(" -> cancelled"));
   return std::nullopt;
 }

@@ -8,10 +8,11 @@
 namespace platform {
 
 class UnattendedMessages : public Messages {
- public:
-  void show(const QString& text, Icon icon, const QString& caption) override;
-  bool ask(const QString& text, Icon icon, const QString& caption) override;
-  std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override;
+ protected:
+  void showMessage(const QString& text, Icon icon, const QString& caption) override;
+  bool askQuestion(const QString& text, Icon icon, const QString& caption, bool defaultNo) override;
+  std::optional<QString> askValue(const QString& prompt, const QString& caption, const QString& initial,
+                                  bool secret) override;
 };
 
 }  // namespace platform

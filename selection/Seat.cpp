@@ -85,7 +85,7 @@ void SelectionSeat::reloadOrders() {
 bool SelectionSeat::pick(const OrderCard& chosen) {
   platform::Messages& messages = e_.messages();
   if (chosen.number.isEmpty()) {
-    messages.show(QStringLiteral("没有选择订单，请重新选择"), Icon::None, kSeatProgramTitle);
+    messages.show(QStringLiteral("没有选择订单，请重新选择"), Icon::None, e_.ctx.ProgramTitle);
     return false;
   }
   common::Database& db = e_.db();
@@ -95,19 +95,27 @@ bool SelectionSeat::pick(const OrderCard& chosen) {
     messages.show(QStringLiteral("本单已被其它公司选择！"), Icon::Information);
     return false;
   }
-  const QString refusal = engine::CertificateRefusal(chosen.iso, iso9000_ == QLatin1String("1"),
-                                                     iso14000_ == QLatin1String("1"));
+  const QString refusal =
+      engine::CertificateRefusal(chosen.iso, iso9000_ == QLatin1String("1"), iso14000_ == QLatin1String("1"));
   if (!refusal.isEmpty()) {
     messages.show(refusal, Icon::Information);
     return false;
   }
   const QString market = view_.market;
+  engine::OrderPick outcome;
   {
     common::Transaction tx(db);
-    if (!engine::PickMarketOrder(e_, chosen.number)) return false;
-    common::RecordTeamOperation(e_.ctx, QStringLiteral("订单选择"), 0,
-                                QStringLiteral("选择订单编号：") + chosen.number + QStringLiteral("，市场 ") + market);
-    tx.commit();
+    outcome = engine::PickMarketOrder(e_, chosen.number);
+    if (outcome.taken) {
+      common::RecordTeamOperation(
+          e_.ctx, QStringLiteral("订单选择"), 0,
+          QStringLiteral("选择订单编号：") + chosen.number + QStringLiteral("，市场 ") + market);
+      tx.commit();
+    }
+  }
+  if (!outcome.taken) {
+    if (!outcome.refusal.isEmpty()) messages.show(outcome.refusal, Icon::Information);
+    return false;
   }
   reloadOrders();
   view_.canAct = false;
@@ -123,18 +131,23 @@ bool SelectionSeat::giveUp() {
                        product + QStringLiteral("]产品的选单机会");
   if (!e_.messages().ask(QStringLiteral("确定要放弃") + what + QStringLiteral("吗？"))) return false;
   common::Database& db = e_.db();
-  common::Transaction tx(db);
-  const int changed = db.execute(
-      QStringLiteral("update 市场竞单池 set 剩余选单次数 = 1, 主动提交 = '是' where 当前状态 = '选中' and 公司 = ? "
-                     "and 市场 = ? and 产品 = ? and coalesce(主动提交, '') <> '是'"),
-      {company(), market, product});
-  if (changed == 0) {
+  bool givenUp = false;
+  {
+    common::Transaction tx(db);
+    givenUp =
+        db.execute(QStringLiteral("update 市场竞单池 set 剩余选单次数 = 1, 主动提交 = '是' where 当前状态 = "
+                                  "'选中' and 公司 = ? and 市场 = ? and 产品 = ? and coalesce(主动提交, '') <> '是'"),
+                   {company(), market, product}) > 0;
+    if (givenUp) {
+      common::RecordTeamOperation(e_.ctx, QStringLiteral("放弃选单"), 0,
+                                  QStringLiteral("放弃") + what + QStringLiteral("。"));
+      tx.commit();
+    }
+  }
+  if (!givenUp) {
     e_.messages().show(QStringLiteral("本公司的选单时间已过，未能放弃选单！"), Icon::Information);
     return false;
   }
-  common::RecordTeamOperation(e_.ctx, QStringLiteral("放弃选单"), 0,
-                              QStringLiteral("放弃") + what + QStringLiteral("。"));
-  tx.commit();
   view_.canAct = false;
   return true;
 }

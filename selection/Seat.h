@@ -78,7 +78,4 @@ class SelectionSeat {
   QString shownKey_;  // release, company on turn and its picks when the orders were last read
 };
 
-// The caption of the seat's own message "没有选择订单，请重新选择" (the program's title).
-inline const QString kSeatProgramTitle = QStringLiteral("teamdesk");
-
 }  // namespace selection

@@ -164,7 +164,7 @@ LoginOutcome InstructorLogin(ProgramContext& ctx, const QString& server, const Q
 bool RestoreGame(ProgramContext& ctx, const QString& server, platform::FileChooser& files, QWidget* parent) {
   platform::Messages& m = messagesOf(ctx);
   if (!QFileInfo(ctx.BackupFolder).isDir()) {
-    m.show(QStringLiteral("文件不全，请将执行文件拷贝到安装目录下！"), Icon::None, QCoreApplication::applicationName());
+    m.show(QStringLiteral("文件不全，请将执行文件拷贝到安装目录下！"), Icon::None, ctx.ProgramTitle);
     return false;
   }
   const auto failed = [&](const QString& why) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   common::ProgramContext ctx;
   ctx.messages = messages.get();
   ctx.ProgramVersion = common::kProgramVersion;
+  ctx.ProgramTitle = QStringLiteral("Meridex（教师端）");
   rules::RuleBook ruleBook;  // the program's rule objects, beside its context
   // The automatic statements answer every operation record's balance question.
   statements::InstallAutoStatementCalculator(ctx, ruleBook);

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   common::ProgramContext ctx;
   ctx.messages = &messages;
   ctx.ProgramVersion = common::kProgramVersion;
+  ctx.ProgramTitle = QStringLiteral("Meridex（学生端）");
   rules::RuleBook ruleBook;
   statements::InstallAutoStatementCalculator(ctx, ruleBook);
 

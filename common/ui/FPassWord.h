@@ -34,7 +34,7 @@ class FPassWord : public QDialog {
   platform::Messages& messages();
 
   ProgramContext& ctx_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 }  // namespace common

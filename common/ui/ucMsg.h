@@ -52,7 +52,7 @@ class ucMsg : public QWidget {
 
   ProgramContext& ctx_;
   MessagePoll poll_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 }  // namespace common

@@ -1,68 +1,64 @@
 #include "platform/ui/DialogMessages.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPointer>
+
+#include "platform/OpenTransactions.h"
+#include "platform/ui/MessageBoxes.h"
 
 namespace platform {
 
 namespace {
 
-QMessageBox::Icon boxIcon(Icon icon) {
-  switch (icon) {
-    case Icon::Information:
-      return QMessageBox::Information;
-    case Icon::Exclamation:
-      return QMessageBox::Warning;
-    case Icon::Critical:
-      return QMessageBox::Critical;
-    case Icon::Question:
-      return QMessageBox::Question;
-    case Icon::None:
-      break;
+// Runs a box in front of its owner. An owner that goes while the box waits (a window closed by its
+// timer) takes the box along; otherwise the box goes here.
+int Run(QDialog* box) {
+  const QPointer<QDialog> alive(box);
+  BringBoxToFront(box);
+  const int result = box->exec();
+  delete alive.data();
+  return result;
+}
+
+}  // namespace
+
+DialogMessages::DialogMessages(QWidget* owner) : owner_(owner) { FollowActiveWindow(); }
+
+QWidget* DialogMessages::owner() const { return owner_ && owner_->isVisible() ? owner_.data() : MessageOwner(); }
+
+void DialogMessages::showMessage(const QString& text, Icon icon, const QString& caption) {
+  QMessageBox* box = MakeMessageBox(text, icon, caption, QMessageBox::Ok, owner()).release();
+  box->setWindowModality(Qt::ApplicationModal);
+  if (TransactionOpen()) {
+    // Waiting here would keep the transaction, and every other program of the class, waiting for
+    // the click: the box stays on screen by itself.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    BringBoxToFront(box);
+    return;
   }
-  return QMessageBox::NoIcon;
+  Run(box);
 }
 
-}  // namespace
-
-void DialogMessages::show(const QString& text, Icon icon, const QString& caption) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+bool DialogMessages::askQuestion(const QString& text, Icon icon, const QString& caption, bool defaultNo) {
+  QMessageBox* box = MakeMessageBox(text, icon, caption, QMessageBox::Yes | QMessageBox::No, owner()).release();
+  box->setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+  box->setWindowModality(Qt::ApplicationModal);
+  return Run(box) == QMessageBox::Yes;
 }
 
-namespace {
-bool askYesNo(const QString& text, Icon icon, const QString& caption, QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(defaultButton);
-  return box.exec() == QMessageBox::Yes;
-}
-}  // namespace
-
-bool DialogMessages::ask(const QString& text, Icon icon, const QString& caption) {
-  return askYesNo(text, icon, caption, QMessageBox::Yes);
-}
-
-bool DialogMessages::askDefaultNo(const QString& text, Icon icon, const QString& caption) {
-  return askYesNo(text, icon, caption, QMessageBox::No);
-}
-
-std::optional<QString> DialogMessages::input(const QString& prompt, const QString& caption, const QString& initial) {
-  bool ok = false;
-  const QString value =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, initial, &ok);
-  if (!ok) return std::nullopt;
-  return value;
-}
-
-std::optional<QString> DialogMessages::secret(const QString& prompt, const QString& caption, const QString& initial) {
-  bool ok = false;
-  const QString value =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Password, initial, &ok);
-  if (!ok) return std::nullopt;
+std::optional<QString> DialogMessages::askValue(const QString& prompt, const QString& caption, const QString& initial,
+                                                bool secret) {
+  auto* dialog = new QInputDialog(owner());
+  dialog->setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);
+  dialog->setLabelText(prompt);
+  dialog->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+  dialog->setTextValue(initial);
+  dialog->setMinimumWidth(CaptionWidth(dialog->windowTitle()));
+  dialog->setWindowModality(Qt::ApplicationModal);
+  std::optional<QString> value;
+  QObject::connect(dialog, &QInputDialog::textValueSelected, [&value](const QString& typed) { value = typed; });
+  Run(dialog);
   return value;
 }
 

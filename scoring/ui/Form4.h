@@ -49,7 +49,7 @@ class Form4 : public QDialog {
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
   ResultsBoard board_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 }  // namespace scoring

@@ -37,7 +37,7 @@ class analyze1 : public QDialog {
   QString listText() const;
 
   common::ProgramContext& ctx_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 }  // namespace scoring

@@ -52,8 +52,8 @@ class ReportAuto : public QDialog {
 
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
-  AutoStatements view_;  // company, time, step and year of the load
-  platform::DialogMessages dialogs_;
+  AutoStatements view_;                     // company, time, step and year of the load
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 // Opens ReportAuto modal and centred for a company at its own 当前时间 and 当前业务 (the view

@@ -50,7 +50,7 @@ class ReportFirst : public QDialog {
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
   QString company_, year_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 // Opens ReportFirst modal and centred (the game initialisation's finance set-up does this).

@@ -13,24 +13,24 @@ class OfficeMessages : public platform::Messages, public engine::ManagerBubbles 
  public:
   explicit OfficeMessages(platform::Messages& inner) : inner_(inner) {}
 
-  void show(const QString& text, platform::Icon icon, const QString& caption) override {
-    inner_.show(text, icon, caption);
-  }
-  bool ask(const QString& text, platform::Icon icon, const QString& caption) override {
-    return inner_.ask(text, icon, caption);
-  }
-  std::optional<QString> input(const QString& prompt, const QString& caption, const QString& initial) override {
-    return inner_.input(prompt, caption, initial);
-  }
-  std::optional<QString> secret(const QString& prompt, const QString& caption, const QString& initial) override {
-    return inner_.secret(prompt, caption, initial);
-  }
   void showManagerBubble(const QString& department, const QString& text) override {
     if (bubbles) bubbles(department, text);
   }
 
   // The office window's bubbles (none until it is shown).
   std::function<void(const QString& department, const QString& text)> bubbles;
+
+ protected:
+  void showMessage(const QString& text, platform::Icon icon, const QString& caption) override {
+    showMessageOn(inner_, text, icon, caption);
+  }
+  bool askQuestion(const QString& text, platform::Icon icon, const QString& caption, bool defaultNo) override {
+    return askQuestionOn(inner_, text, icon, caption, defaultNo);
+  }
+  std::optional<QString> askValue(const QString& prompt, const QString& caption, const QString& initial,
+                                  bool secret) override {
+    return askValueOn(inner_, prompt, caption, initial, secret);
+  }
 
  private:
   platform::Messages& inner_;

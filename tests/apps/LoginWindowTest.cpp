@@ -373,10 +373,11 @@ TEST_P(LoginOnBackend, RestoreOverAnExistingGameKeepsItUntilAGoodFileIsCopied) {
 
 TEST_P(LoginOnBackend, RestoreNeedsTheBackupFolder) {
   QDir(f->ctx.BackupFolder).removeRecursively();
+  f->ctx.ProgramTitle = "Meridex（教师端）";
   f->window->Command3_Click();
   ASSERT_EQ(f->messages.shown.size(), 1);
   EXPECT_EQ(f->messages.last(), "文件不全，请将执行文件拷贝到安装目录下！");
-  EXPECT_EQ(f->messages.shown[0].caption, QCoreApplication::applicationName());
+  EXPECT_EQ(f->messages.shown[0].caption, "Meridex（教师端）");
   EXPECT_TRUE(f->files.startFolders.isEmpty());
 }
 

@@ -51,8 +51,7 @@ class OpsAdvertisingTest : public testsupport::EngineTest {
   TextRows Expenses() { return db().query("select 公司, 费用类型, 费用数量, 支出项目 from 记录费用 order by 序号"); }
   void AddOrder(const QString& number, const QString& company = QString(), const QString& iso9000 = QString(),
                 const QString& iso14000 = QString()) {
-    db().insertRow("市场订单",
-                   {number, "P1", 2, 5, 10, "0", "", "本地", "1", company, "", "", "", iso9000, iso14000});
+    db().insertRow("市场订单", {number, "P1", 2, 5, 10, "0", "", "本地", "1", company, "", "", "", iso9000, iso14000});
   }
   QString Holder(const QString& number) {
     return db().scalar("select 选择公司 from 市场订单 where 订单号 = ?", {number});
@@ -143,17 +142,17 @@ TEST_P(OpsAdvertisingTest, APickEndsTheTurnAndTakesOnlyAFreeOrder) {
   AddOrder("1LP10106");
   AddOrder("1LP10206", "U2");
 
-  EXPECT_FALSE(engine::PickMarketOrder(engine, ""));
+  EXPECT_FALSE(engine::PickMarketOrder(engine, "").taken);
   EXPECT_EQ(db().scalar("select 主动提交 from 市场竞单池 where 当前状态 = '选中'"), "是");
   EXPECT_EQ(db().scalar("select 主动提交 from 市场竞单池 where 当前状态 = '等待'"), "");
   EXPECT_EQ(Holder("1LP10106"), "");
 
   // The next turns (the selection gives the turn again by clearing 主动提交).
   db().execute("update 市场竞单池 set 主动提交 = ''");
-  EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106"));
+  EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106").taken);
   EXPECT_EQ(Holder("1LP10106"), "U1");
   db().execute("update 市场竞单池 set 主动提交 = ''");
-  EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206"));
+  EXPECT_EQ(engine::PickMarketOrder(engine, "1LP10206").refusal, "本单已被其它公司选择！");
   EXPECT_EQ(Holder("1LP10206"), "U2");
 }
 
@@ -181,11 +180,11 @@ TEST_P(OpsAdvertisingTest, APickOfAnOrderAskingForACertificateTheCompanyLacksTak
     db().execute("update 记录研发 set ISO9000 = ?, ISO14000 = ? where 公司 = 'U1'", {c.held9000, c.held14000});
     db().execute("update 市场竞单池 set 主动提交 = ''");
     AddOrder(order, "", c.iso9000, c.iso14000);
-    messages.clear();
-    EXPECT_EQ(engine::PickMarketOrder(engine, order), c.refusal == nullptr);
+    const engine::OrderPick pick = engine::PickMarketOrder(engine, order);
+    EXPECT_EQ(pick.taken, c.refusal == nullptr);
     EXPECT_EQ(Holder(order), c.refusal ? "" : "U1");
     EXPECT_EQ(db().scalar("select 主动提交 from 市场竞单池"), c.refusal ? "" : "是");
-    EXPECT_EQ(messages.texts(), c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
+    EXPECT_EQ(pick.refusal, QString::fromUtf8(c.refusal ? c.refusal : ""));
   }
 }
 
@@ -197,17 +196,17 @@ TEST_P(OpsAdvertisingTest, AStalePickEndsNoOtherCompanysTurn) {
   AddOrder("1LP10106");
   for (const char* order : {"1LP10106", ""}) {
     SCOPED_TRACE(order);
-    messages.clear();
-    EXPECT_FALSE(engine::PickMarketOrder(engine, order));
+    const engine::OrderPick pick = engine::PickMarketOrder(engine, order);
+    EXPECT_FALSE(pick.taken);
     EXPECT_EQ(db().query("select 公司, 主动提交 from 市场竞单池 order by id"), (TextRows{{"U1", ""}, {"U2", ""}}));
     EXPECT_EQ(Holder("1LP10106"), "");
-    EXPECT_EQ(messages.texts(), QStringList{"本公司的选单时间已过，未能选单！"});
+    EXPECT_EQ(pick.refusal, "本公司的选单时间已过，未能选单！");
   }
   // Its own turn taken once; a second pick in the same turn is stale as well.
   db().execute("update 市场竞单池 set 当前状态 = '选中' where 公司 = 'U1'");
-  EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106"));
+  EXPECT_TRUE(engine::PickMarketOrder(engine, "1LP10106").taken);
   AddOrder("1LP10206");
-  EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206"));
+  EXPECT_FALSE(engine::PickMarketOrder(engine, "1LP10206").taken);
   EXPECT_EQ(Holder("1LP10206"), "");
 }
 
@@ -275,7 +274,7 @@ TEST_P(OpsAdvertisingTest, OfTwoProgramsTakingTheSameOrderAtOnceExactlyOneGetsIt
     AtOnce(
         game(), rules, messages,
         [&](int i, engine::Engine& program) {
-          won[i] = engine::PickMarketOrder(program, order);
+          won[i] = engine::PickMarketOrder(program, order).taken;
           if (won[i]) ++winners;
         },
         failure);

@@ -403,11 +403,13 @@ TEST_P(ControlWindowsTest, ComputerRunCompanies) {
 class StoppedTimerMessages : public platform::ScriptedMessages {
  public:
   explicit StoppedTimerMessages(QTimer& timer) : timer_(timer) {}
-  void show(const QString& text, platform::Icon icon, const QString& caption) override {
-    activeWhileShown = timer_.isActive();
-    ScriptedMessages::show(text, icon, caption);
-  }
   bool activeWhileShown = true;
+
+ protected:
+  void showMessage(const QString& text, platform::Icon icon, const QString& caption) override {
+    activeWhileShown = timer_.isActive();
+    ScriptedMessages::showMessage(text, icon, caption);
+  }
 
  private:
   QTimer& timer_;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "engine/OpsAdvertising.h"
+#include "engine/StepWalk.h"
 #include "tests/selection/SelectionFixture.h"
 
 using common::TextRows;
@@ -292,11 +293,12 @@ TEST_P(SelectionProtocolTest, PickRefusalsAndTheHeldOrders) {
   EXPECT_EQ(cards["1LP11"].total, "30W");
   EXPECT_EQ(cards["1LP11"].quantity, "2个");
 
+  Team("U1").ctx.ProgramTitle = "Meridex（学生端）";
   struct Case {
     QString order, message, caption = "Meridex系统";
   };
   for (const Case& c :
-       {Case{"", "没有选择订单，请重新选择", "teamdesk"}, Case{"1LP11", "你尚未取得ISO9000认证，不能选择此单"},
+       {Case{"", "没有选择订单，请重新选择", "Meridex（学生端）"}, Case{"1LP11", "你尚未取得ISO9000认证，不能选择此单"},
         Case{"1LP12", "你尚未取得ISO14000认证，不能选择此单"},
         Case{"1LP13", "本单需要ISO9000和14000的双认证，你公司尚未取得！"}, Case{"1DP51", "本单已被其它公司选择！"}}) {
     SCOPED_TRACE(c.order.toStdString());
@@ -352,8 +354,10 @@ TEST_P(SelectionProtocolTest, OneCertificateDoesNotTakeAnOrderAskingForTheOther)
     ASSERT_EQ(card.number, c.order);
     messages.clear();
     EXPECT_FALSE(Seat("U1").pick(card));
-    EXPECT_FALSE(engine::PickMarketOrder(*Team("U1").engine, c.order));
-    EXPECT_EQ(messages.texts(), (QStringList{c.refusal, c.refusal}));
+    EXPECT_EQ(messages.texts(), QStringList{c.refusal});
+    const engine::OrderPick pick = engine::PickMarketOrder(*Team("U1").engine, c.order);
+    EXPECT_FALSE(pick.taken);
+    EXPECT_EQ(pick.refusal, c.refusal);
     EXPECT_EQ(Holder(c.order), "");
     EXPECT_EQ(Pool().value(0).value(4), "") << "a refused pick leaves the turn running";
   }
@@ -375,6 +379,45 @@ TEST(MarketOrderIsoLabel, EveryPairOfFlagValues) {
     for (int j = 0; j < 4; ++j)
       EXPECT_EQ(engine::OrderIsoLabel(values[i], values[j]), labels[i][j])
           << "条件2 \"" << values[i].toStdString() << "\" 条件3 \"" << values[j].toStdString() << "\"";
+}
+
+// A pick refused inside its transaction (an order of another release) is shown once the transaction
+// is over: while the team's box waits for its click, another company's step change and the
+// instructor's release timer and turn server go on.
+TEST_P(SelectionProtocolTest, ARefusedPicksBoxKeepsNoOtherProgramWaiting) {
+  SetUpGame(3);
+  Advertise("U1", "本地", {5}, 1);
+  Orders(2);
+  Orders(1, "区域", "P1", "1R");
+  OpenSeats({"U1"});
+  ASSERT_EQ(StartSelection(), ReleaseControl::StartResult::Started);
+  Seconds(2);
+  ASSERT_TRUE(Seat("U1").view().canAct);
+
+  testsupport::TeamProgram other(game(), rules, "U3");
+  engine::Engine otherEngine{other.ctx, rules};
+  other.ctx.BackupFolder = coach.BackupFolder + "/";
+  db().execute("update 公司信息 set 当前业务 = '长期贷款' where 公司 = 'U3'");
+  if (GetParam() == common::Backend::Postgres) {
+    // A program that waited for the refused pick's lock would give up instead of waiting for ever.
+    other.ctx.db().execute("set lock_timeout = '10s'");
+    coach.db().execute("set lock_timeout = '10s'");
+  }
+  const QString left = Pool().value(0).value(2);
+  bool othersWorked = false;
+  Team("U1").messages.whileShown = [&] {
+    EXPECT_TRUE(engine::AdvanceStep(otherEngine));
+    EXPECT_EQ(other.ctx.CurrentStep, "短期贷款1X") << other.messages.texts().join(" ").toStdString();
+    control->tick();
+    server->tick();
+    othersWorked = true;
+  };
+  EXPECT_FALSE(Seat("U1").pick({.number = "1RP11"}));
+  EXPECT_TRUE(othersWorked);
+  EXPECT_EQ(Team("U1").messages.texts(), QStringList{"本单不是本轮选单市场和产品的订单，不能选择！"});
+  EXPECT_EQ(db().scalar("select 当前业务 from 公司信息 where 公司 = 'U3'"), "短期贷款1X");
+  EXPECT_EQ(Pool().value(0).value(2).toInt(), left.toInt() - 1) << "the turn server's second was written";
+  EXPECT_EQ(Pool().value(0).value(4), "") << "the refused pick leaves the turn running";
 }
 
 TEST_P(SelectionProtocolTest, ANewSortListsTheOrdersAgainInItsOrder) {

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "board/ui/UserControl1.h"
 #include "platform/ui/DialogMessages.h"
@@ -176,6 +179,89 @@ TEST_P(SelectionWindowsTest, TheTurnServersQuestionOnScreen) {
   EXPECT_EQ(closed, 0);
   answer("NetCC_meeting_stopped", QMessageBox::Ok);
   dialogs.show(selection::kMeetingStopped, platform::Icon::Exclamation, platform::kDefaultCaption);
+}
+
+// The box that closes the meeting stands over the turn server, in front, even when the instructor
+// works in another program as the release timer fires: the turn server is never left looking hung
+// behind a box nobody sees. The picture is the screen with the other windows under them.
+TEST_P(SelectionWindowsTest, TheEndOfMeetingBoxStandsOverTheTurnServer) {
+  SetUpGame(6);
+  Advertise("U1", "本地", {1});
+  AddOrder({.number = "1LP101"});
+  platform::DialogMessages dialogs;
+  coach.messages = &dialogs;
+
+  QWidget other;
+  other.setWindowTitle("另一个窗口");
+  auto* label = new QLabel("教师的其它窗口", &other);
+  label->move(20, 20);
+  other.setGeometry(0, 0, 800, 600);
+  other.show();
+  selection::NetCC window(coach);
+  window.Form_Load();
+  window.move(0, 60);
+  window.show();
+
+  struct Seen {
+    bool owned = false, transient = false, active = false, over = false;
+    QPoint centre, expectedCentre;
+    QString text;
+  } seen;
+  window.openModal = [&](QDialog* dialog) {
+    auto* server = static_cast<selection::Netorder*>(dialog);
+    server->setWindowModality(Qt::ApplicationModal);
+    server->move(300, 0);
+    static_cast<QWidget*>(server)->show();
+    // The release timer's last second finds the instructor in another program.
+    QApplication::setActiveWindow(nullptr);
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      QApplication::processEvents();  // what the window system says of the box as it opened
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      // Centred over the turn server, as far as the screen (narrower here than the server) lets it.
+      const QRect screenArea = box->screen()->availableGeometry();
+      QPoint expected = server->geometry().center();
+      expected.setX(qMin(expected.x(), screenArea.right() - box->width() / 2));
+      seen = {box->parentWidget() == server,
+              box->windowHandle() && box->windowHandle()->transientParent() == server->windowHandle(),
+              QApplication::activeWindow() == box,
+              server->geometry().contains(box->geometry()),
+              box->geometry().center(),
+              expected,
+              box->text()};
+      QRect area = QGuiApplication::primaryScreen()->geometry();
+      for (QWidget* w : {static_cast<QWidget*>(&other), static_cast<QWidget*>(&window), static_cast<QWidget*>(server),
+                         static_cast<QWidget*>(box)})
+        area |= w->geometry();
+      QPixmap screen(area.size());
+      screen.fill(Qt::darkCyan);
+      QPainter painter(&screen);
+      for (QWidget* w : {static_cast<QWidget*>(&other), static_cast<QWidget*>(&window), static_cast<QWidget*>(server),
+                         static_cast<QWidget*>(box)}) {
+        painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+        painter.setPen(Qt::black);
+        painter.drawRect(w->geometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
+      }
+      painter.end();
+      EXPECT_TRUE(screen.save(QDir(testsupport::ArtifactFolder()).filePath("meeting_end_box_over_turn_server.png")));
+      box->button(QMessageBox::Ok)->click();
+    });
+    look.start(0);
+    for (int s = 0; s < 1000 && window.control().running(); ++s) {
+      window.Timer2_Timer();
+      if (window.control().running()) server->Timer1_Timer();
+    }
+  };
+  window.Command1_Click();
+  EXPECT_FALSE(window.control().running());
+  EXPECT_EQ(seen.text, "本年度竞单完毕");
+  EXPECT_TRUE(seen.owned) << "the box speaks for the turn server";
+  EXPECT_TRUE(seen.transient) << "the window system keeps it in front of the turn server";
+  EXPECT_TRUE(seen.active);
+  EXPECT_TRUE(seen.over);
+  EXPECT_LE((seen.centre - seen.expectedCentre).manhattanLength(), 4) << "centred over the turn server";
 }
 
 }  // namespace

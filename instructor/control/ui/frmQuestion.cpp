@@ -1,6 +1,5 @@
 #include "instructor/control/ui/frmQuestion.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,7 +28,7 @@ void frmQuestion::Command1_Click() {
       instructor::FeedbackEndpoint(ctx_), {s软件版本, s版本号, s学校名称, Text1->toPlainText()});
   QGuiApplication::restoreOverrideCursor();
   Command1->setEnabled(true);
-  ctx_.messages->show(instructor::FeedbackMessage(result), platform::Icon::None, QCoreApplication::applicationName());
+  ctx_.messages->show(instructor::FeedbackMessage(result), platform::Icon::None, ctx_.ProgramTitle);
   if (result == instructor::FeedbackResult::Sent) accept();
 }
 

@@ -80,7 +80,7 @@ class ReportInsert : public QDialog {
   bool showing_ = false;     // the window itself fills or colours the grids: no typing of the players
   // The back colour the layout gave each compared cell, which a new check restores before marking.
   std::map<std::pair<int, std::pair<int, int>>, QColor> layoutColours_;
-  platform::DialogMessages dialogs_;
+  platform::DialogMessages dialogs_{this};  // when the context has no routine
 };
 
 // Opens ReportInsert modal and centred for the current company (its step 财务报表).
