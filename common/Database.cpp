@@ -480,8 +480,20 @@ void Database::begin(TransactionKind kind, const QString& company) {
     if (prepared_->direct && prepared_->direct->holdBegin(begin, check)) {
       statementsSent += check ? 2 : 1;
     } else {
-      for (const QString& statement : begin) execute(statement);
-      if (check && !queryValues(check->read.sql, check->read.params).isEmpty()) {
+      execute(begin.front());
+      bool refused = false;
+      try {
+        for (qsizetype i = 1; i < begin.size(); ++i) execute(begin[i]);
+        refused = check && !queryValues(check->read.sql, check->read.params).isEmpty();
+      } catch (const DbError&) {
+        // A lock or check that failed after the begin leaves no transaction open on the connection.
+        try {
+          execute(QStringLiteral("rollback"));
+        } catch (const DbError&) {
+        }
+        throw;
+      }
+      if (refused) {
         writeRefused_ = true;
         execute(QStringLiteral("rollback"));
         throw DbError(check->refusal);

@@ -28,9 +28,12 @@ const QString kFirst = "首次登录，请设置新密码", kRepeat = "重复新
 // Scripted messages that let another program work while the first password prompt is open.
 struct PromptedMessages : platform::ScriptedMessages {
   std::function<void()> whilePrompted;  // runs once, at the first prompt
-  std::optional<QString> secret(const QString& prompt, const QString& caption, const QString& initial) override {
-    if (whilePrompted) std::exchange(whilePrompted, nullptr)();
-    return input(prompt, caption, initial);
+
+ protected:
+  std::optional<QString> askValue(const QString& prompt, const QString& caption, const QString& initial,
+                                  bool secret) override {
+    if (secret && whilePrompted) std::exchange(whilePrompted, nullptr)();
+    return ScriptedMessages::askValue(prompt, caption, initial, secret);
   }
 };
 
