@@ -158,7 +158,39 @@ bool Database::open(QString* error) {
 }
 
 bool Database::isOpen() const {
-  return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+  return lost_ || (QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen());
+}
+
+void Database::reopenIfLost() {
+  if (!lost_) return;
+  // The server has undone the transaction the connection broke in: none of it may go on on another.
+  if (depth_ > 0 || std::chrono::steady_clock::now() < nextReopen_) throw LostConnection();
+  QString error;
+  if (open(&error)) return;
+  lost_ = true;
+  nextReopen_ = std::chrono::steady_clock::now() + reopenPause_;
+  throw LostConnection();
+}
+
+template <typename Use>
+auto Database::onConnection(Use&& use) -> decltype(use()) {
+  reopenIfLost();
+  try {
+    return use();
+  } catch (const DbError&) {
+    if (!prepared_->direct || !prepared_->direct->connectionBroken()) throw;
+    dropConnection();
+    throw LostConnection();
+  }
+}
+
+void Database::dropConnection() {
+  const int depth = depth_;
+  close();
+  depth_ = depth;
+  rollbackOnly_ = depth > 0;
+  lost_ = true;
+  nextReopen_ = {};  // the next statement tries at once
 }
 
 // The statements of play, prepared while the program logs in. A statement the server refuses (a
@@ -179,8 +211,9 @@ void Database::prepareAhead(PostgresStatements& statements) {
   // server's log at every such connection.
   try {
     QVector<QVariantList> tables;
-    statements.run(QStringLiteral("select exists (select 1 from pg_catalog.pg_tables where schemaname = current_schema())"),
-                   {}, &tables);
+    statements.run(
+        QStringLiteral("select exists (select 1 from pg_catalog.pg_tables where schemaname = current_schema())"), {},
+        &tables);
     if (tables.isEmpty() || !tables[0].value(0).toBool()) return;
   } catch (const DbError&) {
     return;
@@ -210,14 +243,15 @@ void Database::close() {
   prepared_->statements.clear();
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
+  depth_ = 0;
+  rollbackOnly_ = false;
+  lost_ = false;
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) db.close();
   }
   QSqlDatabase::removeDatabase(connectionName_);
-  depth_ = 0;
-  rollbackOnly_ = false;
 }
 
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
@@ -251,40 +285,46 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
-  if (prepared_->direct) {
-    ++statementsSent;
-    return prepared_->direct->run(sql, bindableValues(params), nullptr);
-  }
-  QSqlQuery& q = run(sql, params);
-  const int affected = q.numRowsAffected();
-  q.finish();
-  return affected;
+  return onConnection([&] {
+    if (prepared_->direct) {
+      ++statementsSent;
+      return prepared_->direct->run(sql, bindableValues(params), nullptr);
+    }
+    QSqlQuery& q = run(sql, params);
+    const int affected = q.numRowsAffected();
+    q.finish();
+    return affected;
+  });
 }
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
-  QVector<ValueRow> rows;
-  if (prepared_->direct) {
-    ++statementsSent;
-    prepared_->direct->run(sql, bindableValues(params), &rows);
+  return onConnection([&] {
+    QVector<ValueRow> rows;
+    if (prepared_->direct) {
+      ++statementsSent;
+      prepared_->direct->run(sql, bindableValues(params), &rows);
+      return rows;
+    }
+    QSqlQuery& q = run(sql, params);
+    const int columns = q.record().count();
+    while (q.next()) {
+      ValueRow row;
+      row.reserve(columns);
+      for (int c = 0; c < columns; ++c) row << q.value(c);
+      rows << row;
+    }
+    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+    q.finish();
     return rows;
-  }
-  QSqlQuery& q = run(sql, params);
-  const int columns = q.record().count();
-  while (q.next()) {
-    ValueRow row;
-    row.reserve(columns);
-    for (int c = 0; c < columns; ++c) row << q.value(c);
-    rows << row;
-  }
-  if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
-  q.finish();
-  return rows;
+  });
 }
 
 void Database::readRows(const QString& sql, const QVariantList& params, const RowVisitor& row) {
-  if (prepared_->direct) {
-    ++statementsSent;
-    prepared_->direct->visit(sql, bindableValues(params), row);
+  if (prepared_->direct || lost_) {
+    onConnection([&] {
+      ++statementsSent;
+      prepared_->direct->visit(sql, bindableValues(params), row);
+    });
     return;
   }
   QVector<CellView> cells;
@@ -308,9 +348,11 @@ QVector<StatementCall> BindableCalls(const QVector<StatementCall>& statements) {
 
 QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
   const QVector<StatementCall> bound = BindableCalls(statements);
-  if (prepared_->direct) {
-    statementsSent += statements.size();
-    return prepared_->direct->runAll(bound);
+  if (prepared_->direct || lost_) {
+    return onConnection([&] {
+      statementsSent += statements.size();
+      return prepared_->direct->runAll(bound);
+    });
   }
   QVector<int> changed;
   for (const StatementCall& statement : bound) changed << execute(statement.sql, statement.params);
@@ -318,6 +360,7 @@ QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
 }
 
 ReadsAhead Database::readAhead(const QVector<StatementCall>& reads) {
+  // A lost connection is opened again by the reads themselves.
   if (!prepared_->direct || backend() != Backend::Postgres) return ReadsAhead(nullptr);
   prepared_->direct->readAhead(BindableCalls(reads));
   return ReadsAhead(this);
@@ -355,12 +398,14 @@ TextRows Database::query(const QString& sql, const QVariantList& params) {
 }
 
 QStringList Database::columnNames(const QString& sql) {
-  QSqlQuery& q = run(sql, {});
-  QStringList names;
-  const QSqlRecord record = q.record();
-  for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-  q.finish();
-  return names;
+  return onConnection([&] {
+    QSqlQuery& q = run(sql, {});
+    QStringList names;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    q.finish();
+    return names;
+  });
 }
 
 QString Database::scalar(const QString& sql, const QVariantList& params) {
@@ -443,22 +488,25 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   if (rows.isEmpty()) return;
   QVector<Column> columns;
   const QString sql = insertStatement(table, true, &columns);
-  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.isOpen()) throw DbError(kGameNotOpen);
-  if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-  for (const ValueRow& row : rows) {
-    const QVariantList bound = insertValues(table, columns, row);
-    for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
-    ++statementsSent;
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
-  }
-  q.finish();
+  onConnection([&] {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.isOpen()) throw DbError(kGameNotOpen);
+    if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+    for (const ValueRow& row : rows) {
+      const QVariantList bound = insertValues(table, columns, row);
+      for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
+      ++statementsSent;
+      if (!q.exec()) throw DbError(errorText(q.lastError()));
+    }
+    q.finish();
+  });
 }
 
 void Database::begin(TransactionKind kind, const QString& company) {
   if (depth_ == 0) {
+    reopenIfLost();  // the begin may be held back for the first statement: the connection must be there
     prepared_->readThisTransaction.clear();
     QStringList begin;
     switch (kind) {
@@ -489,6 +537,12 @@ void Database::commit() {
     --depth_;
     return;
   }
+  if (lost_) {  // the server has undone the transaction with its connection
+    depth_ = 0;
+    rollbackOnly_ = false;
+    prepared_->readThisTransaction.clear();
+    throw LostConnection();
+  }
   if (rollbackOnly_) {
     rollback();
     throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
@@ -504,6 +558,7 @@ void Database::commit() {
     // A failed COMMIT leaves nothing half-open on the connection.
     depth_ = 0;
     rollbackOnly_ = false;
+    if (lost_) throw;  // nothing is left open on a connection that is gone
     try {
       execute(QStringLiteral("rollback"));
     } catch (const DbError&) {
@@ -523,6 +578,7 @@ void Database::rollback() {
   depth_ = 0;
   rollbackOnly_ = false;
   prepared_->readThisTransaction.clear();
+  if (lost_) return;  // the server undid it with the connection
   if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
   execute(QStringLiteral("rollback"));
 }

@@ -50,6 +50,8 @@ class DirectStatements {
   virtual bool dropHeldBegin() { return false; }
   // Sends a begin still held, alone: before a statement that does not run here.
   virtual void sendHeldBegin() {}
+  // Whether the connection itself broke (a server that went away); an embedded file never does.
+  virtual bool connectionBroken() const { return false; }
 };
 
 }  // namespace common

@@ -282,6 +282,8 @@ bool PostgresStatements::prepare(const QString& sql, QString* error) {
   return true;
 }
 
+bool PostgresStatements::connectionBroken() const { return PQstatus(connection_) == CONNECTION_BAD; }
+
 void PostgresStatements::dropAhead() {
   for (const Ahead& kept : ahead_) PQclear(kept.result);
   ahead_.clear();

@@ -53,6 +53,7 @@ class PostgresStatements : public DirectStatements {
   bool holdBegin(const QStringList& statements) override;
   bool dropHeldBegin() override;
   void sendHeldBegin() override;
+  bool connectionBroken() const override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 
@@ -71,7 +72,7 @@ class PostgresStatements : public DirectStatements {
   // to send goes to *failure.
   std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> sendTogether(
       const std::vector<const StatementCall*>& statements, QString* failure);
-  std::vector<Ahead> ahead_;        // results of reads sent ahead, not yet asked for
+  std::vector<Ahead> ahead_;       // results of reads sent ahead, not yet asked for
   std::vector<QByteArray> begin_;  // the begin's statements held back, empty when none
   PGconn* connection_;
   std::unordered_map<QString, std::string> names_;  // statement text -> prepared statement name

@@ -271,12 +271,15 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_Activate() {
-  common::WithDbErrorShown(ctx_, [this] {
+  // Quietly: a message box here would activate the window again when it closes, one box after the
+  // other for as long as the database fails (a server away); the timer and the message panel say so.
+  try {
     const OfficeView view = ReadOffice(ctx_);
     v现金显示框->setText(view.cashText);
     Label3->setText(view.title);
     if (statements::IsReportDone(ctx_, ctx_.CurrentCompany)) Frame4->hide();
-  });
+  } catch (const common::DbError&) {
+  }
 }
 
 void Form1::整个界面初始化() {

@@ -1,0 +1,106 @@
+// A game server that restarts, stops or drops off the network: the connection notices at its next
+// statement, nothing of a transaction it cut off is kept, and the first statement after the
+// server's return goes on. Only a server connection can be lost.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/Database.h"
+#include "tests/support/GameDb.h"
+#include "tests/support/ServerOutage.h"
+
+using namespace common;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LostConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::PostgresAvailable()) GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
+    game_ = std::make_unique<testsupport::GameDb>(Backend::Postgres);
+    db().setReopenPause(0ms);
+  }
+  Database& db() { return game_->db(); }
+  const DbSettings& settings() const { return game_->settings(); }
+  QString count(Database& db, const QString& text) {
+    return db.scalar(QStringLiteral("select count(*) from 记录消息 where 消息内容 = ?"), {text});
+  }
+  void note(Database& db, const QString& text) {
+    db.execute(QStringLiteral("insert into 记录消息(用户编号,消息内容) values('U1',?)"), {text});
+  }
+
+  std::unique_ptr<testsupport::GameDb> game_;
+};
+
+TEST_F(LostConnectionTest, TheStatementThatFindsItLostSaysSoAndTheNextOneReconnects) {
+  ASSERT_EQ(db().scalar(QStringLiteral("select 1")), "1");
+  testsupport::DropConnections(settings());
+
+  try {
+    db().scalar(QStringLiteral("select count(*) from 公司信息 where 公司 = ?"), {QStringLiteral("U1")});
+    FAIL() << "the lost connection went unnoticed";
+  } catch (const LostConnection& e) {
+    EXPECT_EQ(e.message(), kServerUnreachable);
+  }
+  EXPECT_TRUE(db().isOpen());  // the program keeps its connection, opened again at its next use
+  note(db(), QStringLiteral("回来了"));
+  EXPECT_EQ(count(db(), QStringLiteral("回来了")), "1");
+  EXPECT_FALSE(db().connectionLost());
+}
+
+// Two connections: the one cut off in the middle of its transaction keeps nothing of it, whether the
+// loss shows at a statement or at the commit; a statement it runs after catching the failure never
+// goes to a new connection outside the transaction; and the other program then writes unhindered.
+TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "lost at the commit" : "lost at a statement");
+    const QString first = atCommit ? QStringLiteral("甲1") : QStringLiteral("乙1");
+    const QString second = atCommit ? QStringLiteral("甲2") : QStringLiteral("乙2");
+    auto other = game_->connect();
+    {
+      Transaction t(db());
+      note(db(), first);
+      if (atCommit) note(db(), second);
+      testsupport::DropConnections(settings());
+      if (!atCommit) {
+        EXPECT_THROW(note(db(), second), LostConnection);
+        EXPECT_THROW(note(db(), QStringLiteral("半截")), LostConnection);  // the caller went on regardless
+        EXPECT_TRUE(db().inTransaction());
+      }
+      EXPECT_THROW(t.commit(), LostConnection);
+      EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_THROW(other->scalar(QStringLiteral("select 1")), LostConnection);
+    for (const QString& text : {first, second, QStringLiteral("半截")}) {
+      EXPECT_EQ(count(*other, text), "0") << qPrintable(text);
+      EXPECT_EQ(count(db(), text), "0") << qPrintable(text);
+    }
+    Transaction write(*other);
+    note(*other, QStringLiteral("另一家"));
+    write.commit();
+    EXPECT_EQ(count(db(), QStringLiteral("另一家")), QString::number(atCommit ? 2 : 1));
+  }
+}
+
+// While the server does not answer, statements and transactions fail at once with the same text and
+// try to reconnect at most once a pause; the first statement after its return goes on.
+TEST_F(LostConnectionTest, WhileTheServerIsAwayNothingRunsAndItsReturnIsNoticed) {
+  testsupport::ServerOutage outage(settings());
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // the attempt to reconnect fails
+  EXPECT_THROW(Transaction t(db()), LostConnection);
+  EXPECT_FALSE(db().inTransaction());
+
+  db().setReopenPause(1h);
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // starts the pause
+  outage.end();
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // within the pause: no attempt
+  db().setReopenPause(0ms);
+  Transaction t(db());
+  note(db(), QStringLiteral("恢复"));
+  t.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("恢复")), "1");
+}
+
+}  // namespace
