@@ -162,6 +162,8 @@ bool Database::isOpen() const {
 }
 
 void Database::reopenIfLost() {
+  // A connection the server ended while it was idle is opened again before anything is sent on it.
+  if (!lost_ && depth_ == 0 && prepared_->direct && prepared_->direct->connectionBroken()) dropConnection();
   if (!lost_) return;
   // The server has undone the transaction the connection broke in: none of it may go on on another.
   if (depth_ > 0 || std::chrono::steady_clock::now() < nextReopen_) throw LostConnection();

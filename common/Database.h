@@ -100,10 +100,11 @@ class Database {
 
   // A server connection that breaks (the server restarts or stops, the network fails) is noticed by
   // the statement that fails: it raises LostConnection, and so does every later statement of the
-  // transaction it ran in, until that transaction ends. The next statement outside a transaction
-  // opens the connection again (statements prepared ahead included); while the server does not
-  // answer, statements fail with LostConnection, trying to open it at most once a pause (3 seconds
-  // unless set; a new pause lets the next statement try at once).
+  // transaction it ran in, until that transaction ends. A statement outside a transaction (or a
+  // transaction's begin) first opens a connection again that is lost, or that the server ended while
+  // it was idle (statements prepared ahead included); while the server does not answer, statements
+  // fail with LostConnection, trying to open it at most once a pause (3 seconds unless set; a new
+  // pause lets the next statement try at once).
   void setReopenPause(std::chrono::milliseconds pause) {
     reopenPause_ = pause;
     nextReopen_ = {};

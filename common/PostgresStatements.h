@@ -53,7 +53,7 @@ class PostgresStatements : public DirectStatements {
   bool holdBegin(const QStringList& statements) override;
   bool dropHeldBegin() override;
   void sendHeldBegin() override;
-  bool connectionBroken() const override;
+  bool connectionBroken() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 

@@ -33,20 +33,23 @@ class LostConnectionTest : public ::testing::Test {
   std::unique_ptr<testsupport::GameDb> game_;
 };
 
-TEST_F(LostConnectionTest, TheStatementThatFindsItLostSaysSoAndTheNextOneReconnects) {
-  ASSERT_EQ(db().scalar(QStringLiteral("select 1")), "1");
+// A server that restarts ends its connections as it stops, and says so: the next statement outside a
+// transaction opens the connection again before it is sent, and goes on.
+TEST_F(LostConnectionTest, AConnectionTheServerEndedIsOpenedAgainByTheNextStatement) {
+  const QString rules = db().scalar(QStringLiteral("select count(*) from 规则库_重要参数 where 1 = ?"), {1});
   testsupport::DropConnections(settings());
-
-  try {
-    db().scalar(QStringLiteral("select count(*) from 公司信息 where 公司 = ?"), {QStringLiteral("U1")});
-    FAIL() << "the lost connection went unnoticed";
-  } catch (const LostConnection& e) {
-    EXPECT_EQ(e.message(), kServerUnreachable);
-  }
-  EXPECT_TRUE(db().isOpen());  // the program keeps its connection, opened again at its next use
+  EXPECT_TRUE(db().isOpen());
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 规则库_重要参数 where 1 = ?"), {1}), rules);
+  Transaction t(db());
   note(db(), QStringLiteral("回来了"));
-  EXPECT_EQ(count(db(), QStringLiteral("回来了")), "1");
-  EXPECT_FALSE(db().connectionLost());
+  t.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("回来了")), "1");
+
+  testsupport::DropConnections(settings());
+  Transaction next(db());  // its begin waits for its first statement
+  note(db(), QStringLiteral("又回来了"));
+  next.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("又回来了")), "1");
 }
 
 // Two connections: the one cut off in the middle of its transaction keeps nothing of it, whether the
@@ -71,7 +74,7 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
       EXPECT_THROW(t.commit(), LostConnection);
       EXPECT_FALSE(db().inTransaction());
     }
-    EXPECT_THROW(other->scalar(QStringLiteral("select 1")), LostConnection);
+    EXPECT_EQ(other->scalar(QStringLiteral("select 1")), "1");  // ended while idle: it goes on without a word
     for (const QString& text : {first, second, QStringLiteral("半截")}) {
       EXPECT_EQ(count(*other, text), "0") << qPrintable(text);
       EXPECT_EQ(count(db(), text), "0") << qPrintable(text);
