@@ -557,14 +557,16 @@ void Database::commit() {
   try {
     execute(QStringLiteral("commit"));
   } catch (const DbError&) {
-    // A failed COMMIT leaves nothing half-open on the connection.
+    // A failed COMMIT leaves nothing half-open on the connection. One that broke is not opened again
+    // for the rollback: the server undid the transaction with it.
+    if (!lost_) {
+      try {
+        execute(QStringLiteral("rollback"));
+      } catch (const DbError&) {
+      }
+    }
     depth_ = 0;
     rollbackOnly_ = false;
-    if (lost_) throw;  // nothing is left open on a connection that is gone
-    try {
-      execute(QStringLiteral("rollback"));
-    } catch (const DbError&) {
-    }
     throw;
   }
   depth_ = 0;
@@ -577,12 +579,19 @@ void Database::rollback() {
     rollbackOnly_ = true;
     return;
   }
-  depth_ = 0;
   rollbackOnly_ = false;
   prepared_->readThisTransaction.clear();
-  if (lost_) return;  // the server undid it with the connection
-  if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
-  execute(QStringLiteral("rollback"));
+  // Sent while the transaction still counts as open, so that a connection found broken is not opened
+  // again for it: the server undid the transaction with the connection.
+  try {
+    if (!lost_ && !(prepared_->direct && prepared_->direct->dropHeldBegin())) execute(QStringLiteral("rollback"));
+  } catch (const LostConnection&) {
+  } catch (const DbError&) {
+    depth_ = 0;
+    throw;
+  }
+  depth_ = 0;
+  rollbackOnly_ = false;
 }
 
 double SumOfWholeNumbers(Database& db, const QString& sql, const QVariantList& params) {

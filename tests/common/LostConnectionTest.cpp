@@ -89,7 +89,11 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
 // While the server does not answer, statements and transactions fail at once with the same text and
 // try to reconnect at most once a pause; the first statement after its return goes on.
 TEST_F(LostConnectionTest, WhileTheServerIsAwayNothingRunsAndItsReturnIsNoticed) {
+  db().begin();
+  note(db(), QStringLiteral("撤回"));
   testsupport::ServerOutage outage(settings());
+  EXPECT_NO_THROW(db().rollback());  // the server undid it with the connection: nothing to reach it for
+  EXPECT_FALSE(db().inTransaction());
   EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);
   EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // the attempt to reconnect fails
   EXPECT_THROW(Transaction t(db()), LostConnection);
@@ -104,6 +108,7 @@ TEST_F(LostConnectionTest, WhileTheServerIsAwayNothingRunsAndItsReturnIsNoticed)
   note(db(), QStringLiteral("恢复"));
   t.commit();
   EXPECT_EQ(count(*game_->connect(), QStringLiteral("恢复")), "1");
+  EXPECT_EQ(count(db(), QStringLiteral("撤回")), "0");
 }
 
 }  // namespace
