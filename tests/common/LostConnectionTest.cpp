@@ -2,10 +2,13 @@
 // statement, nothing of a transaction it cut off is kept, and the first statement after the
 // server's return goes on. Only a server connection can be lost.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
+#include <QSqlDatabase>
 #include <memory>
 
 #include "common/Database.h"
+#include "common/PostgresStatements.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/ServerOutage.h"
 
@@ -109,6 +112,32 @@ TEST_F(LostConnectionTest, WhileTheServerIsAwayNothingRunsAndItsReturnIsNoticed)
   t.commit();
   EXPECT_EQ(count(*game_->connect(), QStringLiteral("恢复")), "1");
   EXPECT_EQ(count(db(), QStringLiteral("撤回")), "0");
+}
+
+// A network that stops answering mid-statement would hold the program until the system gives up, a
+// quarter of an hour later: a connection bounds that wait to seconds (the settings libpq applies).
+TEST_F(LostConnectionTest, ANetworkThatStopsAnsweringIsGivenUpWithinSeconds) {
+  {
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("network-bounds"));
+    Dialect(Backend::Postgres).configureConnection(connection, settings());
+    ASSERT_TRUE(connection.open());
+    PQconninfoOption* options = PQconninfo(PostgresHandle(connection));
+    ASSERT_NE(options, nullptr);
+    QHash<QString, QString> values;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+      values[QString::fromLatin1(o->keyword)] = o->val ? QString::fromLatin1(o->val) : QString();
+    PQconninfoFree(options);
+    EXPECT_EQ(values.value(QStringLiteral("connect_timeout")), "5");
+    EXPECT_EQ(values.value(QStringLiteral("tcp_user_timeout")), "15000");
+    EXPECT_EQ(values.value(QStringLiteral("keepalives")), "1");
+    EXPECT_LE(values.value(QStringLiteral("keepalives_idle")).toInt() +
+                  values.value(QStringLiteral("keepalives_interval")).toInt() *
+                      values.value(QStringLiteral("keepalives_count")).toInt(),
+              30);
+    EXPECT_GT(values.value(QStringLiteral("keepalives_idle")).toInt(), 0);
+    connection.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("network-bounds"));
 }
 
 }  // namespace
