@@ -31,19 +31,21 @@ TEST_P(StepCutOffTest, AStepChangeCutOffHalfwayBooksNothingAndIsMadeOnceWhenAske
   const int booked = journal();
 
   // Another session holds the company's row, so the step change waits where it moves the company,
-  // its settlements already sent; meanwhile the server ends every connection.
+  // its settlements already sent; meanwhile the server ends the team's connection.
+  const qint64 team = ctx.db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
   auto holder = game().connect();
   holder->execute(QStringLiteral("begin"));
   holder->execute(QStringLiteral("select 公司 from 公司信息 where 公司 = 'U1' for update"));
   std::atomic<bool> ended{false};
   std::thread server([&] {
     testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), ended);
-    testsupport::DropConnections(game().settings());
+    testsupport::DropConnections(game().settings(), team);
   });
   messages.answers = {true};
   engine::AdvanceStep(engine);
   ended = true;
   server.join();
+  holder->execute(QStringLiteral("rollback"));
   EXPECT_TRUE(messages.texts().contains(common::kServerUnreachable)) << messages.texts().join('|').toStdString();
   EXPECT_EQ(Position(), QStringLiteral("广告业务1"));
   EXPECT_EQ(ctx.CurrentStep, QStringLiteral("广告业务"));

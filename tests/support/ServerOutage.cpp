@@ -28,10 +28,12 @@ void AllowConnections(const common::DbSettings& game, bool allow) {
 
 }  // namespace
 
-void DropConnections(const common::DbSettings& game) {
+void DropConnections(const common::DbSettings& game, qint64 only) {
   // Waits (up to ten seconds) until each connection has ended.
-  RunOnServer(game, QStringLiteral("select pg_terminate_backend(pid, 10000) from pg_stat_activity where datname = ?"),
-              {game.database});
+  RunOnServer(game,
+              QStringLiteral("select pg_terminate_backend(pid, 10000) from pg_stat_activity where datname = ? "
+                             "and (? = 0 or pid = ?)"),
+              {game.database, only, only});
 }
 
 ServerOutage::ServerOutage(const common::DbSettings& game) : game_(game) {
