@@ -159,7 +159,43 @@ bool Database::open(QString* error) {
 }
 
 bool Database::isOpen() const {
-  return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+  return lost_ || (QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen());
+}
+
+void Database::reopenIfLost() {
+  // A connection the server ended while it was idle is opened again before anything is sent on it.
+  if (!lost_ && depth_ == 0 && prepared_->direct && prepared_->direct->connectionBroken()) dropConnection();
+  if (!lost_) return;
+  // The server has undone the transaction the connection broke in: none of it may go on on another.
+  if (depth_ > 0 || std::chrono::steady_clock::now() < nextReopen_) throw LostConnection();
+  QString error;
+  if (open(&error)) return;
+  lost_ = true;
+  nextReopen_ = std::chrono::steady_clock::now() + reopenPause_;
+  throw LostConnection();
+}
+
+template <typename Use>
+auto Database::onConnection(Use&& use) -> decltype(use()) {
+  reopenIfLost();
+  try {
+    return use();
+  } catch (const DbError&) {
+    if (!prepared_->direct || !prepared_->direct->connectionBroken()) throw;
+    dropConnection();
+    throw LostConnection();
+  }
+}
+
+void Database::dropConnection() {
+  const int depth = depth_;
+  close();
+  // The transaction the connection broke in still counts as open until its owner ends it.
+  depth_ = depth;
+  if (depth > 0) platform::NoteTransactionBegun();
+  rollbackOnly_ = depth > 0;
+  lost_ = true;
+  nextReopen_ = {};  // the next statement tries at once
 }
 
 // The statements of play, prepared while the program logs in. A statement the server refuses (a
@@ -213,6 +249,7 @@ void Database::close() {
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
   endOutermost();
+  lost_ = false;
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -252,40 +289,46 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
-  if (prepared_->direct) {
-    ++statementsSent;
-    return prepared_->direct->run(sql, bindableValues(params), nullptr);
-  }
-  QSqlQuery& q = run(sql, params);
-  const int affected = q.numRowsAffected();
-  q.finish();
-  return affected;
+  return onConnection([&] {
+    if (prepared_->direct) {
+      ++statementsSent;
+      return prepared_->direct->run(sql, bindableValues(params), nullptr);
+    }
+    QSqlQuery& q = run(sql, params);
+    const int affected = q.numRowsAffected();
+    q.finish();
+    return affected;
+  });
 }
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
-  QVector<ValueRow> rows;
-  if (prepared_->direct) {
-    ++statementsSent;
-    prepared_->direct->run(sql, bindableValues(params), &rows);
+  return onConnection([&] {
+    QVector<ValueRow> rows;
+    if (prepared_->direct) {
+      ++statementsSent;
+      prepared_->direct->run(sql, bindableValues(params), &rows);
+      return rows;
+    }
+    QSqlQuery& q = run(sql, params);
+    const int columns = q.record().count();
+    while (q.next()) {
+      ValueRow row;
+      row.reserve(columns);
+      for (int c = 0; c < columns; ++c) row << q.value(c);
+      rows << row;
+    }
+    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+    q.finish();
     return rows;
-  }
-  QSqlQuery& q = run(sql, params);
-  const int columns = q.record().count();
-  while (q.next()) {
-    ValueRow row;
-    row.reserve(columns);
-    for (int c = 0; c < columns; ++c) row << q.value(c);
-    rows << row;
-  }
-  if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
-  q.finish();
-  return rows;
+  });
 }
 
 void Database::readRows(const QString& sql, const QVariantList& params, const RowVisitor& row) {
-  if (prepared_->direct) {
-    ++statementsSent;
-    prepared_->direct->visit(sql, bindableValues(params), row);
+  if (prepared_->direct || lost_) {
+    onConnection([&] {
+      ++statementsSent;
+      prepared_->direct->visit(sql, bindableValues(params), row);
+    });
     return;
   }
   QVector<CellView> cells;
@@ -309,9 +352,11 @@ QVector<StatementCall> BindableCalls(const QVector<StatementCall>& statements) {
 
 QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
   const QVector<StatementCall> bound = BindableCalls(statements);
-  if (prepared_->direct) {
-    statementsSent += statements.size();
-    return prepared_->direct->runAll(bound);
+  if (prepared_->direct || lost_) {
+    return onConnection([&] {
+      statementsSent += statements.size();
+      return prepared_->direct->runAll(bound);
+    });
   }
   QVector<int> changed;
   for (const StatementCall& statement : bound) changed << execute(statement.sql, statement.params);
@@ -319,6 +364,7 @@ QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
 }
 
 ReadsAhead Database::readAhead(const QVector<StatementCall>& reads) {
+  // A lost connection is opened again by the reads themselves.
   if (!prepared_->direct || backend() != Backend::Postgres) return ReadsAhead(nullptr);
   prepared_->direct->readAhead(BindableCalls(reads));
   return ReadsAhead(this);
@@ -356,12 +402,14 @@ TextRows Database::query(const QString& sql, const QVariantList& params) {
 }
 
 QStringList Database::columnNames(const QString& sql) {
-  QSqlQuery& q = run(sql, {});
-  QStringList names;
-  const QSqlRecord record = q.record();
-  for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-  q.finish();
-  return names;
+  return onConnection([&] {
+    QSqlQuery& q = run(sql, {});
+    QStringList names;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    q.finish();
+    return names;
+  });
 }
 
 QString Database::scalar(const QString& sql, const QVariantList& params) {
@@ -444,22 +492,25 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   if (rows.isEmpty()) return;
   QVector<Column> columns;
   const QString sql = insertStatement(table, true, &columns);
-  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.isOpen()) throw DbError(kGameNotOpen);
-  if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-  for (const ValueRow& row : rows) {
-    const QVariantList bound = insertValues(table, columns, row);
-    for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
-    ++statementsSent;
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
-  }
-  q.finish();
+  onConnection([&] {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.isOpen()) throw DbError(kGameNotOpen);
+    if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+    for (const ValueRow& row : rows) {
+      const QVariantList bound = insertValues(table, columns, row);
+      for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
+      ++statementsSent;
+      if (!q.exec()) throw DbError(errorText(q.lastError()));
+    }
+    q.finish();
+  });
 }
 
 void Database::begin(TransactionKind kind, const QString& company) {
   if (depth_ == 0) {
+    reopenIfLost();  // the begin may be held back for the first statement: the connection must be there
     prepared_->readThisTransaction.clear();
     dropReadsAhead();  // read before the lock
     QStringList begin;
@@ -515,6 +566,11 @@ void Database::commit() {
     --depth_;
     return;
   }
+  if (lost_) {  // the server has undone the transaction with its connection
+    endOutermost();
+    prepared_->readThisTransaction.clear();
+    throw LostConnection();
+  }
   if (rollbackOnly_) {
     rollback();
     throw DbError(QStringLiteral("操作没有完成，数据已恢复原样"));
@@ -531,12 +587,15 @@ void Database::commit() {
   try {
     execute(QStringLiteral("commit"));
   } catch (const DbError&) {
-    // A failed COMMIT leaves nothing half-open on the connection.
-    endOutermost();
-    try {
-      execute(QStringLiteral("rollback"));
-    } catch (const DbError&) {
+    // A failed COMMIT leaves nothing half-open on the connection. One that broke is not opened again
+    // for the rollback: the server undid the transaction with it.
+    if (!lost_) {
+      try {
+        execute(QStringLiteral("rollback"));
+      } catch (const DbError&) {
+      }
     }
+    endOutermost();
     throw;
   }
   endOutermost();
@@ -549,11 +608,19 @@ void Database::rollback() {
     rollbackOnly_ = true;
     return;
   }
-  endOutermost();
+  rollbackOnly_ = false;
   prepared_->readThisTransaction.clear();
   if (prepared_->direct && prepared_->direct->beginRefused()) writeRefused_ = true;
-  if (prepared_->direct && prepared_->direct->dropHeldBegin()) return;
-  execute(QStringLiteral("rollback"));
+  // Sent while the transaction still counts as open, so that a connection found broken is not opened
+  // again for it: the server undid the transaction with the connection.
+  try {
+    if (!lost_ && !(prepared_->direct && prepared_->direct->dropHeldBegin())) execute(QStringLiteral("rollback"));
+  } catch (const LostConnection&) {
+  } catch (const DbError&) {
+    endOutermost();
+    throw;
+  }
+  endOutermost();
 }
 
 void Database::endOutermost() {

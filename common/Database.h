@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +31,9 @@ inline const QString kGameNotOpen = QStringLiteral("游戏数据库没有打开"
 // Why a game database is not removed or replaced.
 inline const QString kGameInUse = QStringLiteral("还有其他程序（学生端或教师端）正在连接游戏数据库");
 
+// Why an action was not done while the game's server cannot be reached.
+inline const QString kServerUnreachable = QStringLiteral("连接不上数据库服务器，本次操作没有完成");
+
 class DbError : public std::runtime_error {
  public:
   explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -37,6 +41,13 @@ class DbError : public std::runtime_error {
 
  private:
   QString message_;
+};
+
+// A statement that failed because the connection to the server broke, or could not be opened again
+// yet: nothing of the transaction it ran in is kept (the server undoes it).
+class LostConnection : public DbError {
+ public:
+  LostConnection() : DbError(kServerUnreachable) {}
 };
 
 using TextRow = QStringList;
@@ -89,8 +100,22 @@ class Database {
   // statements of play (common/PreparedAhead.h) are prepared here, once per connection.
   // Returns false and sets *error with the driver's description when it cannot.
   bool open(QString* error);
+  // Open, or lost and opened again at the next statement (below).
   bool isOpen() const;
   void close();
+
+  // A server connection that breaks (the server restarts or stops, the network fails) is noticed by
+  // the statement that fails: it raises LostConnection, and so does every later statement of the
+  // transaction it ran in, until that transaction ends. A statement outside a transaction (or a
+  // transaction's begin) first opens a connection again that is lost, or that the server ended while
+  // it was idle (statements prepared ahead included); while the server does not answer, statements
+  // fail with LostConnection, trying to open it at most once a pause (3 seconds unless set; a new
+  // pause lets the next statement try at once).
+  void setReopenPause(std::chrono::milliseconds pause) {
+    reopenPause_ = pause;
+    nextReopen_ = {};
+  }
+  bool connectionLost() const { return lost_; }
 
   const DbSettings& settings() const { return settings_; }
   Backend backend() const { return settings_.backend; }
@@ -167,6 +192,14 @@ class Database {
   void prepareAhead(PostgresStatements& statements);
   // The outermost transaction is over (or the connection closed with one open).
   void endOutermost();
+  // Opens a lost connection again, or raises LostConnection (inside the transaction it broke, while
+  // the pause after a failed attempt lasts, or when the server still does not answer).
+  void reopenIfLost();
+  // Runs one use of the connection; a failure that broke the connection drops it and raises
+  // LostConnection.
+  template <typename Use>
+  auto onConnection(Use&& use) -> decltype(use());
+  void dropConnection();
   struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;
   Dialect dialect_;
@@ -176,6 +209,9 @@ class Database {
   bool rollbackOnly_ = false;
   WriteCheck writeCheck_;
   bool writeRefused_ = false;
+  bool lost_ = false;
+  std::chrono::milliseconds reopenPause_{3000};
+  std::chrono::steady_clock::time_point nextReopen_;
 };
 
 // Reads sent ahead (Database::readAhead): what is left of them is dropped with this object, so no

@@ -120,7 +120,12 @@ void Dialect::configureConnection(QSqlDatabase& connection, const DbSettings& se
   connection.setDatabaseName(settings.database);
   connection.setUserName(settings.user);
   connection.setPassword(settings.password);
-  connection.setConnectOptions(QStringLiteral("connect_timeout=5"));
+  // A network that stops answering (a cable pulled, a switch down) ends the connection within
+  // seconds rather than the system's quarter of an hour: unanswered data gives up after 15 seconds,
+  // an idle or waiting connection is probed after 10. The program then connects again (Database).
+  connection.setConnectOptions(
+      QStringLiteral("connect_timeout=5;tcp_user_timeout=15000;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                     "keepalives_count=2"));
 }
 
 void Dialect::finishOpening(QSqlDatabase& connection) const {

@@ -54,6 +54,10 @@ class DirectStatements {
   virtual bool dropHeldBegin() { return false; }
   // Sends a begin still held, alone: before a statement that does not run here.
   virtual void sendHeldBegin() {}
+  // Whether the connection itself broke (a server that went away), what the server sent meanwhile
+  // read first: a server that ends a connection (it stops or restarts) says so as it does. An
+  // embedded file never breaks.
+  virtual bool connectionBroken() { return false; }
 };
 
 }  // namespace common

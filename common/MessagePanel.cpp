@@ -49,4 +49,19 @@ std::optional<QString> MessagePoll::poll(Database& db) {
   return line;
 }
 
+QStringList MessagePoll::tick(ProgramContext& ctx) {
+  QStringList lines;
+  try {
+    const std::optional<QString> line = poll(ctx.db());
+    if (serverAway_) lines << kServerBackLine;
+    serverAway_ = false;
+    if (line) lines << *line;
+  } catch (const LostConnection&) {
+    if (!serverAway_) lines << kServerAwayLine;
+    serverAway_ = true;
+  } catch (const DbError&) {
+  }
+  return lines;
+}
+
 }  // namespace common

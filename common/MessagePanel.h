@@ -4,6 +4,7 @@
 // shows once. Every message is for everybody.
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "common/ProgramContext.h"
@@ -20,6 +21,10 @@ QString MessageLineText(const QString& sender, const QString& text, const QStrin
 // "消息内容必须添写。" and false. A failing statement raises DbError.
 bool SendPanelMessage(ProgramContext& ctx, platform::Messages& messages, const QString& text);
 
+// The panel's lines about the game's server: one when it cannot be reached, one when it answers again.
+inline const QString kServerAwayLine = QStringLiteral("连接不上数据库服务器，正在重试……");
+inline const QString kServerBackLine = QStringLiteral("数据库服务器已重新连上");
+
 // What the panel has shown so far, and one poll of the table.
 class MessagePoll {
  public:
@@ -27,11 +32,16 @@ class MessagePoll {
   // counted as shown); nullopt when the table is empty or the line was shown before. Messages
   // older than the newest at the time of a poll are never shown.
   std::optional<QString> poll(Database& db);
+  // The panel's one-second poll: the lines to add. A lost server is said once (kServerAwayLine) and
+  // its return once (kServerBackLine), however many polls fail in between; other failures add
+  // nothing (the next poll tries again).
+  QStringList tick(ProgramContext& ctx);
 
   bool wasShown(const QString& line) const { return shown_.contains(line); }
 
  private:
   QSet<QString> shown_;
+  bool serverAway_ = false;
 };
 
 }  // namespace common

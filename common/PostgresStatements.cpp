@@ -282,6 +282,12 @@ bool PostgresStatements::prepare(const QString& sql, QString* error) {
   return true;
 }
 
+bool PostgresStatements::connectionBroken() {
+  // Reads without waiting: the server's last word, then the end of the connection after it.
+  for (int read = 0; read < 2 && PQstatus(connection_) == CONNECTION_OK; ++read) PQconsumeInput(connection_);
+  return PQstatus(connection_) == CONNECTION_BAD;
+}
+
 void PostgresStatements::dropAhead() {
   for (const Ahead& kept : ahead_) PQclear(kept.result);
   ahead_.clear();

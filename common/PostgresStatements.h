@@ -58,6 +58,7 @@ class PostgresStatements : public DirectStatements {
   bool beginRefused() const override { return refused_; }
   bool dropHeldBegin() override;
   void sendHeldBegin() override;
+  bool connectionBroken() override;
   // Prepares a statement to keep; false (and the server's message in *error) when the server refuses it.
   bool prepare(const QString& sql, QString* error);
 

@@ -102,17 +102,12 @@ void ucMsg::VistaButton1_Click() {
 }
 
 void ucMsg::Timer1_Timer() {
-  std::optional<QString> line;
-  try {
-    line = poll_.poll(ctx_.db());
-  } catch (const DbError&) {
-    // An unreachable database is not reported here every second; the next tick tries again.
-    return;
-  }
-  if (!line) return;
+  const QStringList lines = poll_.tick(ctx_);
+  if (lines.isEmpty()) return;
   QTextCursor cursor(txtMessage->document());
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(QStringLiteral("\n") + *line);  // plain text: a message is never read as markup
+  for (const QString& line : lines)
+    cursor.insertText(QStringLiteral("\n") + line);  // plain text: a message is never read as markup
   imgSH(kHidden);
   txtMessage->verticalScrollBar()->setValue(txtMessage->verticalScrollBar()->maximum());
 }

@@ -9,6 +9,7 @@
 #include "common/MessagePanel.h"
 #include "common/ui/ucMsg.h"
 #include "tests/support/GameDb.h"
+#include "tests/support/ServerOutage.h"
 
 using namespace common;
 
@@ -130,6 +131,33 @@ TEST_P(MessagePanelTest, BlankMessageStaysInTheBoxWithItsRefusal) {
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("消息内容必须添写。")});
   EXPECT_EQ(panel.txtSend->text(), "   ");
   EXPECT_EQ(db().scalar("select count(*) from 记录消息"), "0");
+}
+
+// The game's server goes away and comes back: the panel says each once, however many polls fail in
+// between, and shows the messages stored meanwhile once it is back.
+TEST_P(MessagePanelTest, AServerAwayIsOneLineAndItsReturnAnother) {
+  if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  ucMsg panel(ctx);
+  panel.启动();
+  store("U1", "在吗", "2026-03-01 09:05:33");
+  panel.Timer1_Timer();
+  {
+    testsupport::ServerOutage outage(game().settings());
+    for (int i = 0; i < 3; ++i) panel.Timer1_Timer();
+    EXPECT_EQ(panel.txtMessage->toPlainText().count(kServerAwayLine), 1);
+    EXPECT_FALSE(panel.txtMessage->toPlainText().contains(kServerBackLine));
+    panel.resize(panel.size());
+    panel.grab().save(QDir(testsupport::ArtifactFolder()).filePath("ucMsg-server-away.png"));
+  }
+  store("S1", "继续", "2026-03-01 09:07:00");
+  for (int i = 0; i < 3; ++i) panel.Timer1_Timer();
+  const QString text = panel.txtMessage->toPlainText();
+  EXPECT_EQ(text.count(kServerBackLine), 1);
+  EXPECT_EQ(text.count(QStringLiteral("教师[S1]:继续--09:07")), 1);
+  EXPECT_LT(text.indexOf(kServerAwayLine), text.indexOf(kServerBackLine));
+  EXPECT_EQ(panel.strHS, QStringLiteral("显示"));  // the host slides the panel into view
+  EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace

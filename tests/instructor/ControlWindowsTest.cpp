@@ -429,6 +429,19 @@ TEST(TimerTick, AFailingTickShowsItsMessageWithTheTimerStopped) {
   EXPECT_EQ(messages.texts().size(), 1);
 }
 
+// A server that cannot be reached shows no box at all (the message panel says it once): the timer
+// goes on, and one of its ticks finds the server back.
+TEST(TimerTick, AServerAwayShowsNoBox) {
+  QTimer timer;
+  timer.start(1000);
+  StoppedTimerMessages messages(timer);
+  common::ProgramContext ctx;
+  ctx.messages = &messages;
+  for (int i = 0; i < 3; ++i) TimerTick(ctx, &timer, [] { throw common::LostConnection(); });
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  EXPECT_TRUE(timer.isActive());
+}
+
 TEST(Feedback, OneRowIntoTheFeedbackDatabase) {
   if (!testsupport::PostgresAvailable()) GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
   testsupport::GameDb remote(common::Backend::Postgres);

@@ -30,6 +30,7 @@
 #include "tests/scenarios/VirtualDisplay.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/Processes.h"
+#include "tests/support/ServerOutage.h"
 
 // Readable texts in test output.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -360,6 +361,46 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   for (const auto& team : teams) EXPECT_TRUE(team->running());
   EXPECT_FALSE(x.window(coach.pid(), kCoachMain).isEmpty());
 
+  // The game's server restarts, and later is away for a while: no program shows a box meanwhile (the
+  // teams' offices note in their logs that they could not reach it), and once it answers again every
+  // team's stamp moves on.
+  if (GetParam() == common::Backend::Postgres) {
+    const auto stampsMoveOn = [&] {
+      QHash<QString, QString> before;
+      for (const common::TextRow& row : db->query(stamps)) before[row.value(0)] = row.value(1);
+      return testsupport::WaitUntil(
+          [&] {
+            for (const common::TextRow& row : db->query(stamps))
+              if (row.value(1) == before.value(row.value(0))) return false;
+            return true;
+          },
+          30000);
+    };
+    const auto noBoxes = [&] {
+      EXPECT_TRUE(x.window(coach.pid(), kMessage).isEmpty()) << "coachdesk shows a box";
+      for (const auto& team : teams)
+        EXPECT_TRUE(x.window(team->pid(), kMessage).isEmpty()) << team->tag.toStdString() << " shows a box";
+    };
+    testsupport::DropConnections(game.settings);
+    EXPECT_TRUE(stampsMoveOn()) << "a team did not go on after the server restarted";
+    noBoxes();
+    {
+      testsupport::ServerOutage outage(game.settings);
+      const auto allNoted = [&] {
+        for (const auto& team : teams)
+          if (!team->log("stderr").contains(QStringLiteral("could not reach the game database"))) return false;
+        return true;
+      };
+      EXPECT_TRUE(testsupport::WaitUntil(allNoted, 30000)) << "a team's office did not notice the server away";
+      grab(QStringLiteral("5-server-away"));
+      noBoxes();
+    }
+    EXPECT_TRUE(stampsMoveOn()) << "a team did not go on after the server came back";
+    noBoxes();
+    EXPECT_TRUE(coach.running());
+    for (const auto& team : teams) EXPECT_TRUE(team->running());
+  }
+
   // Another login takes U1 over (its stamp written here, an hour ahead so that the instructor's
   // sweep leaves it): U1's program says so, and once told it shows its login again and keeps running.
   const QString takenOver =
@@ -370,7 +411,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   EXPECT_FALSE(told.isEmpty()) << "U1's program did not say it lost its company; teamdesk said: "
                                << u1.output().toStdString();
   if (!told.isEmpty()) {
-    grab(QStringLiteral("5-team-taken-over"));
+    grab(QStringLiteral("6-team-taken-over"));
     x.focus(told);
     x.key(QStringLiteral("Return"));
     EXPECT_FALSE(x.waitForWindow(u1.pid(), kTeamLogin, 20000).isEmpty()) << u1.output().toStdString();

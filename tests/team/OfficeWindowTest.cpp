@@ -2,12 +2,14 @@
 // its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
 // of each state in the artifact folder.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "common/LoginSettings.h"
 #include "common/ui/Controls.h"
@@ -20,6 +22,7 @@
 #include "team/shell/ui/T1login.h"
 #include "tests/support/MessagePicture.h"
 #include "tests/support/RecordingDesk.h"
+#include "tests/support/ServerOutage.h"
 #include "tests/team/TeamFixture.h"
 
 namespace {
@@ -289,6 +292,50 @@ TEST_P(Office, AStepClickAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin)
   window->Timer1_Timer();  // a tick already queued acts no more
   EXPECT_EQ(logins, 1);
   EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+}
+
+// The game's server goes away during play. Activating the office and its timer show no box (a box
+// would activate the office again as it closes, one after the other); the message panel says it
+// once; the office can be closed with its question. Once the server is back the timer goes on and
+// takes the company's stamp back, which the instructor's program cleared meanwhile.
+TEST_P(Office, AServerAwayShowsNoBoxAndTheOfficeGoesOnWhenItIsBack) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  auto* panel = Child<common::ucMsg>("ucMsg1");
+  const auto tick = [&] {
+    now += 1000;
+    panel->Timer1_Timer();
+    window->Timer1_Timer();  // slides the panel into view when it has a new line
+  };
+  tick();
+  messages.clear();
+  {
+    testsupport::ServerOutage outage(game().settings());
+    for (int i = 0; i < 3; ++i) {
+      QEvent activate(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(window.get(), &activate);
+      tick();
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(panel->txtMessage->toPlainText().count(common::kServerAwayLine), 1);
+    Grab("Form1-server-away");
+    messages.answers = {false};
+    window->close();
+    EXPECT_EQ(messages.texts(), QStringList{"在确认业务推进正常的情况下，可以关闭本系统，要关闭吗？"});
+    EXPECT_TRUE(window->isVisible());
+  }
+  db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");  // the sweep of a stamp left standing
+  tick();
+  EXPECT_EQ(panel->txtMessage->toPlainText().count(common::kServerBackLine), 1);
+  EXPECT_TRUE(Field("状态").endsWith(" " + ctx.PresenceToken)) << Field("状态").toStdString();
+
+  testsupport::ServerOutage again(game().settings());
+  tick();
+  messages.clear();
+  messages.answers = {true};
+  window->close();
+  EXPECT_EQ(messages.texts(), QStringList{"在确认业务推进正常的情况下，可以关闭本系统，要关闭吗？"});
+  EXPECT_EQ(ended, 1);
 }
 
 MERIDEX_ON_BACKENDS(Office);

@@ -19,6 +19,8 @@ bool ShowAnswer(common::ProgramContext& ctx, const QString& refusal, const QStri
 void TimerTick(common::ProgramContext& ctx, QTimer* timer, const std::function<void()>& tick) {
   try {
     tick();
+  } catch (const common::LostConnection&) {
+    // The message panel says the server is away, and that it is back; the timer goes on trying.
   } catch (const common::DbError& e) {
     const bool active = timer->isActive();
     timer->stop();

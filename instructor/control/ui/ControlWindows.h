@@ -28,7 +28,7 @@ bool ShowAnswer(common::ProgramContext& ctx, const QString& refusal, const QStri
 
 // One tick of a window's one-second timer. A database failure is shown with the timer stopped, so
 // failing ticks never pile message boxes up (timers go on under a modal box); it runs again once
-// the box is closed.
+// the box is closed. A server that cannot be reached shows no box: the next tick tries again.
 void TimerTick(common::ProgramContext& ctx, QTimer* timer, const std::function<void()>& tick);
 
 // The icon of a main-window function (index 0..9), 64 x 64.

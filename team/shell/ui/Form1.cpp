@@ -271,12 +271,15 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_Activate() {
-  common::WithDbErrorShown(ctx_, [this] {
+  // Quietly: a message box here would activate the window again when it closes, one box after the
+  // other for as long as the database fails (a server away); the timer and the message panel say so.
+  try {
     const OfficeView view = ReadOffice(ctx_);
     v现金显示框->setText(view.cashText);
     Label3->setText(view.title);
     if (statements::IsReportDone(ctx_, ctx_.CurrentCompany)) Frame4->hide();
-  });
+  } catch (const common::DbError&) {
+  }
 }
 
 void Form1::整个界面初始化() {
@@ -356,6 +359,9 @@ void Form1::ShowManagerBubble(const QString& department, const QString& text) {
 
 void Form1::Timer1_Timer() {
   if (ending_) return;  // a closing office acts for its company no more
+  // The message panel slides in or aside whatever the tick finds (it says when the server is away).
+  ucMsg1->move(ucMsg1->strHS == QStringLiteral("显示") ? kMessagePanelLeft : kMessagePanelLeft + ucMsg1->width() - 8,
+               kMessagePanelTop);
   OfficeTimer::Tick tick;
   try {
     tick = timer_.tick(clock());
@@ -374,8 +380,6 @@ void Form1::Timer1_Timer() {
   Label7->setVisible(tick.locked);
   if (tick.locked) Label7->raise();
   if (tick.hideHelp) Frame1->hide();
-  ucMsg1->move(ucMsg1->strHS == QStringLiteral("显示") ? kMessagePanelLeft : kMessagePanelLeft + ucMsg1->width() - 8,
-               kMessagePanelTop);
   if (tick.exitProgram) {
     ending_ = true;  // no closing question; the stamp is left to the instructor's sweep
     Timer1->stop();

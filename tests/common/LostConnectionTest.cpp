@@ -1,0 +1,143 @@
+// A game server that restarts, stops or drops off the network: the connection notices at its next
+// statement, nothing of a transaction it cut off is kept, and the first statement after the
+// server's return goes on. Only a server connection can be lost.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QSqlDatabase>
+#include <memory>
+
+#include "common/Database.h"
+#include "common/PostgresStatements.h"
+#include "tests/support/GameDb.h"
+#include "tests/support/ServerOutage.h"
+
+using namespace common;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LostConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::PostgresAvailable()) GTEST_SKIP() << "no PostgreSQL server named (MERIDEX_TEST_PG)";
+    game_ = std::make_unique<testsupport::GameDb>(Backend::Postgres);
+    db().setReopenPause(0ms);
+  }
+  Database& db() { return game_->db(); }
+  const DbSettings& settings() const { return game_->settings(); }
+  QString count(Database& db, const QString& text) {
+    return db.scalar(QStringLiteral("select count(*) from 记录消息 where 消息内容 = ?"), {text});
+  }
+  void note(Database& db, const QString& text) {
+    db.execute(QStringLiteral("insert into 记录消息(用户编号,消息内容) values('U1',?)"), {text});
+  }
+
+  std::unique_ptr<testsupport::GameDb> game_;
+};
+
+// A server that restarts ends its connections as it stops, and says so: the next statement outside a
+// transaction opens the connection again before it is sent, and goes on.
+TEST_F(LostConnectionTest, AConnectionTheServerEndedIsOpenedAgainByTheNextStatement) {
+  const QString rules = db().scalar(QStringLiteral("select count(*) from 规则库_重要参数 where 1 = ?"), {1});
+  testsupport::DropConnections(settings());
+  EXPECT_TRUE(db().isOpen());
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 规则库_重要参数 where 1 = ?"), {1}), rules);
+  Transaction t(db());
+  note(db(), QStringLiteral("回来了"));
+  t.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("回来了")), "1");
+
+  testsupport::DropConnections(settings());
+  Transaction next(db());  // its begin waits for its first statement
+  note(db(), QStringLiteral("又回来了"));
+  next.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("又回来了")), "1");
+}
+
+// Two connections: the one cut off in the middle of its transaction keeps nothing of it, whether the
+// loss shows at a statement or at the commit; a statement it runs after catching the failure never
+// goes to a new connection outside the transaction; and the other program then writes unhindered.
+TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "lost at the commit" : "lost at a statement");
+    const QString first = atCommit ? QStringLiteral("甲1") : QStringLiteral("乙1");
+    const QString second = atCommit ? QStringLiteral("甲2") : QStringLiteral("乙2");
+    auto other = game_->connect();
+    {
+      Transaction t(db());
+      note(db(), first);
+      if (atCommit) note(db(), second);
+      testsupport::DropConnections(settings());
+      if (!atCommit) {
+        EXPECT_THROW(note(db(), second), LostConnection);
+        EXPECT_THROW(note(db(), QStringLiteral("半截")), LostConnection);  // the caller went on regardless
+        EXPECT_TRUE(db().inTransaction());
+      }
+      EXPECT_THROW(t.commit(), LostConnection);
+      EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_EQ(other->scalar(QStringLiteral("select 1")), "1");  // ended while idle: it goes on without a word
+    for (const QString& text : {first, second, QStringLiteral("半截")}) {
+      EXPECT_EQ(count(*other, text), "0") << qPrintable(text);
+      EXPECT_EQ(count(db(), text), "0") << qPrintable(text);
+    }
+    Transaction write(*other);
+    note(*other, QStringLiteral("另一家"));
+    write.commit();
+    EXPECT_EQ(count(db(), QStringLiteral("另一家")), QString::number(atCommit ? 2 : 1));
+  }
+}
+
+// While the server does not answer, statements and transactions fail at once with the same text and
+// try to reconnect at most once a pause; the first statement after its return goes on.
+TEST_F(LostConnectionTest, WhileTheServerIsAwayNothingRunsAndItsReturnIsNoticed) {
+  db().begin();
+  note(db(), QStringLiteral("撤回"));
+  testsupport::ServerOutage outage(settings());
+  EXPECT_NO_THROW(db().rollback());  // the server undid it with the connection: nothing to reach it for
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // the attempt to reconnect fails
+  EXPECT_THROW(Transaction t(db()), LostConnection);
+  EXPECT_FALSE(db().inTransaction());
+
+  db().setReopenPause(1h);
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // starts the pause
+  outage.end();
+  EXPECT_THROW(db().scalar(QStringLiteral("select 1")), LostConnection);  // within the pause: no attempt
+  db().setReopenPause(0ms);
+  Transaction t(db());
+  note(db(), QStringLiteral("恢复"));
+  t.commit();
+  EXPECT_EQ(count(*game_->connect(), QStringLiteral("恢复")), "1");
+  EXPECT_EQ(count(db(), QStringLiteral("撤回")), "0");
+}
+
+// A network that stops answering mid-statement would hold the program until the system gives up, a
+// quarter of an hour later: a connection bounds that wait to seconds (the settings libpq applies).
+TEST_F(LostConnectionTest, ANetworkThatStopsAnsweringIsGivenUpWithinSeconds) {
+  {
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("network-bounds"));
+    Dialect(Backend::Postgres).configureConnection(connection, settings());
+    ASSERT_TRUE(connection.open());
+    PQconninfoOption* options = PQconninfo(PostgresHandle(connection));
+    ASSERT_NE(options, nullptr);
+    QHash<QString, QString> values;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+      values[QString::fromLatin1(o->keyword)] = o->val ? QString::fromLatin1(o->val) : QString();
+    PQconninfoFree(options);
+    EXPECT_EQ(values.value(QStringLiteral("connect_timeout")), "5");
+    EXPECT_EQ(values.value(QStringLiteral("tcp_user_timeout")), "15000");
+    EXPECT_EQ(values.value(QStringLiteral("keepalives")), "1");
+    EXPECT_LE(values.value(QStringLiteral("keepalives_idle")).toInt() +
+                  values.value(QStringLiteral("keepalives_interval")).toInt() *
+                      values.value(QStringLiteral("keepalives_count")).toInt(),
+              30);
+    EXPECT_GT(values.value(QStringLiteral("keepalives_idle")).toInt(), 0);
+    connection.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("network-bounds"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A step change whose connection the server ends halfway (a restart, a network break): the server
+// undoes all of it, the team is told the change was not done, and the next request makes it once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "common/Numbers.h"
+#include "engine/StepWalk.h"
+#include "tests/engine/StepTestSupport.h"
+#include "tests/support/LockWaits.h"
+#include "tests/support/ServerOutage.h"
+
+namespace {
+
+class StepCutOffTest : public steptest::StepTest {
+ protected:
+  QString Position() { return CompanyField(QStringLiteral("当前业务")) + CompanyField(QStringLiteral("当前时间")); }
+  int StepRecords() {
+    return Count(QStringLiteral("select count(*) from 记录操作 where 公司 = 'U1' and 当前窗体 = '推进业务'"));
+  }
+};
+MERIDEX_ON_BACKENDS(StepCutOffTest);
+
+TEST_P(StepCutOffTest, AStepChangeCutOffHalfwayBooksNothingAndIsMadeOnceWhenAskedAgain) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  DressOpeningPosition(QStringLiteral("U1"));
+  SetStopPoint(QStringLiteral("财务报表"));
+  const auto journal = [&] { return Count(QStringLiteral("select count(*) from 日志 where 公司 = 'U1'")); };
+  const QString cash = Cash();
+  const int booked = journal();
+
+  // Another session holds the company's row, so the step change waits where it moves the company,
+  // its settlements already sent; meanwhile the server ends the team's connection.
+  const qint64 team = ctx.db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+  auto holder = game().connect();
+  holder->execute(QStringLiteral("begin"));
+  holder->execute(QStringLiteral("select 公司 from 公司信息 where 公司 = 'U1' for update"));
+  std::atomic<bool> ended{false};
+  std::thread server([&] {
+    testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), ended);
+    testsupport::DropConnections(game().settings(), team);
+  });
+  messages.answers = {true};
+  engine::AdvanceStep(engine);
+  ended = true;
+  server.join();
+  holder->execute(QStringLiteral("rollback"));
+  EXPECT_TRUE(messages.texts().contains(common::kServerUnreachable)) << messages.texts().join('|').toStdString();
+  EXPECT_EQ(Position(), QStringLiteral("广告业务1"));
+  EXPECT_EQ(ctx.CurrentStep, QStringLiteral("广告业务"));
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(journal(), booked);
+  EXPECT_EQ(StepRecords(), 0);
+
+  messages.clear();
+  messages.answers = {true};
+  EXPECT_TRUE(engine::AdvanceStep(engine));
+  EXPECT_FALSE(messages.texts().contains(common::kServerUnreachable));
+  EXPECT_EQ(Position(), QStringLiteral("长期贷款1"));
+  EXPECT_EQ(ctx.CurrentStep, QStringLiteral("长期贷款"));
+  EXPECT_EQ(StepRecords(), 1);
+  EXPECT_GT(journal(), booked);
+  EXPECT_NE(Cash(), cash);  // the tax of the year before, paid once
+}
+
+}  // namespace
