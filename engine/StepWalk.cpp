@@ -198,7 +198,8 @@ bool AdvanceStep(Engine& e) {
     try {
       LoadCurrentStep(e);
     } catch (const common::DbError& error) {
-      messages.show(error.message(), platform::Icon::Critical);
+      // Said once: a server that cut the change off is still away for this read.
+      if (error.message() != change.message) messages.show(error.message(), platform::Icon::Critical);
     }
   }
   Show(e, change);

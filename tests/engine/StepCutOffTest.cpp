@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "common/Numbers.h"
@@ -62,6 +63,32 @@ TEST_P(StepCutOffTest, AStepChangeCutOffHalfwayBooksNothingAndIsMadeOnceWhenAske
   EXPECT_EQ(StepRecords(), 1);
   EXPECT_GT(journal(), booked);
   EXPECT_NE(Cash(), cash);  // the tax of the year before, paid once
+}
+
+// Cut off while the server stays away: the position read again after the failed change fails too,
+// and the team is told once that the change was not done.
+TEST_P(StepCutOffTest, AChangeCutOffWhileTheServerStaysAwayIsToldOnce) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  DressOpeningPosition(QStringLiteral("U1"));
+  SetStopPoint(QStringLiteral("财务报表"));
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  auto holder = game().connect();
+  holder->execute(QStringLiteral("begin"));
+  holder->execute(QStringLiteral("select 公司 from 公司信息 where 公司 = 'U1' for update"));
+  std::atomic<bool> ended{false};
+  std::optional<testsupport::ServerOutage> outage;
+  std::thread server([&] {
+    testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), ended);
+    outage.emplace(game().settings());
+  });
+  messages.answers = {true};
+  engine::AdvanceStep(engine);
+  ended = true;
+  server.join();
+  EXPECT_EQ(messages.texts().count(common::kServerUnreachable), 1) << messages.texts().join('|').toStdString();
+  outage.reset();
+  EXPECT_EQ(Position(), QStringLiteral("广告业务1"));
+  EXPECT_EQ(StepRecords(), 0);
 }
 
 }  // namespace

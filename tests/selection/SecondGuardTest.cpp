@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "common/Database.h"
+#include "common/ProgramContext.h"
+#include "platform/Messages.h"
+#include "selection/SecondGuard.h"
+
+namespace {
+
+// A second that fails shows its failure, but for a server that cannot be reached: that one fails
+// every second until the server is back, and the message panel says it once.
+TEST(SecondGuard, AFailedSecondIsShownButALostServerIsNot) {
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
+  ctx.messages = &messages;
+  selection::SecondGuard guard;
+  for (int second = 0; second < 3; ++second) EXPECT_FALSE(guard.run(ctx, [] { throw common::LostConnection(); }));
+  EXPECT_TRUE(messages.shown.isEmpty());
+  EXPECT_FALSE(guard.run(ctx, [] { throw common::DbError("失败"); }));
+  EXPECT_EQ(messages.texts(), QStringList{"失败"});
+  bool ran = false;
+  EXPECT_TRUE(guard.run(ctx, [&] { ran = true; }));
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace
