@@ -72,6 +72,7 @@ TEST_P(StepCutOffTest, AChangeCutOffWhileTheServerStaysAwayIsToldOnce) {
   DressOpeningPosition(QStringLiteral("U1"));
   SetStopPoint(QStringLiteral("财务报表"));
   ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  const qint64 team = ctx.db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
   auto holder = game().connect();
   holder->execute(QStringLiteral("begin"));
   holder->execute(QStringLiteral("select 公司 from 公司信息 where 公司 = 'U1' for update"));
@@ -79,7 +80,7 @@ TEST_P(StepCutOffTest, AChangeCutOffWhileTheServerStaysAwayIsToldOnce) {
   std::optional<testsupport::ServerOutage> outage;
   std::thread server([&] {
     testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), ended);
-    outage.emplace(game().settings());
+    outage.emplace(game().settings(), team);  // the holder's lock stays: the change cannot go through
   });
   messages.answers = {true};
   engine::AdvanceStep(engine);

@@ -36,9 +36,9 @@ void DropConnections(const common::DbSettings& game, qint64 only) {
               {game.database, only, only});
 }
 
-ServerOutage::ServerOutage(const common::DbSettings& game) : game_(game) {
+ServerOutage::ServerOutage(const common::DbSettings& game, qint64 only) : game_(game) {
   AllowConnections(game_, false);
-  DropConnections(game_);
+  DropConnections(game_, only);
 }
 
 void ServerOutage::end() {
