@@ -584,8 +584,18 @@ void Database::commit() {
     endOutermost();
     return;
   }
+  // A connection the server has already ended is told apart from one that breaks under the commit,
+  // whose outcome nobody here can know.
+  if (prepared_->direct && prepared_->direct->connectionBroken()) {
+    dropConnection();
+    endOutermost();
+    throw LostConnection();
+  }
   try {
     execute(QStringLiteral("commit"));
+  } catch (const LostConnection&) {
+    endOutermost();
+    throw LostConnection(kCommitUnknown);
   } catch (const DbError&) {
     // A failed COMMIT leaves nothing half-open on the connection. One that broke is not opened again
     // for the rollback: the server undid the transaction with it.

@@ -33,6 +33,9 @@ inline const QString kGameInUse = QStringLiteral("还有其他程序（学生端
 
 // Why an action was not done while the game's server cannot be reached.
 inline const QString kServerUnreachable = QStringLiteral("连接不上数据库服务器，本次操作没有完成");
+// A connection that broke while its commit was on the way: the server may have committed it.
+inline const QString kCommitUnknown =
+    QStringLiteral("提交时与数据库服务器的连接中断，本次操作可能已经完成，请查看后再决定是否重做");
 
 class DbError : public std::runtime_error {
  public:
@@ -44,10 +47,12 @@ class DbError : public std::runtime_error {
 };
 
 // A statement that failed because the connection to the server broke, or could not be opened again
-// yet: nothing of the transaction it ran in is kept (the server undoes it).
+// yet: nothing of the transaction it ran in is kept (the server undoes it), but for a commit whose
+// answer the break cut off (kCommitUnknown).
 class LostConnection : public DbError {
  public:
   LostConnection() : DbError(kServerUnreachable) {}
+  explicit LostConnection(const QString& message) : DbError(message) {}
 };
 
 using TextRow = QStringList;

@@ -74,7 +74,13 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
         EXPECT_THROW(note(db(), QStringLiteral("半截")), LostConnection);  // the caller went on regardless
         EXPECT_TRUE(db().inTransaction());
       }
-      EXPECT_THROW(t.commit(), LostConnection);
+      // The server ended the connection before the commit was sent: certainly not done.
+      try {
+        t.commit();
+        ADD_FAILURE() << "the commit of a transaction cut off went through";
+      } catch (const LostConnection& e) {
+        EXPECT_EQ(e.message(), common::kServerUnreachable);
+      }
       EXPECT_FALSE(db().inTransaction());
     }
     EXPECT_EQ(other->scalar(QStringLiteral("select 1")), "1");  // ended while idle: it goes on without a word

@@ -1,5 +1,7 @@
 #include "tests/support/ServerOutage.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "common/Database.h"
@@ -38,7 +40,20 @@ void DropConnections(const common::DbSettings& game, qint64 only) {
 
 ServerOutage::ServerOutage(const common::DbSettings& game, qint64 only) : game_(game) {
   AllowConnections(game_, false);
-  DropConnections(game_, only);
+  try {
+    DropConnections(game_, only);
+  } catch (...) {
+    AllowConnections(game_, true);  // later tests still reach the game
+    throw;
+  }
+}
+
+ServerOutage::~ServerOutage() {
+  try {
+    end();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the test server did not let the game's connections in again: " << e.what();
+  }
 }
 
 void ServerOutage::end() {

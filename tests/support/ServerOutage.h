@@ -17,7 +17,7 @@ class ServerOutage {
   // New connections are refused from now on; the game's connections end (or only the one its server
   // process `only` serves, the others going on as a network break of one program leaves them).
   explicit ServerOutage(const common::DbSettings& game, qint64 only = 0);
-  ~ServerOutage() { end(); }
+  ~ServerOutage();
   ServerOutage(const ServerOutage&) = delete;
   ServerOutage& operator=(const ServerOutage&) = delete;
   // The server answers again.
