@@ -5,24 +5,22 @@
 
 namespace selection {
 
-bool SecondGuard::run(common::ProgramContext& ctx, const std::function<void()>& second) {
+bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void()>& work, bool quietWhenServerAway) {
   if (busy_) return false;
   struct Busy {
     bool& flag;
     ~Busy() { flag = false; }
   } busy{busy_ = true};
-  bool done = true;
   try {
-    second();
-  } catch (const common::LostConnection&) {
-    // The program's message panel says the server is away and when it is back; the next second
-    // tries again. A box here would come back every second.
-    done = false;
+    work();
+  } catch (const common::LostConnection& e) {
+    if (!quietWhenServerAway) ctx.messages->show(e.message(), platform::Icon::Critical);
+    return false;
   } catch (const common::DbError& e) {
-    done = false;
     ctx.messages->show(e.message(), platform::Icon::Critical);
+    return false;
   }
-  return done;
+  return true;
 }
 
 }  // namespace selection

@@ -2,8 +2,7 @@
 // The one-second work of a selection window, run at most once at a time. Timers go on firing while
 // a message box of the same program is open; a second that comes while the last one is still
 // running (its box open) is skipped rather than run inside it, so no second acts on what another
-// read before a question. A database failure is shown through the context's message routine, but
-// for a server that cannot be reached, which the program's message panel reports once.
+// read before a question. A database failure is shown through the context's message routine.
 #include <functional>
 
 namespace common {
@@ -14,11 +13,16 @@ namespace selection {
 
 class SecondGuard {
  public:
-  // Runs `second` unless one is running; false when it was skipped or failed.
-  bool run(common::ProgramContext& ctx, const std::function<void()>& second);
+  // Runs `work` (a window's load or a click) unless a second is running; false when it was skipped
+  // or failed.
+  bool run(common::ProgramContext& ctx, const std::function<void()>& work) { return runOnce(ctx, work, false); }
+  // The same for a second of the window's timer, but for a server that cannot be reached: that one
+  // would fail every second until the server is back, and the program's message panel says it once.
+  bool tick(common::ProgramContext& ctx, const std::function<void()>& second) { return runOnce(ctx, second, true); }
   bool busy() const { return busy_; }
 
  private:
+  bool runOnce(common::ProgramContext& ctx, const std::function<void()>& work, bool quietWhenServerAway);
   bool busy_ = false;
 };
 

@@ -147,7 +147,7 @@ void NetCC::outD() {
 }
 
 void NetCC::Timer2_Timer() {
-  guard_.run(ctx_, [this] {
+  guard_.tick(ctx_, [this] {
     switch (control_.tick()) {
       case ReleaseControl::CheckResult::NextRelease:
         左侧顺序排列();

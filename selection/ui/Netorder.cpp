@@ -117,7 +117,7 @@ void Netorder::OptionClick(SortChoice choice) {
 }
 
 void Netorder::Timer1_Timer() {
-  guard_.run(ctx_, [this] { show(server_.tick()); });
+  guard_.tick(ctx_, [this] { show(server_.tick()); });
 }
 
 void Netorder::show(const ServerView& view) {

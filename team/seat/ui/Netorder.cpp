@@ -157,7 +157,7 @@ void Netorder::LoadOwnOrders() {
 
 void Netorder::Timer1_Timer() {
   if (!seat_) return;
-  guard_.run(ctx_, [this] { showView(seat_->tick()); });
+  guard_.tick(ctx_, [this] { showView(seat_->tick()); });
 }
 
 void Netorder::showView(const selection::SeatView& view) {
