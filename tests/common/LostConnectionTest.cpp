@@ -5,7 +5,9 @@
 #include <libpq-fe.h>
 
 #include <QSqlDatabase>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "common/Database.h"
 #include "common/PostgresStatements.h"
@@ -93,6 +95,43 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
     write.commit();
     EXPECT_EQ(count(db(), QStringLiteral("另一家")), QString::number(atCommit ? 2 : 1));
   }
+}
+
+// A connection that breaks while its commit is on the way (here: the server ends it while the commit
+// runs a deferred check) leaves the outcome unknown to the program: it says the action may have been
+// done, to be looked at before it is done again, and holds no transaction open.
+TEST_F(LostConnectionTest, ACommitCutOffOnItsWaySaysItMayHaveBeenDone) {
+  db().execute(QStringLiteral("create table commit_wait (x integer)"));
+  db().execute(
+      QStringLiteral("create function commit_wait_sleep() returns trigger language plpgsql as "
+                     "$$ begin perform pg_sleep(30); return null; end $$"));
+  db().execute(
+      QStringLiteral("create constraint trigger commit_wait_check after insert on commit_wait "
+                     "deferrable initially deferred for each row execute function commit_wait_sleep()"));
+  const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+  std::atomic<bool> ended{false};
+  std::thread server([&] {
+    auto watcher = game_->connect();
+    while (!ended && watcher->scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ? and "
+                                                    "wait_event = 'PgSleep'"),
+                                     {team}) != QStringLiteral("1"))
+      std::this_thread::sleep_for(20ms);
+    testsupport::DropConnections(settings(), team);
+  });
+  {
+    Transaction t(db());
+    db().execute(QStringLiteral("insert into commit_wait values (1)"));
+    try {
+      t.commit();
+      ADD_FAILURE() << "a commit whose connection the server ended went through";
+    } catch (const LostConnection& e) {
+      EXPECT_EQ(e.message(), kCommitUnknown);
+    }
+    EXPECT_FALSE(db().inTransaction());
+  }
+  ended = true;
+  server.join();
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from commit_wait")), "0");  // the server undid it
 }
 
 // While the server does not answer, statements and transactions fail at once with the same text and
