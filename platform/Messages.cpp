@@ -61,7 +61,7 @@ void ScriptedMessages::showMessage(const QString& text, Icon icon, const QString
 
 bool ScriptedMessages::askQuestion(const QString& text, Icon icon, const QString& caption, bool defaultNo) {
   if (whileAsked) whileAsked();
-  shown.push_back({text, caption, icon, defaultNo});
+  shown.push_back({text, caption, icon, defaultNo, true});
   if (answers.empty()) return true;
   const bool answer = answers.front();
   answers.pop_front();

@@ -68,6 +68,7 @@ class ScriptedMessages : public Messages {
     QString caption;
     Icon icon;
     bool defaultNo = false;  // a question whose default button is No
+    bool question = false;   // a Yes/No question
   };
   std::deque<bool> answers;                   // for ask()
   std::function<void()> whileAsked;           // runs while a question is open (another program's work)

@@ -121,7 +121,7 @@ TEST_P(OrderMakeWindowTest, WonOrdersGoOnlyAfterTheInstructorSaysYes) {
   EXPECT_TRUE(messages.shown[0].defaultNo);
   EXPECT_EQ(market(), before);
   EXPECT_EQ(window.Label1->text(), "");  // no forecast row was worked on
-  EXPECT_TRUE(testsupport::WindowWithMessage(window, question)
+  EXPECT_TRUE(testsupport::WindowWithMessage(window, messages.shown[0])
                   .save(QDir(testsupport::ArtifactFolder()).filePath("OrderMake-won-orders.png")));
 
   window.Text3[4]->setText("2O");  // a letter O for the zero
