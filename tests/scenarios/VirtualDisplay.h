@@ -3,7 +3,6 @@
 // number, its screen kept as a file so that the test can save pictures of it), and real X input
 // through xdotool (XTEST events, which Qt takes as a person's keys and clicks). Every wait is bounded.
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -34,14 +33,13 @@ class VirtualDisplay {
   // Starts the server; false (with why()) when it did not come up or answer within the time.
   bool start() {
     server_.process.setProcessChannelMode(QProcess::SeparateChannels);
-    // -displayfd 1: the server picks a free display number from the one given upwards and writes it
-    // to its standard output. Test processes start their search at numbers of their own: a display
-    // number freed by one test's server that ends is then not taken at once by another's that starts,
-    // whose socket file the ending server could still remove.
-    const qint64 first = 100 + QCoreApplication::applicationPid() % 400 * 4;
+    // -displayfd 1: the server picks a free display number and writes it to its standard output.
+    // -noreset: by default the server resets whenever its last client leaves (the probe below, a
+    // program that ended) and refuses connections meanwhile; a program started in that moment could
+    // not open the display.
     server_.process.start(
         QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-        {QStringLiteral(":%1").arg(first), QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
          QStringLiteral("-fbdir"), frames_.path()});
     if (!server_.process.waitForStarted(10000)) return fail(QStringLiteral("Xvfb did not start"));
