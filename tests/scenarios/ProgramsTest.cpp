@@ -7,240 +7,36 @@
 // company another login takes over goes back to its login, and none met a locked database.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QThread>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "apps/coachdesk/Login.h"
-#include "common/Backup.h"
 #include "common/Database.h"
-#include "common/DbSettings.h"
-#include "common/GameStore.h"
 #include "common/Numbers.h"
-#include "common/Version.h"
 #include "instructor/control/PresenceSweep.h"
 #include "platform/ui/Twips.h"
-#include "tests/scenarios/VirtualDisplay.h"
+#include "tests/scenarios/RealPrograms.h"
 #include "tests/support/GameDb.h"
-#include "tests/support/Processes.h"
 #include "tests/support/ServerOutage.h"
-
-// Readable texts in test output.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
 using testsupport::VirtualDisplay;
+using namespace testsupport::programs;
 
 constexpr int kCompanies = 6;
-// Digits only: a message box takes a typed letter as the key of its button (是(Y), 否(N)).
-// The password every program chooses at its first login.
-const QString kPassword = QStringLiteral("2468");
 
-// The windows by their titles.
-const QString kMessage = QStringLiteral("^Meridex系统$");
-const QString kCoachLogin = QStringLiteral("^教师端$");
-const QString kCoachMain = QStringLiteral("Meridex（教师端）");
 const QString kInitialisation = QStringLiteral("^系统初始化$");
-const QString kTeamLogin = QStringLiteral("^学生端$");
-const QString kOffice = QStringLiteral("Meridex（学生端）");
 
 // The controls clicked, at the centres of their places on their windows.
-const QPoint kCoachPasswordBox = platform::TwipsRect(2490, 3180, 3285, 285).center();   // T1login.Text1
 const QPoint kInitialisationIcon = platform::TwipsRect(5865, 1830, 960, 960).center();  // Form1.Image1(0)
 // sysini0_主界面.Command1 (确定) on its venue page, which lies at (1650, 150).
 const QPoint kResetButton = platform::TwipsRect(1650 + 6900, 150 + 5400, 1200, 420).center();
-const QPoint kCompanyCodeBox = platform::TwipsRect(2490, 2505, 2250, 285).center();  // team T1login.txtUser
-
-// A program's folder: a copy of the program with its settings file naming the game, and its data
-// folder; the environment of a person's session on the display.
-std::shared_ptr<testsupport::ProgramFolder> Install(const QString& built, const QString& name,
-                                                    const common::DbSettings& game, const VirtualDisplay& x) {
-  auto folder = std::make_shared<testsupport::ProgramFolder>(built, name);
-  const QString data = folder->dir.filePath(QStringLiteral("data"));
-  QDir().mkpath(data);
-  QFile config(folder->dir.filePath(QStringLiteral("config.ini")));
-  if (!config.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write config.ini");
-  if (game.backend == common::Backend::Sqlite) {
-    // The game file is the one the data folder names.
-    if (!QFile::link(game.sqliteFile, QDir(data).filePath(QFileInfo(game.sqliteFile).fileName())))
-      throw std::runtime_error("cannot link the game file");
-    config.write(QStringLiteral("[DB]\nIP=.\n").toUtf8());
-  } else {
-    config.write(
-        QStringLiteral("[DB]\nIP=%1:%2\nPASS=%3\n").arg(game.host).arg(game.port).arg(game.password).toUtf8());
-  }
-  config.write(QStringLiteral("[PATH]\nDATA=%1\n").arg(data).toUtf8());
-  config.close();
-  QFile::setPermissions(config.fileName(), QFile::ReadOwner | QFile::WriteOwner);
-  x.useIn(folder->env);
-  const QString runtime = folder->dir.filePath(QStringLiteral("tmp/runtime"));
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  folder->env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-  return folder;
-}
-
-// One started program of a folder (several teams' programs share one, each started for its seat),
-// its output kept in files of the folder.
-struct Program {
-  Program(std::shared_ptr<testsupport::ProgramFolder> installed, const QString& tag, const QStringList& arguments = {})
-      : folder(std::move(installed)), tag(tag), arguments(arguments) {}
-
-  void start() {
-    folder->prepare(run);
-    run.process.setStandardOutputFile(folder->dir.filePath(tag + QStringLiteral("-stdout.log")));
-    run.process.setStandardErrorFile(folder->dir.filePath(tag + QStringLiteral("-stderr.log")));
-    run.process.start(folder->program, arguments);
-  }
-  qint64 pid() const { return run.process.processId(); }
-  bool running() const { return run.process.state() == QProcess::Running; }
-  QString log(const char* stream) const {
-    QFile f(folder->dir.filePath(tag + QLatin1Char('-') + QString::fromLatin1(stream) + QStringLiteral(".log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
-  QString output() const { return log("stdout") + log("stderr"); }
-  void end() {
-    if (run.process.state() == QProcess::NotRunning) return;
-    run.process.terminate();
-    if (!run.process.waitForFinished(5000)) {
-      run.process.kill();
-      run.process.waitForFinished(5000);
-    }
-  }
-
-  std::shared_ptr<testsupport::ProgramFolder> folder;
-  QString tag;
-  QStringList arguments;
-  testsupport::Started run;
-};
-
-// The game database "新zi" of the run: a copy of the standard game database, on the test server
-// or as the file that every program's data folder names; the server's copy goes when the test ends.
-struct Game {
-  explicit Game(common::Backend backend) {
-    if (backend == common::Backend::Sqlite) {
-      settings.backend = common::Backend::Sqlite;
-      settings.database = QStringLiteral("新zi");
-      settings.sqliteFile = dir.filePath(QStringLiteral("新zi.db"));
-      if (!QFile::copy(testsupport::StandardGameDbPath(), settings.sqliteFile))
-        throw std::runtime_error("cannot copy the standard game database");
-      QFile::setPermissions(settings.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
-    } else {
-      // The programs know their game by its one name; the test server is the run's own.
-      settings = testsupport::PostgresSettings(QStringLiteral("新zi"));
-      QString error;
-      common::DropGameDatabase(settings, &error);
-      if (!common::RestoreGameDatabase(settings, testsupport::StandardGameDbPath(), common::kProgramVersion, &error))
-        throw std::runtime_error(("cannot create the game database: " + error).toStdString());
-    }
-  }
-  ~Game() {
-    if (settings.backend != common::Backend::Postgres) return;
-    QString error;
-    common::DropGameDatabase(settings, &error);
-  }
-  std::unique_ptr<common::Database> connect() const {
-    auto db = std::make_unique<common::Database>(settings);
-    QString error;
-    if (!db->open(&error)) throw std::runtime_error(("cannot open the game database: " + error).toStdString());
-    return db;
-  }
-
-  QTemporaryDir dir;
-  common::DbSettings settings;
-};
-
-// Saves the screen as a picture of the test run.
-void Grab(const VirtualDisplay& x, const QString& name) {
-  QThread::msleep(700);  // the programs paint a little after their windows show
-  const QImage screen = x.screen();
-  EXPECT_FALSE(screen.isNull()) << "no picture of the screen";
-  if (!screen.isNull()) screen.save(QDir(testsupport::ArtifactFolder()).filePath(name + QStringLiteral(".png")));
-}
-
-// Answers every message of a program with Enter, as a person who agrees, the password prompts
-// included (the password is typed first: a message box ignores it).
-// Ends when no message has shown for quietMs after at least `least` were answered.
-int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, int ms) {
-  QDeadlineTimer deadline(ms);
-  QDeadlineTimer quiet(quietMs);
-  int answered = 0;
-  while (!deadline.hasExpired()) {
-    const QString box = x.window(pid, kMessage);
-    if (box.isEmpty()) {
-      if (answered >= least && quiet.hasExpired()) break;
-      QThread::msleep(100);
-      continue;
-    }
-    x.focus(box);
-    x.type(kPassword);
-    x.key(QStringLiteral("Return"));
-    x.waitGone(pid, kMessage, box, 10000);
-    ++answered;
-    quiet.setRemainingTime(quietMs);
-  }
-  return answered;
-}
-
-// The instructor's start-up and first login: the messages of the start-up answered, Enter in the
-// password box (a new game has no password yet), the new password typed twice when asked. Returns
-// the main window, or "" when it did not show in time.
-QString LogInstructorIn(const VirtualDisplay& x, qint64 pid) {
-  QDeadlineTimer deadline(60000);
-  bool submitted = false;
-  while (!deadline.hasExpired()) {
-    if (const QString main = x.window(pid, kCoachMain); !main.isEmpty()) return main;
-    if (!x.window(pid, kMessage).isEmpty()) {
-      AnswerMessages(x, pid, 1, 0, 20000);
-      continue;
-    }
-    if (const QString login = x.window(pid, kCoachLogin); !submitted && !login.isEmpty()) {
-      x.focus(login);
-      x.click(login, kCoachPasswordBox);
-      x.key(QStringLiteral("Return"));
-      submitted = true;
-    }
-    QThread::msleep(100);
-  }
-  return {};
-}
-
-// A team's login: its company code in the login window and Enter (a reset game has no team
-// passwords), then its first password typed twice when asked. Returns the office window, or "" when
-// it did not show in time.
-QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company,
-                  const std::function<void()>& firstPromptShown = {}) {
-  const QString login = x.window(pid, kTeamLogin);
-  if (login.isEmpty()) return {};
-  x.focus(login);
-  x.click(login, kCompanyCodeBox);
-  x.type(company);
-  x.key(QStringLiteral("Return"));
-  QDeadlineTimer deadline(60000);
-  bool prompted = false;
-  while (!deadline.hasExpired()) {
-    if (const QString office = x.window(pid, kOffice); !office.isEmpty()) {
-      x.waitGone(pid, kTeamLogin, login, 10000);
-      return office;
-    }
-    if (!x.window(pid, kMessage).isEmpty()) {
-      if (firstPromptShown && !prompted) firstPromptShown();
-      prompted = true;
-      AnswerMessages(x, pid, 1, 0, 20000);
-      continue;
-    }
-    QThread::msleep(100);
-  }
-  return {};
-}
 
 class ProgramsOnOneGame : public ::testing::TestWithParam<common::Backend> {};
 
