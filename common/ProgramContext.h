@@ -69,7 +69,7 @@ struct ProgramContext {
 
   // The settings file beside the program.
   QString settingsFile() const;
-  Database& db();  // the open connection; DbError when there is none
+  Database& db();  // the open connection (also one that broke: it opens again); DbError when none was opened
 };
 
 // Reads a value of the settings file: "" when the file, section or key is missing.
