@@ -374,6 +374,15 @@ void Form1::Timer1_Timer() {
     LeaveTakenOverCompany();
     return;
   }
+  // The server answers again after a step change whose new position the office could not show.
+  if (!positionShown_ && ctx_.CurrentCompany == timer_.company()) {
+    try {
+      engine::LoadCurrentStep(engine_);
+      showPosition();
+    } catch (const common::DbError& e) {
+      qWarning("teamdesk: the office could not read its company's position: %s", qUtf8Printable(e.message()));
+    }
+  }
   if (tick.settingsReloaded) ApplyBoardSettings(timer_.settings());
   ucHelp11->setVisible(tick.countdownShown);
   ucHelp11->showCountdown(timer_.countdown());
@@ -446,16 +455,31 @@ void Form1::V总经理秘书同意_Click() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   HideManagerBubbles();
   common::WithDbErrorShown(ctx_, [this] {
-    const bool walked = engine::AdvanceStep(engine_);
-    if (LeaveAfterRefusedWrite() || !walked) return;
-    ShowCurrentDepartment();
-    placeSecretary(false);
-    v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));
-    ShowTaskStrip();
-    ShowClock();
+    if (positionShown_) {
+      const bool walked = engine::AdvanceStep(engine_);
+      if (LeaveAfterRefusedWrite() || !walked) return;
+    } else {
+      engine::LoadCurrentStep(engine_);  // shown first: the company moves only from the step on screen
+    }
+    showPosition();
+    if (positionShown_) placeSecretary(false);
   });
   V总经理秘书同意->setEnabled(true);
   QGuiApplication::restoreOverrideCursor();
+}
+
+void Form1::showPosition() {
+  try {
+    ShowCurrentDepartment();
+    v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));
+    ShowTaskStrip();
+    ShowClock();
+    positionShown_ = true;
+  } catch (const common::LostConnection&) {
+    // Not said again: the step change has said what became of it, the message panel that the server
+    // is away.
+    positionShown_ = false;
+  }
 }
 
 QWidget* Form1::navIcon(const QString& name) const {
