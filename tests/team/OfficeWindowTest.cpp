@@ -311,12 +311,21 @@ TEST_P(Office, AServerAwayShowsNoBoxAndTheOfficeGoesOnWhenItIsBack) {
   tick();
   messages.clear();
   {
+    // The office timer's log says the failure once, not at every second.
+    static int timerFailuresLogged;
+    timerFailuresLogged = 0;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+          if (text.contains(QStringLiteral("office timer"))) ++timerFailuresLogged;
+        });
     testsupport::ServerOutage outage(game().settings());
     for (int i = 0; i < 3; ++i) {
       QEvent activate(QEvent::WindowActivate);
       QCoreApplication::sendEvent(window.get(), &activate);
       tick();
     }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(timerFailuresLogged, 1);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(panel->txtMessage->toPlainText().count(common::kServerAwayLine), 1);
     Grab("Form1-server-away");

@@ -366,10 +366,14 @@ void Form1::Timer1_Timer() {
   try {
     tick = timer_.tick(clock());
   } catch (const common::DbError& e) {
-    // A lost connection must not end the program; the next tick tries again.
-    qWarning("teamdesk: the office timer could not reach the game database: %s", qUtf8Printable(e.message()));
+    // A lost connection must not end the program; the next tick tries again. A failure that repeats
+    // every second is logged once, until a tick succeeds.
+    if (e.message() != tickFailureLogged_)
+      qWarning("teamdesk: the office timer could not reach the game database: %s", qUtf8Printable(e.message()));
+    tickFailureLogged_ = e.message();
     return;
   }
+  tickFailureLogged_.clear();
   if (tick.takenOver) {
     LeaveTakenOverCompany();
     return;

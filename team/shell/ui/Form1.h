@@ -108,6 +108,7 @@ class Form1 : public QWidget {
   // position could not be shown (the server went away in it): the office reads and shows it once
   // the server answers, before the secretary moves the company on.
   bool positionShown_ = true;
+  QString tickFailureLogged_;  // the office timer's failure logged last, until a tick succeeds
 
   common::ClickLabel* Image7;
   QLabel* Label3;
