@@ -295,6 +295,42 @@ TEST_P(Office, AStepClickAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin)
   EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
 }
 
+// A panel message sent after another login took the company over (before the next tick) is refused
+// like the program's other writes: nothing is stored, and the office goes back to the login with the
+// one message.
+TEST_P(Office, APanelMessageAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin) {
+  ctx.db().setWriteCheck(team::TakenOverCheck("U1", ctx.PresenceToken));
+  int logins = 0;
+  window->backToLogin = [&] { ++logins; };
+  now += 1000;
+  window->Timer1_Timer();
+  auto* panel = Child<common::ucMsg>("ucMsg1");
+  panel->txtSend->setText("我们在");
+  panel->VistaButton1_Click();
+  ASSERT_EQ(db().query("select 用户编号, 消息内容 from 记录消息"), (common::TextRows{{"U1", "我们在"}}));
+  panel->imgS_Click();  // the panel unfolded, as the student typing into it sees it
+  now += 1000;
+  window->Timer1_Timer();
+
+  db().execute("update 公司信息 set 状态 = '2026-12-14 10:00:00 other' where 公司 = 'U1'");
+  messages.clear();
+  panel->txtSend->setText("谁在用我们的公司？");
+  panel->VistaButton1_Click();
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+  const QString picture = QDir(testsupport::ArtifactFolder()).filePath("Form1-panel-taken-over.png");
+  EXPECT_TRUE(testsupport::WindowWithMessage(*window, messages.shown.value(0)).save(picture));
+  EXPECT_EQ(db().query("select 用户编号, 消息内容 from 记录消息"), (common::TextRows{{"U1", "我们在"}}));
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Field("状态"), "2026-12-14 10:00:00 other");
+  EXPECT_FALSE(ctx.db().inTransaction());
+  now += 1000;
+  window->Timer1_Timer();  // a tick already queued acts no more
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+}
+
 // The game's server goes away during play. Activating the office and its timer show no box (a box
 // would activate the office again as it closes, one after the other); the message panel says it
 // once; the office can be closed with its question. Once the server is back the timer goes on and

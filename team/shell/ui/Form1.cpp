@@ -241,6 +241,7 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
 
   ucMsg1 = new common::ucMsg(ctx, this);
   ucMsg1->setObjectName(QStringLiteral("ucMsg1"));
+  connect(ucMsg1, &common::ucMsg::sendFailed, this, [this] { LeaveAfterRefusedWrite(); });
 
   // The lock sign covers everything else.
   Label7 = common::Named(new QLabel(QStringLiteral("锁屏状态"), this), "Label7");
