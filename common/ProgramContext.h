@@ -55,7 +55,8 @@ struct ProgramContext {
   QString AuctionFee;
 
   QString CurrentCompany, CurrentTime, CurrentStep, CompanyDisplayName;
-  QString PresenceToken;  // this login's mark in its company's presence stamp (a team program)
+  QString PresenceToken;  // this program's mark in its company's presence stamp (a team program; kept from its first
+                          // login attempt on)
   QString ViewCompany, ViewTime, ViewStep;
   QString BoardViewMode, ShowInstantEquity;
 
