@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -159,12 +160,21 @@ bool Database::open(QString* error) {
 }
 
 bool Database::isOpen() const {
-  return lost_ || (QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen());
+  // A connection that broke stays open to its user: the next statement opens it again. The driver's
+  // own isOpen() says closed as soon as its library finds the connection broken.
+  return lost_ || QSqlDatabase::contains(connectionName_);
+}
+
+bool Database::noticeLost() {
+  if (lost_) return true;
+  if (!prepared_->direct || !prepared_->direct->connectionBroken()) return false;
+  dropConnection();
+  return true;
 }
 
 void Database::reopenIfLost() {
   // A connection the server ended while it was idle is opened again before anything is sent on it.
-  if (!lost_ && depth_ == 0 && prepared_->direct && prepared_->direct->connectionBroken()) dropConnection();
+  if (depth_ == 0) noticeLost();
   if (!lost_) return;
   // The server has undone the transaction the connection broke in: none of it may go on on another.
   if (depth_ > 0 || std::chrono::steady_clock::now() < nextReopen_) throw LostConnection();
@@ -176,16 +186,31 @@ void Database::reopenIfLost() {
 }
 
 template <typename Use>
-auto Database::onConnection(Use&& use) -> decltype(use()) {
+auto Database::onConnection(Use&& use, Sent sent) -> decltype(use()) {
   reopenIfLost();
+  const bool alone = depth_ == 0;
   try {
     return use();
   } catch (const DbError&) {
-    if (!prepared_->direct || !prepared_->direct->connectionBroken()) throw;
-    dropConnection();
+    if (!noticeLost()) throw;
+    // A change sent outside a transaction commits on its own as the server runs it: a break before
+    // its answer leaves unknown whether it did.
+    if (alone && sent == Sent::Change) throw LostConnection(kCommitUnknown);
     throw LostConnection();
   }
 }
+
+namespace {
+
+// Whether the statement changes rows (rather than reading them or steering a transaction).
+bool ChangesRows(const QString& sql) {
+  const QStringView text = QStringView(sql).trimmed();
+  for (const QLatin1String verb : {QLatin1String("insert"), QLatin1String("update"), QLatin1String("delete")})
+    if (text.startsWith(verb, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+}  // namespace
 
 void Database::dropConnection() {
   const int depth = depth_;
@@ -289,16 +314,18 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
-  return onConnection([&] {
-    if (prepared_->direct) {
-      ++statementsSent;
-      return prepared_->direct->run(sql, bindableValues(params), nullptr);
-    }
-    QSqlQuery& q = run(sql, params);
-    const int affected = q.numRowsAffected();
-    q.finish();
-    return affected;
-  });
+  return onConnection(
+      [&] {
+        if (prepared_->direct) {
+          ++statementsSent;
+          return prepared_->direct->run(sql, bindableValues(params), nullptr);
+        }
+        QSqlQuery& q = run(sql, params);
+        const int affected = q.numRowsAffected();
+        q.finish();
+        return affected;
+      },
+      ChangesRows(sql) ? Sent::Change : Sent::Read);
 }
 
 QVector<ValueRow> Database::queryValues(const QString& sql, const QVariantList& params) {
@@ -353,10 +380,14 @@ QVector<StatementCall> BindableCalls(const QVector<StatementCall>& statements) {
 QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
   const QVector<StatementCall> bound = BindableCalls(statements);
   if (prepared_->direct || lost_) {
-    return onConnection([&] {
-      statementsSent += statements.size();
-      return prepared_->direct->runAll(bound);
-    });
+    const bool changes =
+        std::any_of(statements.begin(), statements.end(), [](const StatementCall& s) { return ChangesRows(s.sql); });
+    return onConnection(
+        [&] {
+          statementsSent += statements.size();
+          return prepared_->direct->runAll(bound);
+        },
+        changes ? Sent::Change : Sent::Read);
   }
   QVector<int> changed;
   for (const StatementCall& statement : bound) changed << execute(statement.sql, statement.params);
@@ -364,9 +395,13 @@ QVector<int> Database::executeAll(const QVector<StatementCall>& statements) {
 }
 
 ReadsAhead Database::readAhead(const QVector<StatementCall>& reads) {
-  // A lost connection is opened again by the reads themselves.
-  if (!prepared_->direct || backend() != Backend::Postgres) return ReadsAhead(nullptr);
+  if (backend() != Backend::Postgres) return ReadsAhead(nullptr);
+  reopenIfLost();
+  if (!prepared_->direct) return ReadsAhead(nullptr);
   prepared_->direct->readAhead(BindableCalls(reads));
+  // A break the reads ran into is the lost connection of the reads that follow: they raise
+  // LostConnection in a transaction, and outside one open the connection again.
+  if (noticeLost()) return ReadsAhead(nullptr);
   return ReadsAhead(this);
 }
 
@@ -492,20 +527,22 @@ void Database::insertFullRows(const QString& table, const QVector<ValueRow>& row
   if (rows.isEmpty()) return;
   QVector<Column> columns;
   const QString sql = insertStatement(table, true, &columns);
-  onConnection([&] {
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.isOpen()) throw DbError(kGameNotOpen);
-    if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-    for (const ValueRow& row : rows) {
-      const QVariantList bound = insertValues(table, columns, row);
-      for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
-      ++statementsSent;
-      if (!q.exec()) throw DbError(errorText(q.lastError()));
-    }
-    q.finish();
-  });
+  onConnection(
+      [&] {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (!db.isOpen()) throw DbError(kGameNotOpen);
+        if (prepared_->direct) prepared_->direct->sendHeldBegin();  // these statements go through the driver
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+        for (const ValueRow& row : rows) {
+          const QVariantList bound = insertValues(table, columns, row);
+          for (int i = 0; i < bound.size(); ++i) q.bindValue(i, bound[i]);
+          ++statementsSent;
+          if (!q.exec()) throw DbError(errorText(q.lastError()));
+        }
+        q.finish();
+      },
+      Sent::Change);
 }
 
 void Database::begin(TransactionKind kind, const QString& company) {
@@ -586,8 +623,7 @@ void Database::commit() {
   }
   // A connection the server has already ended is told apart from one that breaks under the commit,
   // whose outcome nobody here can know.
-  if (prepared_->direct && prepared_->direct->connectionBroken()) {
-    dropConnection();
+  if (noticeLost()) {
     endOutermost();
     throw LostConnection();
   }

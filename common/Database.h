@@ -105,13 +105,16 @@ class Database {
   // statements of play (common/PreparedAhead.h) are prepared here, once per connection.
   // Returns false and sets *error with the driver's description when it cannot.
   bool open(QString* error);
-  // Open, or lost and opened again at the next statement (below).
+  // Opened and not closed since. A connection that broke stays open: its next statement opens it
+  // again or raises LostConnection (below); only a game never opened is not open (kGameNotOpen).
   bool isOpen() const;
   void close();
 
   // A server connection that breaks (the server restarts or stops, the network fails) is noticed by
-  // the statement that fails: it raises LostConnection, and so does every later statement of the
-  // transaction it ran in, until that transaction ends. A statement outside a transaction (or a
+  // whatever runs into the break first (a statement, reads sent ahead): the statement raises
+  // LostConnection, and so does every later statement of the transaction it ran in, until that
+  // transaction ends. A change sent outside a transaction whose answer the break cut off may have
+  // been committed by the server: it raises LostConnection with kCommitUnknown. A statement outside a transaction (or a
   // transaction's begin) first opens a connection again that is lost, or that the server ended while
   // it was idle (statements prepared ahead included); while the server does not answer, statements
   // fail with LostConnection, trying to open it at most once a pause (3 seconds unless set; a new
@@ -200,10 +203,16 @@ class Database {
   // Opens a lost connection again, or raises LostConnection (inside the transaction it broke, while
   // the pause after a failed attempt lasts, or when the server still does not answer).
   void reopenIfLost();
+  // The one place that decides a connection is lost, whatever noticed the break first (a statement,
+  // reads sent ahead, a pipeline, the driver): true when it is, and it is then dropped.
+  bool noticeLost();
+  // Whether a use of the connection reads or may change rows (see onConnection).
+  enum class Sent { Read, Change };
   // Runs one use of the connection; a failure that broke the connection drops it and raises
-  // LostConnection.
+  // LostConnection: kCommitUnknown for a change sent outside a transaction, which the server commits
+  // as it runs it, kServerUnreachable otherwise.
   template <typename Use>
-  auto onConnection(Use&& use) -> decltype(use());
+  auto onConnection(Use&& use, Sent sent = Sent::Read) -> decltype(use());
   void dropConnection();
   struct Prepared;  // statements with bound values, prepared once per connection
   DbSettings settings_;

@@ -31,10 +31,14 @@ bool SendPanelMessage(ProgramContext& ctx, platform::Messages& messages, const Q
   }
   const QString sender = ctx.CurrentCompany.isEmpty() ? kInstructor : ctx.CurrentCompany;
   Database& db = ctx.db();
+  // A write of the sender's own: the connection's write check refuses it once another login has
+  // taken the company over, as it refuses the program's other writes.
+  Transaction t(db, sender);
   db.execute(QStringLiteral("insert into 记录消息(用户编号,消息内容,读取标志,目标用户,发送时间,控制标志) "
                             "values(?,?,'1','U',%1,'0')")
                  .arg(db.dialect().nowText()),
              {sender, text});
+  t.commit();
   return true;
 }
 

@@ -17,8 +17,9 @@ namespace common {
 QString MessageLineText(const QString& sender, const QString& text, const QString& sentAt);
 
 // Stores the typed text (untrimmed) as a message of CurrentCompany, or of "S1" when no company is
-// current, stamped with the server's clock. A text of blanks only is refused with
-// "消息内容必须添写。" and false. A failing statement raises DbError.
+// current, stamped with the server's clock, in a write transaction of the sender (so a connection's
+// write check applies: a team program whose company another login took is refused). A text of
+// blanks only is refused with "消息内容必须添写。" and false. A failing statement raises DbError.
 bool SendPanelMessage(ProgramContext& ctx, platform::Messages& messages, const QString& text);
 
 // The panel's lines about the game's server: one when it cannot be reached, one when it answers again.

@@ -55,7 +55,8 @@ struct ProgramContext {
   QString AuctionFee;
 
   QString CurrentCompany, CurrentTime, CurrentStep, CompanyDisplayName;
-  QString PresenceToken;  // this login's mark in its company's presence stamp (a team program)
+  QString PresenceToken;  // this program's mark in its company's presence stamp (a team program; kept from its first
+                          // login attempt on)
   QString ViewCompany, ViewTime, ViewStep;
   QString BoardViewMode, ShowInstantEquity;
 
@@ -69,7 +70,7 @@ struct ProgramContext {
 
   // The settings file beside the program.
   QString settingsFile() const;
-  Database& db();  // the open connection; DbError when there is none
+  Database& db();  // the open connection (also one that broke: it opens again); DbError when none was opened
 };
 
 // Reads a value of the settings file: "" when the file, section or key is missing.

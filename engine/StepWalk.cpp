@@ -34,6 +34,7 @@ struct StepChange {
   bool moved = false;
   QString message;  // the refusal or failure to show, "" when none
   platform::Icon icon = platform::Icon::Information;
+  bool connectionLost = false;  // the message says the server was lost (done or not)
 };
 
 // Leaves `step` in one transaction: the cash, the step's check, the snapshot, the settlements, the
@@ -102,7 +103,8 @@ StepChange ChangeStep(Engine& e, const QString& step, bool record, common::Trans
   } catch (const common::DbError& error) {
     ctx.CurrentStep = oldStep;
     ctx.CurrentTime = oldTime;
-    return {false, error.message(), platform::Icon::Critical};
+    return {false, error.message(), platform::Icon::Critical,
+            dynamic_cast<const common::LostConnection*>(&error) != nullptr};
   }
 }
 
@@ -116,6 +118,14 @@ QString ResearchQuestion(const QString& step) {
   const int q = kSteps.indexOf(step);
   if (q < 0) return {};
   return QStringLiteral("你确定已经完成了第%1季度的产品研发吗？").arg(q + 1);
+}
+
+// Why the instructor's stop point holds the company at `step`; "" when it does not.
+QString StopPointHold(const QString& step, const QString& stopPoint) {
+  if (step != stopPoint) return {};
+  if (step == QStringLiteral("广告业务")) return QStringLiteral("市场竞单过程尚未完毕，请等待。");
+  if (step == QStringLiteral("财务报表")) return QStringLiteral("业务进行到年度终结位置，请等待服务器指令。");
+  return {};
 }
 
 // Whether leaving `step` may ask the player or tell why not before the change (reads sent ahead
@@ -132,11 +142,11 @@ void RunStepEngine(Engine& e, const QString& step) { Show(e, ChangeStep(e, step,
 bool AdvanceStep(Engine& e) {
   common::ProgramContext& ctx = e.ctx;
   platform::Messages& messages = e.messages();
-  // Where the step the program stands at asks nothing, the step change's transaction begins first
-  // and its first reads go with the position's, after the begin and the lock (one round trip on a
-  // server): what decides the change is read under the change's lock, never before another
-  // program's write to the company that the lock waited for. Transaction and reads end before any
-  // question or message, so none outlives a dialog.
+  // What decides the change (the position, the stop point, the cash...) is read under the change's
+  // lock, in one round trip with the transaction's begin on a server, never before another
+  // program's write to the company that the lock waited for. A step that asks or tells first reads
+  // them without the lock, asks, and reads them again under it. Transaction and reads end before
+  // any question or message, so none outlives a dialog.
   std::optional<common::Transaction> transaction;
   std::optional<common::ReadsAhead> ahead;
   const auto endTransaction = [&] {
@@ -151,19 +161,30 @@ bool AdvanceStep(Engine& e) {
     endTransaction();
     return messages.ask(question, platform::Icon::None);
   };
-  QString step;
+  // Begins the change's transaction and reads the position and the stop point under its lock.
+  const auto lockAndRead = [&](const QString& step) {
+    QVector<common::StatementCall> reads = StepChangeReads(e, step);
+    reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
+    transaction.emplace(e.db(), ctx.CurrentCompany);
+    ahead.emplace(e.db().readAhead(reads));
+    return LoadCurrentStepAndStopPoint(e);
+  };
+  // The company moves only from the position the program shows (and asked about): one that stands
+  // elsewhere (moved by another program, or by a change whose outcome the program could not learn)
+  // books nothing; the position read is now the context's, for the caller to show.
+  const QString shownStep = ctx.CurrentStep;
+  const QString shownTime = ctx.CurrentTime;
+  const auto standsElsewhere = [&] { return ctx.CurrentStep != shownStep || ctx.CurrentTime != shownTime; };
+  const QString step = shownStep;
   try {
-    if (!MayAskBeforeLeaving(ctx.CurrentStep)) {
-      QVector<common::StatementCall> reads = StepChangeReads(e, ctx.CurrentStep);
-      reads.prepend(PositionAndStopPointRead(ctx.CurrentCompany));
-      transaction.emplace(e.db(), ctx.CurrentCompany);
-      ahead.emplace(e.db().readAhead(reads));
+    QString stopPoint = MayAskBeforeLeaving(step) ? LoadCurrentStepAndStopPoint(e) : lockAndRead(step);
+    if (standsElsewhere()) {
+      endTransaction();
+      return true;
     }
-    const QString stopPoint = LoadCurrentStepAndStopPoint(e);
-    step = ctx.CurrentStep;
     if (step == QStringLiteral("广告业务")) {
-      if (step == stopPoint) {
-        inform(QStringLiteral("市场竞单过程尚未完毕，请等待。"));
+      if (const QString hold = StopPointHold(step, stopPoint); !hold.isEmpty()) {
+        inform(hold);
         return false;
       }
       if (!confirmed(QStringLiteral("你确定已经完成了广告业务吗？"))) return false;
@@ -180,8 +201,20 @@ bool AdvanceStep(Engine& e) {
         inform(QStringLiteral("贵公司还没有提交财务报告，不能进入下一年度业务"));
         return false;
       }
-      if (step == stopPoint) {
-        inform(QStringLiteral("业务进行到年度终结位置，请等待服务器指令。"));
+      if (const QString hold = StopPointHold(step, stopPoint); !hold.isEmpty()) {
+        inform(hold);
+        return false;
+      }
+    }
+    if (!transaction) {
+      // Asked or told without the lock: what another program changed meanwhile decides.
+      stopPoint = lockAndRead(step);
+      if (standsElsewhere()) {
+        endTransaction();
+        return true;
+      }
+      if (const QString hold = StopPointHold(step, stopPoint); !hold.isEmpty()) {
+        inform(hold);
         return false;
       }
     }
@@ -191,15 +224,17 @@ bool AdvanceStep(Engine& e) {
     return false;
   }
 
-  const StepChange change = ChangeStep(e, step, true, transaction ? &*transaction : nullptr);
+  const StepChange change = ChangeStep(e, step, true, &*transaction);
   endTransaction();
   // A committed change has set the position it wrote; otherwise it is read again, as it stands.
   if (!change.moved) {
     try {
       LoadCurrentStep(e);
     } catch (const common::DbError& error) {
-      // Said once: a server that cut the change off is still away for this read.
-      if (error.message() != change.message) messages.show(error.message(), platform::Icon::Critical);
+      // Not said again when the change said the server was lost: it is still away for this read.
+      // The position stays unconfirmed; the next request reads it before it moves anything.
+      if (!change.connectionLost && error.message() != change.message)
+        messages.show(error.message(), platform::Icon::Critical);
     }
   }
   Show(e, change);

@@ -16,9 +16,11 @@ namespace engine {
 inline const QString kCashNegative = QStringLiteral("现金数量不足，无法进行企业经营，必须紧急筹资！");
 inline const QString kSnapshotNotWritten = QStringLiteral("无法保存业务备份，不能推进到下一步：");
 
-// The players' request to leave the current step. False: the walk was not attempted (held by the
-// instructor's stop point, statements not submitted, or the players answered No). True: the step
-// engine ran, whether or not it moved the company; the caller then refreshes its window.
+// The players' request to leave the current step (CurrentStep at CurrentTime, the position the
+// program shows). False: the walk was not attempted (held by the instructor's stop point, statements
+// not submitted, or the players answered No). True: the step engine ran, whether or not it moved the
+// company, or the company stood elsewhere than shown, before or after the question (nothing is
+// booked, and the context holds where it stands); the caller then refreshes its window.
 bool AdvanceStep(Engine& e);
 
 // Leaves `step` (always CurrentStep): cash, check, snapshot, settlements, move. Shows its own

@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+# Only the two programs (and what they carry beside them); the tests are built by scripts/test.sh.
+"$root/scripts/build.sh" coachdesk teamdesk
 build="${BUILD_DIR:-$root/build}"
 exec "$build/apps/coachdesk/coachdesk" "$@"

@@ -5,7 +5,7 @@
 
 namespace selection {
 
-bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void()>& work, bool quietWhenServerAway) {
+bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void()>& work, bool aSecond) {
   if (busy_) return false;
   struct Busy {
     bool& flag;
@@ -14,12 +14,17 @@ bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void(
   try {
     work();
   } catch (const common::LostConnection& e) {
-    if (!quietWhenServerAway) ctx.messages->show(e.message(), platform::Icon::Critical);
+    if (!aSecond) ctx.messages->show(e.message(), platform::Icon::Critical);
     return false;
   } catch (const common::DbError& e) {
+    if (aSecond) {
+      if (e.message() == shownForSeconds_) return false;
+      shownForSeconds_ = e.message();
+    }
     ctx.messages->show(e.message(), platform::Icon::Critical);
     return false;
   }
+  if (aSecond) shownForSeconds_.clear();
   return true;
 }
 

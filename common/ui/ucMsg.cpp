@@ -98,6 +98,7 @@ void ucMsg::VistaButton1_Click() {
     if (SendPanelMessage(ctx_, messages(), txtSend->text())) txtSend->clear();
   } catch (const DbError& e) {
     messages().show(e.message(), platform::Icon::Exclamation);
+    emit sendFailed();
   }
 }
 

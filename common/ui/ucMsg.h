@@ -47,6 +47,10 @@ class ucMsg : public QWidget {
   QToolButton* imgH = nullptr;
   QTimer* Timer1 = nullptr;
 
+ signals:
+  // A send failed, its message shown: the host may look at why (a write refused to its program).
+  void sendFailed();
+
  private:
   platform::Messages& messages();
 

@@ -36,11 +36,17 @@ QString Bound(const QString& token) { return token.isNull() ? QStringLiteral("")
 QString NewPresenceToken() { return QString::number(QRandomGenerator::system()->generate64(), 36); }
 
 bool ClaimPresence(common::Database& db, const QString& company, const QString& token) {
-  // The stamp's time sorts as text: older than the lapse, it is no program's any more.
+  // The stamp's time sorts as text: older than the lapse, it is no program's any more. A stamp with
+  // this program's own token is its own claim, whose answer a broken connection may have cut off.
+  // A program without a token has no claim of its own to find.
+  const bool ownClaim = !token.isEmpty();
+  QVariantList values{Bound(token), company};
+  if (ownClaim) values << token;
   return db.execute(QStringLiteral("update 公司信息 set 状态 = %1 where 公司 = ? and "
-                                   "(coalesce(状态, '') = '' or substr(状态, 1, 19) < %2)")
-                        .arg(StampExpression(db.backend()), db.dialect().nowTextSecondsAgo(kPresenceLapseSeconds)),
-                    {Bound(token), company}) == 1;
+                                   "(coalesce(状态, '') = '' or substr(状态, 1, 19) < %2%3)")
+                        .arg(StampExpression(db.backend()), db.dialect().nowTextSecondsAgo(kPresenceLapseSeconds),
+                             ownClaim ? QStringLiteral(" or %1 = ?").arg(kTokenOfStamp) : QString()),
+                    values) == 1;
 }
 
 bool RenewPresence(common::Database& db, const QString& company, const QString& token) {

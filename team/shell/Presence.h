@@ -22,8 +22,9 @@ QString NewPresenceToken();
 
 // Takes the company for this login: one conditional update that stamps the company only while its
 // stamp is empty or lapsed (a program that ended without giving it back, a restarted server, the
-// instructor's program not running). False when another program holds it (also when two claim at the
-// same moment: exactly one of them gets it).
+// instructor's program not running), or carries this token (a claim of the same program whose answer
+// a broken connection cut off). False when another program holds it (also when two claim at the same
+// moment: exactly one of them gets it).
 bool ClaimPresence(common::Database& db, const QString& company, const QString& token);
 
 // The heartbeat: renews the stamp of this login's own company, and of no other row, while the stamp

@@ -74,7 +74,10 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
   };
   const QString code = typedCode.trimmed().toUpper();
   bool claimed = false;
-  const QString token = NewPresenceToken();
+  // One token for every attempt of this program: a claim whose answer a broken connection cut off
+  // may have stamped the company, and the next attempt finds that stamp its own.
+  if (ctx.PresenceToken.isEmpty()) ctx.PresenceToken = NewPresenceToken();
+  const QString token = ctx.PresenceToken;
   std::unique_ptr<Database> login;
   // A claim taken by this attempt is given back when the attempt does not end logged in.
   const auto release = [&] {
@@ -135,7 +138,6 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
 
     QDir().mkpath(engine::SnapshotFolder(ctx));
     ctx.ConnectionString = settings;
-    ctx.PresenceToken = token;
     ctx.TransactionCheck = TakenOverCheck(code, token);
     if (!common::OpenDatabase(ctx)) {
       release();

@@ -38,9 +38,10 @@ using AfterLogin = std::function<void(common::ProgramContext&)>;
 
 // The login of a company with the server box's text, the typed code (any case) and the typed
 // password. Checks, in this order: the program version against the game database, the code and
-// password, the company's presence elsewhere (claimed here by one conditional update under a token of
-// this login, kept in PresenceToken), the disqualification; a company without a password then sets
-// one (asked twice, the claim held meanwhile; cancelling refuses the login). On success the context holds the company,
+// password, the company's presence elsewhere (claimed here by one conditional update under the
+// program's token, PresenceToken, made at its first attempt and kept for the next), the
+// disqualification; a company without a password then sets one (asked twice, the claim held
+// meanwhile; cancelling refuses the login). On success the context holds the company,
 // its time and step, the connection is open, afterLogin has run and the operation record "登录" is written.
 LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code, const QString& password,
                        const AfterLogin& afterLogin);

@@ -6,11 +6,15 @@
 
 #include <QSqlDatabase>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include "common/Database.h"
 #include "common/PostgresStatements.h"
+#include "common/ProgramContext.h"
+#include "common/Routines.h"
+#include "platform/OpenTransactions.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/ServerOutage.h"
 
@@ -57,6 +61,29 @@ TEST_F(LostConnectionTest, AConnectionTheServerEndedIsOpenedAgainByTheNextStatem
   EXPECT_EQ(count(*game_->connect(), QStringLiteral("又回来了")), "1");
 }
 
+// A program's seconds that send their reads ahead: the reads that run into a connection the server
+// ended leave it to the lost-server path like any statement. The context stays open, and its next
+// read opens the connection again (it was "not open" for good before).
+TEST_F(LostConnectionTest, AConnectionEndedUnderReadsSentAheadIsOpenedAgain) {
+  ProgramContext ctx;
+  ctx.DbConnection = game_->connect();
+  ctx.DbConnection->setReopenPause(0ms);
+  const auto second = [&] {
+    const ReadsAhead ahead = ctx.db().readAhead({SelectionStopRead()});
+    return IsSelectionStopped(ctx);
+  };
+  const bool stopped = second();
+  testsupport::DropConnections(settings());
+  EXPECT_TRUE(ctx.DbConnection->isOpen());
+  for (int s = 0; s < 2; ++s) EXPECT_EQ(second(), stopped);
+  {
+    testsupport::ServerOutage outage(settings());
+    EXPECT_THROW(second(), LostConnection);
+    EXPECT_NO_THROW(ctx.db());
+  }
+  EXPECT_EQ(second(), stopped);
+}
+
 // Two connections: the one cut off in the middle of its transaction keeps nothing of it, whether the
 // loss shows at a statement or at the commit; a statement it runs after catching the failure never
 // goes to a new connection outside the transaction; and the other program then writes unhindered.
@@ -97,10 +124,11 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
   }
 }
 
-// A connection that breaks while its commit is on the way (here: the server ends it while the commit
-// runs a deferred check) leaves the outcome unknown to the program: it says the action may have been
-// done, to be looked at before it is done again, and holds no transaction open.
-TEST_F(LostConnectionTest, ACommitCutOffOnItsWaySaysItMayHaveBeenDone) {
+// A connection that breaks while the server commits (here: the server ends it while the commit runs
+// a deferred check) leaves the outcome unknown to the program: it says the action may have been done,
+// to be looked at before it is done again, and holds no transaction open. A change sent outside a
+// transaction commits as it runs and says the same; a read cut off says only that it was not done.
+TEST_F(LostConnectionTest, AChangeCutOffOnItsWaySaysItMayHaveBeenDone) {
   db().execute(QStringLiteral("create table commit_wait (x integer)"));
   db().execute(
       QStringLiteral("create function commit_wait_sleep() returns trigger language plpgsql as "
@@ -108,30 +136,101 @@ TEST_F(LostConnectionTest, ACommitCutOffOnItsWaySaysItMayHaveBeenDone) {
   db().execute(
       QStringLiteral("create constraint trigger commit_wait_check after insert on commit_wait "
                      "deferrable initially deferred for each row execute function commit_wait_sleep()"));
-  const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
-  std::atomic<bool> ended{false};
-  std::thread server([&] {
-    auto watcher = game_->connect();
-    while (!ended && watcher->scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ? and "
-                                                    "wait_event = 'PgSleep'"),
-                                     {team}) != QStringLiteral("1"))
-      std::this_thread::sleep_for(20ms);
-    testsupport::DropConnections(settings(), team);
-  });
-  {
-    Transaction t(db());
-    db().execute(QStringLiteral("insert into commit_wait values (1)"));
+  struct Case {
+    const char* name;
+    std::function<void(Database&)> action;
+    QString said;
+  } cases[] = {
+      {"the commit of a transaction",
+       [](Database& db) {
+         Transaction t(db);
+         db.execute(QStringLiteral("insert into commit_wait values (1)"));
+         t.commit();
+       },
+       kCommitUnknown},
+      {"a change outside a transaction",
+       [](Database& db) { db.execute(QStringLiteral("insert into commit_wait values (?)"), {2}); }, kCommitUnknown},
+      {"a read", [](Database& db) { db.scalar(QStringLiteral("select pg_sleep(30)")); }, kServerUnreachable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    std::atomic<bool> ended{false};
+    std::thread server([&] {
+      auto watcher = game_->connect();
+      while (!ended && watcher->scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ? and "
+                                                      "wait_event = 'PgSleep'"),
+                                       {team}) != QStringLiteral("1"))
+        std::this_thread::sleep_for(20ms);
+      testsupport::DropConnections(settings(), team);
+    });
     try {
-      t.commit();
-      ADD_FAILURE() << "a commit whose connection the server ended went through";
+      c.action(db());
+      ADD_FAILURE() << "an action whose connection the server ended went through";
     } catch (const LostConnection& e) {
-      EXPECT_EQ(e.message(), kCommitUnknown);
+      EXPECT_EQ(e.message(), c.said);
     }
     EXPECT_FALSE(db().inTransaction());
+    ended = true;
+    server.join();
+    EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from commit_wait")), "0");  // the server undid it
   }
-  ended = true;
-  server.join();
-  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from commit_wait")), "0");  // the server undid it
+}
+
+// A connection opened again is the one the program had: its statements of play are prepared on it,
+// and its write transactions still run the login's check, so a company taken over meanwhile books
+// nothing after the server's return either.
+TEST_F(LostConnectionTest, AConnectionOpenedAgainIsPreparedAndChecksItsWritesAsBefore) {
+  const QString prepared = QStringLiteral("select count(*) from pg_prepared_statements");
+  const QString freshCount = game_->connect()->scalar(prepared);
+  ASSERT_GT(freshCount.toInt(), 0);
+  db().setWriteCheck({{QStringLiteral("select 1 from 记录消息 where 消息内容 = ?"), {QStringLiteral("接管")}},
+                      QStringLiteral("已被接管")});
+  note(*game_->connect(), QStringLiteral("接管"));
+  testsupport::DropConnections(settings());
+  EXPECT_EQ(db().scalar(prepared), freshCount);
+  testsupport::DropConnections(settings());
+  try {
+    Transaction t(db());
+    note(db(), QStringLiteral("接管之后"));
+    t.commit();
+    ADD_FAILURE() << "a write of a company taken over went through";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("已被接管"));
+  }
+  EXPECT_TRUE(db().writeRefused());
+  EXPECT_EQ(count(db(), QStringLiteral("接管之后")), "0");
+}
+
+// A transaction the server cut off counts as open until its owner ends it (no box may wait inside
+// it), and its end, a rollback or a commit, never opens a connection just to send it: the server
+// undid the transaction with the connection, and a server that does not answer would hold the click
+// until the connect timeout.
+TEST_F(LostConnectionTest, TheEndOfATransactionCutOffOpensNoConnection) {
+  for (const bool byCommit : {false, true}) {
+    SCOPED_TRACE(byCommit ? "ended by a commit" : "ended by a rollback");
+    auto other = game_->connect();
+    const auto connections = [&] {
+      return other->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
+                           {settings().database});
+    };
+    const int before = connections().toInt();
+    const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    db().begin();
+    note(db(), QStringLiteral("截断"));
+    testsupport::DropConnections(settings(), team);
+    EXPECT_THROW(note(db(), QStringLiteral("截断")), LostConnection);
+    EXPECT_TRUE(platform::TransactionOpen());
+    if (byCommit)
+      EXPECT_THROW(db().commit(), LostConnection);
+    else
+      EXPECT_NO_THROW(db().rollback());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_FALSE(platform::TransactionOpen());
+    EXPECT_EQ(connections().toInt(), before - 1);
+    EXPECT_EQ(count(db(), QStringLiteral("截断")), "0");  // the next statement opens it again
+    EXPECT_EQ(connections().toInt(), before);
+  }
 }
 
 // While the server does not answer, statements and transactions fail at once with the same text and

@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "engine/StepWalk.h"
 #include "tests/engine/StepTestSupport.h"
+#include "tests/support/CutCommit.h"
 #include "tests/support/LockWaits.h"
 #include "tests/support/ServerOutage.h"
 
@@ -90,6 +91,44 @@ TEST_P(StepCutOffTest, AChangeCutOffWhileTheServerStaysAwayIsToldOnce) {
   outage.reset();
   EXPECT_EQ(Position(), QStringLiteral("广告业务1"));
   EXPECT_EQ(StepRecords(), 0);
+}
+
+// A step change whose commit is cut off on its way, the server then away for a while: the team is
+// told once that the change may have been done. Whether the server had done it or not, the next
+// request after its return moves the company only from the step the program shows: one it had done
+// is first read and shown, nothing moved.
+TEST_P(StepCutOffTest, AfterACommitCutOffTheNextRequestMovesOnlyFromTheStepShown) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  for (const bool done : {true, false}) {
+    SCOPED_TRACE(done ? "the server had done it" : "the server had not done it");
+    SetStopPoint(QStringLiteral("无"));
+    db().execute(QStringLiteral("update 公司信息 set 当前业务 = '原料订单1X', 当前时间 = '1' where 公司 = 'U1'"));
+    ctx.CurrentStep = QStringLiteral("原料订单1X");
+    ctx.CurrentTime = QStringLiteral("1");
+    const int records = StepRecords();
+    {
+      testsupport::CutCommit cut(game(), ctx.db(), QStringLiteral("公司信息"), QStringLiteral("当前业务"));
+      messages.clear();
+      EXPECT_TRUE(engine::AdvanceStep(engine));
+      EXPECT_EQ(messages.texts(), QStringList{common::kCommitUnknown});
+      EXPECT_EQ(ctx.CurrentStep, QStringLiteral("原料订单1X"));
+      cut.cutOff();
+      // The server undid it; had its answer been lost after it was done, the company would stand
+      // at the successor (as written here).
+      if (done) db().execute(QStringLiteral("update 公司信息 set 当前业务 = '购买厂房1X' where 公司 = 'U1'"));
+    }
+    messages.clear();
+    EXPECT_TRUE(engine::AdvanceStep(engine));
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(ctx.CurrentStep, QStringLiteral("购买厂房1X"));
+    EXPECT_EQ(Position(), QStringLiteral("购买厂房1X1"));
+    EXPECT_EQ(StepRecords(), records + (done ? 0 : 1));
+
+    EXPECT_TRUE(engine::AdvanceStep(engine));
+    EXPECT_EQ(ctx.CurrentStep, QStringLiteral("生产管理1X"));
+    EXPECT_EQ(Position(), QStringLiteral("生产管理1X1"));
+  }
 }
 
 }  // namespace

@@ -186,22 +186,90 @@ TEST_P(StepWalkTest, QuestionsAndStopPointHoldTheCompany) {
   EXPECT_EQ(StepRecords(), 1);
 }
 
-// What changes while the player answers a question counts for the step change: a program that
-// thought its company stood at a step asking nothing, and found it at one that asks, reads the cash
-// again after the answer (here another program took it below zero meanwhile).
-TEST_P(StepWalkTest, WhatChangesWhileAQuestionIsOpenCountsForTheChange) {
+// What another program changes while the player answers a question decides the change, read under
+// its lock after the answer: the cash, the instructor's stop point (the company stays, told why),
+// the company's position (nothing is booked; the program now holds where the company stands).
+TEST_P(StepWalkTest, WhatChangesWhileAQuestionIsOpenDecidesTheChange) {
+  struct Case {
+    const char* name;
+    QString step;
+    int time;
+    QString write;  // another program's, on U1, while the question is open
+    bool walked;
+    QString said;  // after the question
+    QString stepAfter;
+    int timeAfter;
+  };
+  const std::vector<Case> cases = {
+      {"cash taken below zero", "市场开拓", 4, "update 记录现金 set 现金 = -1 where 公司 = 'U1'", true,
+       engine::kCashNegative, "市场开拓", 4},
+      {"stop point set to the order meeting", "广告业务", 1, "update 系统参数 set 业务停止点 = '广告业务'", false,
+       "市场竞单过程尚未完毕，请等待。", "广告业务", 1},
+      {"position moved back", "市场开拓", 4,
+       "update 公司信息 set 当前业务 = '广告业务', 当前时间 = '1' where 公司 = 'U1'", true, "", "广告业务", 1},
+      {"position moved on", "产品研发1X", 1,
+       "update 公司信息 set 当前业务 = '短期贷款2X', 当前时间 = '2' where 公司 = 'U1'", true, "", "短期贷款2X", 2},
+      {"same step, counter changed", "产品研发1X", 1, "update 公司信息 set 当前时间 = '5' where 公司 = 'U1'", true, "",
+       "产品研发1X", 5},
+  };
+  const QMap<QString, QString> questions = {
+      {QStringLiteral("广告业务"), QStringLiteral("你确定已经完成了广告业务吗？")},
+      {QStringLiteral("产品研发1X"), QStringLiteral("你确定已经完成了第1季度的产品研发吗？")},
+      {QStringLiteral("市场开拓"), QStringLiteral("你确定已经完成了市场开拓吗？")}};
+  const auto other = game().connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStopPoint(QStringLiteral("无"));
+    PlaceAt(c.step, c.time);
+    SetCash(50);
+    const int logRows = Count(QStringLiteral("select count(*) from 日志"));
+    messages.clear();
+    messages.whileAsked = [&] { other->execute(c.write); };
+    messages.answers = {true};
+    EXPECT_EQ(engine::AdvanceStep(engine), c.walked);
+    QStringList said{questions[c.step]};
+    if (!c.said.isEmpty()) said << c.said;
+    EXPECT_EQ(messages.texts(), said);
+    ExpectAt(c.stepAfter, c.timeAfter);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from 日志")), logRows);
+    EXPECT_EQ(StepRecords(), 0);
+    EXPECT_EQ(SnapshotFiles(), 0);
+  }
+  messages.whileAsked = nullptr;
+
+  // Nothing changed meanwhile: the answer moves the company.
   SetStopPoint(QStringLiteral("无"));
   PlaceAt(QStringLiteral("市场开拓"), 4);
-  ctx.CurrentStep = QStringLiteral("订单交货4X");  // what the program last saw
-  SetCash(50);
-  const auto other = game().connect();
-  messages.whileAsked = [&] {
-    other->execute(QStringLiteral("update 记录现金 set 现金 = -1 where 公司 = ?"), {ctx.CurrentCompany});
-  };
+  messages.clear();
   messages.answers = {true};
   EXPECT_TRUE(engine::AdvanceStep(engine));
-  EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("你确定已经完成了市场开拓吗？"), engine::kCashNegative}));
-  ExpectAt(QStringLiteral("市场开拓"), 4);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你确定已经完成了市场开拓吗？")});
+  ExpectAt(QStringLiteral("相关认证"), 4);
+  EXPECT_EQ(StepRecords(), 1);
+}
+
+// A program that shows its company at another position than the one it stands at (another program
+// moved it, or a step change's outcome was lost with the server) moves nothing on the players'
+// request: it holds where the company stands, for its window to show, and asks nothing. The next
+// request walks from there.
+TEST_P(StepWalkTest, ARequestFromAPositionNotShownOnlyShowsWhereTheCompanyStands) {
+  SetStopPoint(QStringLiteral("无"));
+  for (const QString& shown : {QStringLiteral("订单交货4X"), QStringLiteral("产品研发4X")}) {
+    SCOPED_TRACE(shown.toStdString());
+    PlaceAt(QStringLiteral("市场开拓"), 4);
+    ctx.CurrentStep = shown;  // what the program last showed
+    messages.clear();
+    EXPECT_TRUE(engine::AdvanceStep(engine));
+    EXPECT_EQ(messages.texts(), QStringList());
+    ExpectAt(QStringLiteral("市场开拓"), 4);
+    EXPECT_EQ(StepRecords(), 0);
+    EXPECT_EQ(SnapshotFiles(), 0);
+  }
+  messages.answers = {true};
+  EXPECT_TRUE(engine::AdvanceStep(engine));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("你确定已经完成了市场开拓吗？")});
+  ExpectAt(QStringLiteral("相关认证"), 4);
+  EXPECT_EQ(StepRecords(), 1);
 }
 
 TEST_P(StepWalkTest, YearEndMovesIntoTheNextYearAndFourthResearchKeepsTheQuarter) {

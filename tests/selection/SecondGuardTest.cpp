@@ -25,4 +25,24 @@ TEST(SecondGuard, ALostServerIsShownForAClickButNotForEachSecond) {
   EXPECT_TRUE(ran);
 }
 
+// A fault that fails every second (whatever its cause) is shown once, not at each second, until a
+// second succeeds; a different failure is shown, and a click's failure always is.
+TEST(SecondGuard, AFailureThatRepeatsIsShownOnceUntilASecondSucceeds) {
+  platform::ScriptedMessages messages;
+  common::ProgramContext ctx;
+  ctx.messages = &messages;
+  selection::SecondGuard guard;
+  const auto fails = [](const char* text) { return [text] { throw common::DbError(QString::fromUtf8(text)); }; };
+  for (int second = 0; second < 3; ++second) EXPECT_FALSE(guard.tick(ctx, fails("坏了")));
+  EXPECT_FALSE(guard.tick(ctx, [] { throw common::LostConnection(); }));
+  EXPECT_FALSE(guard.tick(ctx, fails("坏了")));
+  EXPECT_FALSE(guard.run(ctx, fails("坏了")));
+  EXPECT_FALSE(guard.tick(ctx, fails("又坏了")));
+  EXPECT_FALSE(guard.tick(ctx, fails("又坏了")));
+  EXPECT_EQ(messages.texts(), (QStringList{"坏了", "坏了", "又坏了"}));
+  EXPECT_TRUE(guard.tick(ctx, [] {}));
+  EXPECT_FALSE(guard.tick(ctx, fails("又坏了")));
+  EXPECT_EQ(messages.texts().size(), 4);
+}
+
 }  // namespace

@@ -398,6 +398,7 @@ TEST_P(SelectionProtocolTest, ARefusedPicksBoxKeepsNoOtherProgramWaiting) {
   engine::Engine otherEngine{other.ctx, rules};
   other.ctx.BackupFolder = coach.BackupFolder + "/";
   db().execute("update 公司信息 set 当前业务 = '长期贷款' where 公司 = 'U3'");
+  other.ctx.CurrentStep = "长期贷款";  // the step its office shows
   if (GetParam() == common::Backend::Postgres) {
     // A program that waited for the refused pick's lock would give up instead of waiting for ever.
     other.ctx.db().execute("set lock_timeout = '10s'");

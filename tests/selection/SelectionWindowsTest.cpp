@@ -17,6 +17,7 @@
 #include "selection/ui/Netorder.h"
 #include "selection/ui/OrderArea.h"
 #include "tests/selection/SelectionFixture.h"
+#include "tests/support/ServerOutage.h"
 
 namespace {
 
@@ -85,6 +86,39 @@ TEST_P(SelectionWindowsTest, ReleaseControlAndTurnServerRunTheMeeting) {
   window.Command1_Click();
   EXPECT_TRUE(serverShown);
   EXPECT_EQ(db().scalar("select 停止指令 from 市场竞单辅助"), "1");
+  EXPECT_EQ(coachMessages.texts(), QStringList{"本年度竞单完毕"});
+}
+
+// A server that goes away mid-meeting puts up no box in the release control or the turn server: their
+// seconds fail quietly (the message panel says it once) and the meeting goes on once it is back.
+TEST_P(SelectionWindowsTest, TheMeetingsSecondsShowNoBoxWhileTheServerIsAway) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  SetUpGame(6);
+  Advertise("U1", "本地", {3});
+  Advertise("U2", "本地", {1});
+  for (int i = 1; i <= 3; ++i) AddOrder({.number = QStringLiteral("1LP10%1").arg(i)});
+  coach.DbConnection->setReopenPause(std::chrono::milliseconds(0));
+
+  selection::NetCC window(coach);
+  window.Form_Load();
+  window.openModal = [&](QDialog* dialog) {
+    auto* server = static_cast<selection::Netorder*>(dialog);
+    server->Timer1_Timer();
+    {
+      testsupport::ServerOutage outage(game().settings());
+      for (int s = 0; s < 3; ++s) {
+        window.Timer2_Timer();
+        server->Timer1_Timer();
+      }
+      EXPECT_TRUE(coachMessages.texts().isEmpty());
+    }
+    for (int s = 0; s < 1000 && window.control().running(); ++s) {
+      window.Timer2_Timer();
+      if (window.control().running()) server->Timer1_Timer();
+    }
+  };
+  window.Command1_Click();
+  EXPECT_FALSE(window.control().running());
   EXPECT_EQ(coachMessages.texts(), QStringList{"本年度竞单完毕"});
 }
 

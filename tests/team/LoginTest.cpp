@@ -54,11 +54,17 @@ class Login : public teamtest::TeamTest {
   LoginOutcome LogIn(Program& p, const QString& code, const QString& password = QString()) {
     return TeamLogin(p.ctx, server, code, password, [&p](common::ProgramContext&) { ++p.officesShown; });
   }
-  // The stamp of another login, made `seconds` after the database's present time.
-  void StampedBySomeoneElse(int seconds) {
+  // The company's stamp with a login's token, made `seconds` after the database's present time.
+  // A stamp kRenewing ahead is one a running program keeps renewing: fresh, however slowly the test
+  // itself runs between its statements.
+  static constexpr int kRenewing = 3600;
+  void Stamped(int seconds, const QString& token) {
     db().execute("update 公司信息 set 状态 = ? where 公司 = 'U1'",
-                 {instructor::DatabaseNow(db()).addSecs(seconds).toString("yyyy-MM-dd HH:mm:ss") + " other"});
+                 {instructor::DatabaseNow(db()).addSecs(seconds).toString("yyyy-MM-dd HH:mm:ss") + " " + token});
   }
+  void StampedBySomeoneElse(int seconds) { Stamped(seconds, "other"); }
+  // The time of the company's stamp, by the database's clock that wrote it.
+  QDateTime StampTime() { return QDateTime::fromString(Field("状态").left(19), "yyyy-MM-dd HH:mm:ss"); }
 };
 
 TEST_P(Login, RefusalsComeInTheirOrderWithTheirTexts) {
@@ -132,8 +138,11 @@ TEST_P(Login, OfTwoProgramsLoggingInAsOneCompanyExactlyOneGetsIn) {
   db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
   auto first = NewProgram();
   auto second = NewProgram();
-  // Both in the same second, before any heartbeat: the claim of the first keeps the second out.
-  EXPECT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  // The claim of the first keeps the second out, for as long as the first renews it (its heartbeat
+  // is the test's here: the stamp it claimed, dated ahead).
+  ASSERT_EQ(LogIn(*first, "U1", "pw"), LoginOutcome::LoggedIn);
+  EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken));
+  Stamped(kRenewing, first->ctx.PresenceToken);
   EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::FocusCode);
   EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
   // Once the stamp is cleared (the office closed, or the instructor's sweep) the company gets in.
@@ -166,6 +175,40 @@ TEST_P(Login, AStampLeftByAProgramThatNoLongerRunsDoesNotKeepTheCompanyOut) {
     EXPECT_EQ(p->messages.texts(), c.messages);
     EXPECT_EQ(Field("状态").endsWith(" " + p->ctx.PresenceToken), c.outcome == LoginOutcome::LoggedIn);
   }
+}
+
+// A claim whose answer a broken connection cut off may have stamped the company with the program's
+// token: the same program asking again takes the company, another login's fresh stamp still keeps it
+// out. The program keeps its token from one attempt to the next.
+TEST_P(Login, ARetryOfTheSameProgramTakesTheCompanyItsOwnCutOffClaimStamped) {
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  auto p = NewProgram();
+  StampedBySomeoneElse(kRenewing);
+  ASSERT_EQ(LogIn(*p, "U1", "pw"), LoginOutcome::FocusCode);
+  const QString token = p->ctx.PresenceToken;
+  ASSERT_FALSE(token.isEmpty());
+  struct Case {
+    const char* what;
+    QString stampedBy;
+    LoginOutcome outcome;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"another login's fresh stamp", "other", LoginOutcome::FocusCode, {team::kAlreadyLoggedIn}},
+      {"this program's own fresh stamp, as its cut-off claim left it", token, LoginOutcome::LoggedIn, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stamped(kRenewing, c.stampedBy);
+    p->messages.clear();
+    EXPECT_EQ(LogIn(*p, "U1", "pw"), c.outcome);
+    EXPECT_EQ(p->messages.texts(), c.messages);
+    EXPECT_EQ(p->officesShown, c.outcome == LoginOutcome::LoggedIn ? 1 : 0);
+    EXPECT_EQ(p->ctx.PresenceToken, token);
+  }
+  // The retry's claim stamped the company anew.
+  EXPECT_TRUE(Field("状态").endsWith(" " + token));
+  EXPECT_LE(StampTime(), instructor::DatabaseNow(db()));
 }
 
 TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {
@@ -217,16 +260,21 @@ TEST_P(Login, TheClaimIsHeldWhileTheFirstPasswordIsTyped) {
   second->messages.inputs = {"xyz", "xyz"};
   first->messages.whilePrompted = [&] {
     // The student takes more than the sweep's limit to type: the prompt's dialog keeps its event
-    // loop turning meanwhile (the wait ends by the database's clock, however slow the machine).
-    const QDateTime claimed = instructor::DatabaseNow(db());
+    // loop turning meanwhile, and the stamp is renewed past the time the claim would have lapsed
+    // (by the database's clock that writes it, however slow the machine).
+    const QDateTime claimed = StampTime();
+    ASSERT_TRUE(claimed.isValid());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (instructor::DatabaseNow(db()) < claimed.addSecs(team::kPresenceLapseSeconds + 1) &&
+    while (StampTime() <= claimed.addSecs(team::kPresenceLapseSeconds) &&
            std::chrono::steady_clock::now() < deadline) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_EQ(instructor::SweepPresence(db(), instructor::DatabaseNow(db())), 0);
-    // A teammate's login of the company is refused meanwhile.
+    EXPECT_GT(StampTime(), claimed.addSecs(team::kPresenceLapseSeconds));
+    EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken));
+    // A teammate's login of the company is refused meanwhile (the renewed stamp dated ahead, so that
+    // the test's own pace does not lapse it before the teammate's claim).
+    Stamped(kRenewing, first->ctx.PresenceToken);
     EXPECT_EQ(LogIn(*second, "U1"), LoginOutcome::FocusCode);
   };
   EXPECT_EQ(LogIn(*first, "U1"), LoginOutcome::LoggedIn);
@@ -294,16 +342,18 @@ TEST_P(Login, AProgramWhoseCompanyWasTakenOverAfterAStallStopsActingForIt) {
 
   // The first program stalls for more than three seconds: the instructor's sweep clears its stamp.
   // Nobody took the company meanwhile, so the first program's next second takes it back.
-  // The sweep's clock is the test's: four seconds after the database's present time.
-  const auto fourSecondsOn = [&] { return instructor::DatabaseNow(db()).addSecs(4); };
-  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
+  // The sweep's clock is the test's: four seconds after the stamp's own time.
+  const auto sweptAfterAStall = [&] { return instructor::SweepPresence(db(), StampTime().addSecs(4)); };
+  EXPECT_EQ(sweptAfterAStall(), 1);
   EXPECT_FALSE(firstOffice.timer.tick(2000).takenOver);
   EXPECT_TRUE(Field("状态").endsWith(" " + first->ctx.PresenceToken)) << Field("状态").toStdString();
+  // Its heartbeat goes on (the test's: the stamp dated ahead), and keeps another login out.
+  Stamped(kRenewing, first->ctx.PresenceToken);
   EXPECT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::FocusCode);
   EXPECT_EQ(second->messages.texts(), QStringList{team::kAlreadyLoggedIn});
 
   // It stalls again, and this time a second program logs in as the company before it wakes up.
-  EXPECT_EQ(instructor::SweepPresence(db(), fourSecondsOn()), 1);
+  EXPECT_EQ(sweptAfterAStall(), 1);
   second->messages.clear();
   ASSERT_EQ(LogIn(*second, "U1", "pw"), LoginOutcome::LoggedIn);
   LoggedIn secondOffice(second->ctx, rules);

@@ -20,6 +20,7 @@
 #include "team/shell/Presence.h"
 #include "team/shell/ui/Form1.h"
 #include "team/shell/ui/T1login.h"
+#include "tests/support/CutCommit.h"
 #include "tests/support/MessagePicture.h"
 #include "tests/support/RecordingDesk.h"
 #include "tests/support/ServerOutage.h"
@@ -294,6 +295,42 @@ TEST_P(Office, AStepClickAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin)
   EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
 }
 
+// A panel message sent after another login took the company over (before the next tick) is refused
+// like the program's other writes: nothing is stored, and the office goes back to the login with the
+// one message.
+TEST_P(Office, APanelMessageAfterATakeoverIsRefusedAndSendsTheOfficeBackToTheLogin) {
+  ctx.db().setWriteCheck(team::TakenOverCheck("U1", ctx.PresenceToken));
+  int logins = 0;
+  window->backToLogin = [&] { ++logins; };
+  now += 1000;
+  window->Timer1_Timer();
+  auto* panel = Child<common::ucMsg>("ucMsg1");
+  panel->txtSend->setText("我们在");
+  panel->VistaButton1_Click();
+  ASSERT_EQ(db().query("select 用户编号, 消息内容 from 记录消息"), (common::TextRows{{"U1", "我们在"}}));
+  panel->imgS_Click();  // the panel unfolded, as the student typing into it sees it
+  now += 1000;
+  window->Timer1_Timer();
+
+  db().execute("update 公司信息 set 状态 = '2026-12-14 10:00:00 other' where 公司 = 'U1'");
+  messages.clear();
+  panel->txtSend->setText("谁在用我们的公司？");
+  panel->VistaButton1_Click();
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+  const QString picture = QDir(testsupport::ArtifactFolder()).filePath("Form1-panel-taken-over.png");
+  EXPECT_TRUE(testsupport::WindowWithMessage(*window, messages.shown.value(0)).save(picture));
+  EXPECT_EQ(db().query("select 用户编号, 消息内容 from 记录消息"), (common::TextRows{{"U1", "我们在"}}));
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Field("状态"), "2026-12-14 10:00:00 other");
+  EXPECT_FALSE(ctx.db().inTransaction());
+  now += 1000;
+  window->Timer1_Timer();  // a tick already queued acts no more
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(messages.texts(), QStringList{team::kTakenOver});
+}
+
 // The game's server goes away during play. Activating the office and its timer show no box (a box
 // would activate the office again as it closes, one after the other); the message panel says it
 // once; the office can be closed with its question. Once the server is back the timer goes on and
@@ -310,12 +347,21 @@ TEST_P(Office, AServerAwayShowsNoBoxAndTheOfficeGoesOnWhenItIsBack) {
   tick();
   messages.clear();
   {
+    // The office timer's log says the failure once, not at every second.
+    static int timerFailuresLogged;
+    timerFailuresLogged = 0;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+          if (text.contains(QStringLiteral("office timer"))) ++timerFailuresLogged;
+        });
     testsupport::ServerOutage outage(game().settings());
     for (int i = 0; i < 3; ++i) {
       QEvent activate(QEvent::WindowActivate);
       QCoreApplication::sendEvent(window.get(), &activate);
       tick();
     }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(timerFailuresLogged, 1);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(panel->txtMessage->toPlainText().count(common::kServerAwayLine), 1);
     Grab("Form1-server-away");
@@ -336,6 +382,60 @@ TEST_P(Office, AServerAwayShowsNoBoxAndTheOfficeGoesOnWhenItIsBack) {
   window->close();
   EXPECT_EQ(messages.texts(), QStringList{"在确认业务推进正常的情况下，可以关闭本系统，要关闭吗？"});
   EXPECT_EQ(ended, 1);
+}
+
+// The secretary's step change is cut off in its commit and the server stays away a while: the
+// office says once that the change may have been done and still shows the step it knew. The server
+// had done it. Once the server answers, the office shows where the company stands before the
+// secretary moves it on: at the timer's next tick, or at the secretary's next click, which then
+// moves nothing and asks nothing.
+TEST_P(Office, AfterAStepChangeCutOffInItsCommitTheOfficeShowsWhereTheCompanyStandsWhenTheServerAnswers) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  QDir().mkpath(ctx.BackupFolder + "csv");
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  for (const bool tickFirst : {true, false}) {
+    SCOPED_TRACE(tickFirst ? "the timer ticks first" : "the secretary is clicked first");
+    db().execute("update 公司信息 set 当前时间 = '1', 当前业务 = '出售厂房1X' where 公司 = 'U1'");
+    MoveTo("1", "出售厂房1X");
+    ASSERT_EQ(window->departmentShown(), "财务");
+    {
+      testsupport::CutCommit cut(game(), ctx.db(), "公司信息", "当前业务");
+      messages.clear();
+      window->Label1_Click();
+      window->V总经理秘书同意_Click();
+      EXPECT_EQ(messages.texts(), QStringList{common::kCommitUnknown});
+      EXPECT_EQ(window->departmentShown(), "财务");
+      cut.cutOff();
+      // The server undid it (the check ended it); had its answer been lost after it was done, the
+      // company would stand at the successor, as written here.
+      db().execute("update 公司信息 set 当前业务 = '产品研发1X' where 公司 = 'U1'");
+      now += 1000;
+      window->Timer1_Timer();  // still away: nothing changes, nothing is said
+      EXPECT_EQ(window->departmentShown(), "财务");
+    }
+    messages.clear();
+    if (tickFirst) {
+      now += 1000;
+      window->Timer1_Timer();
+    } else {
+      window->V总经理秘书同意_Click();
+      EXPECT_FALSE(Shown("v总经理秘书1"));
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(Field("当前业务"), "产品研发1X");
+    EXPECT_EQ(ctx.CurrentStep, "产品研发1X");
+    EXPECT_EQ(window->departmentShown(), "销售");
+    EXPECT_EQ(window->findChild<platform::Grid*>("taskGrid1")->TextMatrix(0, 1), "产品研发");
+    if (tickFirst) Grab("Form1-shown-after-cut-commit");
+
+    // From the step shown, the secretary moves the company on.
+    messages.answers = {true};
+    window->Label1_Click();
+    window->V总经理秘书同意_Click();
+    EXPECT_EQ(messages.texts(), QStringList{"你确定已经完成了第1季度的产品研发吗？"});
+    EXPECT_EQ(Field("当前业务"), "短期贷款2X");
+    EXPECT_EQ(window->departmentShown(), "财务");
+  }
 }
 
 MERIDEX_ON_BACKENDS(Office);

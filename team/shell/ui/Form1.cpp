@@ -241,6 +241,7 @@ Form1::Form1(common::ProgramContext& ctx, rules::RuleBook& rules, common::Desk& 
 
   ucMsg1 = new common::ucMsg(ctx, this);
   ucMsg1->setObjectName(QStringLiteral("ucMsg1"));
+  connect(ucMsg1, &common::ucMsg::sendFailed, this, [this] { LeaveAfterRefusedWrite(); });
 
   // The lock sign covers everything else.
   Label7 = common::Named(new QLabel(QStringLiteral("锁屏状态"), this), "Label7");
@@ -366,13 +367,26 @@ void Form1::Timer1_Timer() {
   try {
     tick = timer_.tick(clock());
   } catch (const common::DbError& e) {
-    // A lost connection must not end the program; the next tick tries again.
-    qWarning("teamdesk: the office timer could not reach the game database: %s", qUtf8Printable(e.message()));
+    // A lost connection must not end the program; the next tick tries again. A failure that repeats
+    // every second is logged once, until a tick succeeds.
+    if (e.message() != tickFailureLogged_)
+      qWarning("teamdesk: the office timer could not reach the game database: %s", qUtf8Printable(e.message()));
+    tickFailureLogged_ = e.message();
     return;
   }
+  tickFailureLogged_.clear();
   if (tick.takenOver) {
     LeaveTakenOverCompany();
     return;
+  }
+  // The server answers again after a step change whose new position the office could not show.
+  if (!positionShown_ && ctx_.CurrentCompany == timer_.company()) {
+    try {
+      engine::LoadCurrentStep(engine_);
+      showPosition();
+    } catch (const common::DbError& e) {
+      qWarning("teamdesk: the office could not read its company's position: %s", qUtf8Printable(e.message()));
+    }
   }
   if (tick.settingsReloaded) ApplyBoardSettings(timer_.settings());
   ucHelp11->setVisible(tick.countdownShown);
@@ -446,16 +460,31 @@ void Form1::V总经理秘书同意_Click() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   HideManagerBubbles();
   common::WithDbErrorShown(ctx_, [this] {
-    const bool walked = engine::AdvanceStep(engine_);
-    if (LeaveAfterRefusedWrite() || !walked) return;
-    ShowCurrentDepartment();
-    placeSecretary(false);
-    v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));
-    ShowTaskStrip();
-    ShowClock();
+    if (positionShown_) {
+      const bool walked = engine::AdvanceStep(engine_);
+      if (LeaveAfterRefusedWrite() || !walked) return;
+    } else {
+      engine::LoadCurrentStep(engine_);  // shown first: the company moves only from the step on screen
+    }
+    showPosition();
+    if (positionShown_) placeSecretary(false);
   });
   V总经理秘书同意->setEnabled(true);
   QGuiApplication::restoreOverrideCursor();
+}
+
+void Form1::showPosition() {
+  try {
+    ShowCurrentDepartment();
+    v现金显示框->setText(CashText(ctx_.db(), ctx_.CurrentCompany, QStringLiteral("现金：")));
+    ShowTaskStrip();
+    ShowClock();
+    positionShown_ = true;
+  } catch (const common::LostConnection&) {
+    // Not said again: the step change has said what became of it, the message panel that the server
+    // is away.
+    positionShown_ = false;
+  }
 }
 
 QWidget* Form1::navIcon(const QString& name) const {

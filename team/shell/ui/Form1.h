@@ -92,6 +92,7 @@ class Form1 : public QWidget {
 
  private:
   void openWindow(const QString& form, const QString& argument = QString());
+  void showPosition();
   void openBoard();
   void placeSecretary(bool shown);
   QWidget* navIcon(const QString& name) const;
@@ -103,6 +104,11 @@ class Form1 : public QWidget {
   OfficeTimer timer_;
   QString department_;
   bool ending_ = false;
+  // The office shows the position the company stands at. False after a step change whose new
+  // position could not be shown (the server went away in it): the office reads and shows it once
+  // the server answers, before the secretary moves the company on.
+  bool positionShown_ = true;
+  QString tickFailureLogged_;  // the office timer's failure logged last, until a tick succeeds
 
   common::ClickLabel* Image7;
   QLabel* Label3;
