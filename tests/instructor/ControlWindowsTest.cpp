@@ -33,6 +33,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/instructor/ControlFixture.h"
 #include "tests/support/RecordingDesk.h"
+#include "tests/support/ServerOutage.h"
 
 using namespace coach;
 
@@ -113,6 +114,20 @@ TEST_P(ControlWindowsTest, MainWindowTimerShowsTheCountdownAndSweepsPresence) {
   SavePicture(window, "coach-Form1-countdown");
   window.close();
   EXPECT_EQ(count("扣分执行时间"), 0);
+}
+
+// The instructor's main window closes while the game's server is away, without a box.
+TEST_P(ControlWindowsTest, TheMainWindowClosesWhileTheServerIsAway) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  Form1 window(ctx, book, desk);
+  window.Form_Load();
+  window.show();
+  window.Timer1_Timer();
+  testsupport::ServerOutage outage(game().settings());
+  window.Timer1_Timer();
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 TEST_P(ControlWindowsTest, YearAdvanceFromTheMainWindow) {
