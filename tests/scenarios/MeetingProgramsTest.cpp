@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <functional>
 #include <iostream>
 #include <memory>
 

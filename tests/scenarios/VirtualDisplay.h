@@ -2,7 +2,6 @@
 // A virtual X display for starting the real programs: an Xvfb server of the test's own (a free display
 // number, its screen kept as a file so that the test can save pictures of it), and real X input
 // through xdotool (XTEST events, which Qt takes as a person's keys and clicks). Every wait is bounded.
-// It has no window manager: a window is closed with the message a window manager sends (libxcb).
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,12 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
-#include <cstdlib>
 #include <optional>
-
-#ifdef MERIDEX_TEST_XCB
-#include <xcb/xcb.h>
-#endif
 
 #include "tests/support/Processes.h"
 
@@ -189,50 +183,6 @@ class VirtualDisplay {
     if (!values.contains(QStringLiteral("WIDTH")) || !values.contains(QStringLiteral("HEIGHT"))) return std::nullopt;
     return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
                  values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-  }
-
-  // Asks the window to close, as its close box does (the display has no window manager to draw
-  // one): the message WM_DELETE_WINDOW. False when the message could not be sent.
-  bool close(const QString& window) const {
-#ifndef MERIDEX_TEST_XCB
-    Q_UNUSED(window);
-    return false;
-#else
-    xcb_connection_t* connection = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
-    const auto atom = [connection](const char* name) -> xcb_atom_t {
-      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-          connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-      const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-      free(reply);
-      return found;
-    };
-    bool sent = false;
-    bool ok = false;
-    const xcb_window_t id = window.toUInt(&ok);
-    if (ok && !xcb_connection_has_error(connection)) {
-      xcb_client_message_event_t message{};
-      message.response_type = XCB_CLIENT_MESSAGE;
-      message.format = 32;
-      message.window = id;
-      message.type = atom("WM_PROTOCOLS");
-      message.data.data32[0] = atom("WM_DELETE_WINDOW");
-      message.data.data32[1] = XCB_CURRENT_TIME;
-      if (message.type != XCB_ATOM_NONE && message.data.data32[0] != XCB_ATOM_NONE) {
-        xcb_send_event(connection, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-        sent = xcb_flush(connection) > 0;
-      }
-    }
-    xcb_disconnect(connection);
-    return sent;
-#endif
-  }
-  // Whether close() can send its message (the test program was built with libxcb).
-  static bool canClose() {
-#ifdef MERIDEX_TEST_XCB
-    return true;
-#else
-    return false;
-#endif
   }
 
   // The screen as the server holds it (an XWD image of 32-bit pixels kept in -fbdir).
