@@ -107,12 +107,7 @@ TEST(OrderMeetingPrograms, EveryProgramComesBackAfterTheServerWasAwayAndTheMeeti
 
   // The instructor logs in and opens the release control (市场竞单, confirmed): the first release's
   // ranking is written to the pool, and its first company is the one the team program logs in as.
-  Program coach(Install(QStringLiteral(COACHDESK_PROGRAM), QStringLiteral("coachdesk"), game.settings, x),
-                QStringLiteral("coachdesk"));
-  coach.folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
-  ASSERT_TRUE(
-      QFile::copy(QFileInfo(QStringLiteral(COACHDESK_PROGRAM)).dir().filePath(QStringLiteral("standard-game.db")),
-                  coach.folder->dir.filePath(QStringLiteral("standard-game.db"))));
+  Program coach(InstallInstructor(game.settings, x), QStringLiteral("coachdesk"));
   coach.start();
   ASSERT_TRUE(coach.run.process.waitForStarted(10000));
   const QString main = LogInstructorIn(x, coach.pid());

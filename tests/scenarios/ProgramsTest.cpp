@@ -55,12 +55,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
 
   // The instructor: the program with what travels beside it (the standard game database and the
   // order file for six companies), a person at the screen.
-  Program coach(Install(QStringLiteral(COACHDESK_PROGRAM), QStringLiteral("coachdesk"), game.settings, x),
-                QStringLiteral("coachdesk"));
-  coach.folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
-  ASSERT_TRUE(
-      QFile::copy(QFileInfo(QStringLiteral(COACHDESK_PROGRAM)).dir().filePath(QStringLiteral("standard-game.db")),
-                  coach.folder->dir.filePath(QStringLiteral("standard-game.db"))));
+  Program coach(InstallInstructor(game.settings, x), QStringLiteral("coachdesk"));
   const QString orderFile = QStringLiteral("9年_%1组_市场订单.csv").arg(kCompanies);
   QDir().mkpath(coach.folder->dir.filePath(QStringLiteral("orders")));
   ASSERT_TRUE(QFile::copy(QStringLiteral(MERIDEX_DATA_DIR "/orders/") + orderFile,

@@ -50,6 +50,16 @@ std::shared_ptr<ProgramFolder> Install(const QString& built, const QString& name
   return folder;
 }
 
+std::shared_ptr<ProgramFolder> InstallInstructor(const common::DbSettings& game, const VirtualDisplay& x) {
+  std::shared_ptr<ProgramFolder> folder =
+      Install(QStringLiteral(COACHDESK_PROGRAM), QStringLiteral("coachdesk"), game, x);
+  folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
+  if (!QFile::copy(QFileInfo(QStringLiteral(COACHDESK_PROGRAM)).dir().filePath(QStringLiteral("standard-game.db")),
+                   folder->dir.filePath(QStringLiteral("standard-game.db"))))
+    throw std::runtime_error("cannot copy the standard game database beside coachdesk");
+  return folder;
+}
+
 void Program::start() {
   folder->prepare(run);
   run.process.setStandardOutputFile(folder->dir.filePath(tag + QStringLiteral("-stdout.log")));

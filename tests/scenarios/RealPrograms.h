@@ -38,6 +38,9 @@ inline const QPoint kCompanyCodeBox = platform::TwipsRect(2490, 2505, 2250, 285)
 std::shared_ptr<ProgramFolder> Install(const QString& built, const QString& name, const common::DbSettings& game,
                                        const VirtualDisplay& x);
 
+// The instructor's program with the standard game database beside it, a person at the screen.
+std::shared_ptr<ProgramFolder> InstallInstructor(const common::DbSettings& game, const VirtualDisplay& x);
+
 // One started program of a folder (several teams' programs share one, each started for its seat),
 // its output kept in files of the folder.
 struct Program {
