@@ -411,8 +411,9 @@ TEST_P(DatabaseTest, ReadersDoNotWaitForAWriterAndASnapshotStaysAtItsMoment) {
     Transaction snapshot(*other, TransactionKind::ReadSnapshot);
     EXPECT_EQ(CashOf(*other, "U1"), 100);
     snapshot.commit();
-    if (GetParam() == Backend::Postgres)
+    if (GetParam() == Backend::Postgres) {
       EXPECT_EQ(other->execute(QStringLiteral("update 记录现金 set 现金 = 8 where 公司 = 'U2'")), 1);
+    }
     writer.commit();
   }
   Transaction snapshot(*other, TransactionKind::ReadSnapshot);
