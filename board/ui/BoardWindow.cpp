@@ -291,11 +291,19 @@ void BoardWindow::stack() {
 }
 
 bool BoardWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  if (e->type() == QEvent::WindowActivate) {
+    // Quietly: a message box here would activate the window again when it closes, one box after
+    // the other for as long as the database fails; the opening and the clicks say it.
+    try {
+      showReading();
+    } catch (const common::DbError&) {
+    }
+  }
   return QDialog::event(e);
 }
 
 void BoardWindow::Form_Load() {
+  common::OneBoxPerAction oneBox;  // the task strip, the factories and their lines
   S公司->setText(board_.company);
   if (Label4) Label4->setText(board_.company);
   const bool interactive = board_.interactive();
@@ -313,9 +321,11 @@ void BoardWindow::Form_Load() {
 }
 
 void BoardWindow::Form_Activate() {
-  common::WithDbErrorShown(ctx_, [&] {
-    showReading(ReadBoard(ctx_, book_, board_, table_.layout, cbo厂房[0]->currentText(), cbo厂房[1]->currentText()));
-  });
+  common::WithDbErrorShown(ctx_, [&] { showReading(); });
+}
+
+void BoardWindow::showReading() {
+  showReading(ReadBoard(ctx_, book_, board_, table_.layout, cbo厂房[0]->currentText(), cbo厂房[1]->currentText()));
 }
 
 QLabel* BoardWindow::figure(const QString& name) const { return figures_.value(name); }
@@ -476,6 +486,7 @@ void BoardWindow::Timer5_Timer() {
 }
 
 void BoardWindow::Command1_Click() {
+  common::OneBoxPerAction oneBox;  // the step change, then the board and the task strip read again
   Command1->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool ran = advance && advance(board_);

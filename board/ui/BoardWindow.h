@@ -87,6 +87,7 @@ class BoardWindow : public QDialog {
   QLabel* figure(const QString& name) const;
   void setFigure(const QString& name, const QString& text, bool shown);
   void setPicture(const QString& name, bool shown);
+  void showReading();  // reads the board; a DbError goes to the caller
   void showReading(const BoardReading& r);
   void showLines(int k);
   void drawLine(const LineSlot& line);

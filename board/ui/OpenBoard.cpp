@@ -17,7 +17,12 @@ void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, 
   BoardLayout layout = BoardLayout::Kx;
   LayoutOfForm(form, &layout);
   BoardContext board;
-  common::WithDbErrorShown(ctx, [&] { board = CompanyBoardContext(ctx.db(), company); });
+  bool read = false;
+  common::WithDbErrorShown(ctx, [&] {
+    board = CompanyBoardContext(ctx.db(), company);
+    read = true;
+  });
+  if (!read) return;  // said once; the board would open empty and say it again
   BoardWindow window(ctx, book, desk, layout, board, parent);
   window.Form_Load();
   common::ShowFormCentered(&window, QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 
 #include "common/ui/ShowFormCentered.h"
 #include "platform/ui/Grid.h"
@@ -149,11 +150,35 @@ QPixmap CaptionedIcon(const QColor& colour, const QString& glyph, const QString&
   return pixmap;
 }
 
+namespace {
+// The scope of the action running on this thread; a nested event loop (a modal window, a message
+// box) is outside it.
+thread_local OneBoxPerAction* tCurrentAction = nullptr;
+
+int EventLoopLevel() { return QThread::currentThread()->loopLevel(); }
+}  // namespace
+
+OneBoxPerAction::OneBoxPerAction() : outer_(tCurrentAction), loopLevel_(EventLoopLevel()) {
+  if (!outer_ || outer_->loopLevel_ != loopLevel_) tCurrentAction = this;
+}
+
+OneBoxPerAction::~OneBoxPerAction() {
+  if (tCurrentAction == this) tCurrentAction = outer_;
+}
+
+bool OneBoxPerAction::FirstTimeShown(const QString& text) {
+  OneBoxPerAction* action = tCurrentAction;
+  if (!action || action->loopLevel_ != EventLoopLevel()) return true;
+  if (action->shown_.contains(text)) return false;
+  action->shown_ << text;
+  return true;
+}
+
 void WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action) {
   try {
     action();
   } catch (const DbError& e) {
-    ctx.messages->show(e.message(), platform::Icon::Critical);
+    if (OneBoxPerAction::FirstTimeShown(e.message())) ctx.messages->show(e.message(), platform::Icon::Critical);
   }
 }
 

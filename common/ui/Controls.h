@@ -85,8 +85,31 @@ QPixmap IconTile(const QColor& colour, const QString& glyph, int size = 48);
 // An icon with its caption underneath, as one picture.
 QPixmap CaptionedIcon(const QColor& colour, const QString& glyph, const QString& caption, int size = 48);
 
-// Runs a window's action; a database failure is shown through the context's message routine.
+// Runs a window's action; a database failure is shown through the context's message routine (once
+// per user action while a OneBoxPerAction is alive).
 void WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action);
+
+// One user action (a click, a window's opening) that runs several guarded steps says each failure
+// once: a server that cannot be reached fails every step with the same text, and one box says it.
+// While a scope is alive on the GUI thread, WithDbErrorShown shows each distinct failure text once;
+// a scope opened inside another shares the outer one. A window opened modally from the action runs
+// an event loop of its own: what its clicks and timers show there is not held back.
+class OneBoxPerAction {
+ public:
+  OneBoxPerAction();
+  ~OneBoxPerAction();
+  OneBoxPerAction(const OneBoxPerAction&) = delete;
+  OneBoxPerAction& operator=(const OneBoxPerAction&) = delete;
+
+  // Whether a failure with this text is to be shown now; once shown within the current action it
+  // is not shown again.
+  static bool FirstTimeShown(const QString& text);
+
+ private:
+  OneBoxPerAction* outer_;
+  int loopLevel_;
+  QStringList shown_;
+};
 
 // Opens a sub-window modal, centred (the windows call it; tests replace it to drive the window
 // without a nested event loop).

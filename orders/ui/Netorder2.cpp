@@ -118,7 +118,14 @@ Netorder2::Netorder2(common::ProgramContext& ctx, QWidget* parent) : QDialog(par
 
 bool Netorder2::event(QEvent* e) {
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  if (e->type() == QEvent::WindowActivate) {
+    // Quietly: a message box here would activate the window again when it closes, one box after
+    // the other for as long as the database fails; the clicks say it.
+    try {
+      rankAndRead();
+    } catch (const common::DbError&) {
+    }
+  }
   return handled;
 }
 
@@ -149,24 +156,33 @@ void Netorder2::SSTab1_Click() {
 }
 
 void Netorder2::Command2_Click() {
+  common::OneBoxPerAction oneBox;  // the ranking, then the full refresh
   common::WithDbErrorShown(ctx_, [this] { RebuildSalesRanking(ctx_.db(), lastYear()); });
   Label1->setText(QStringLiteral("第%1年").arg(ctx_.CurrentYear));
   showAll();
 }
 
+void Netorder2::rankAndRead() {
+  RebuildSalesRanking(ctx_.db(), lastYear());
+  Label1->setText(QStringLiteral("第%1年").arg(ctx_.CurrentYear));
+  readAll();
+}
+
 void Netorder2::showAll() {
-  common::WithDbErrorShown(ctx_, [this] {
-    common::Database& db = ctx_.db();
-    advertisers_ = LoadAdvertisers(db, ctx_.CurrentYear, market(), product(), ctx_.CompanyCount);
-    showCompanies();
-    Label5->setText(LeaderLabel(db, lastYear(), market()));
-    orders_ = LoadHandOutOrders(db, ctx_.CurrentYear, market(), product());
-    page_ = std::clamp(page_, 0, pageCount() - 1);
-    dealCards();
-    showStatus();
-    for (int k = 0; k < 4; ++k)
-      PickList[k]->setText(PickListText(PickOrder(db, advertisers_, k + 1, lastYear(), market())));
-  });
+  common::WithDbErrorShown(ctx_, [this] { readAll(); });
+}
+
+void Netorder2::readAll() {
+  common::Database& db = ctx_.db();
+  advertisers_ = LoadAdvertisers(db, ctx_.CurrentYear, market(), product(), ctx_.CompanyCount);
+  showCompanies();
+  Label5->setText(LeaderLabel(db, lastYear(), market()));
+  orders_ = LoadHandOutOrders(db, ctx_.CurrentYear, market(), product());
+  page_ = std::clamp(page_, 0, pageCount() - 1);
+  dealCards();
+  showStatus();
+  for (int k = 0; k < 4; ++k)
+    PickList[k]->setText(PickListText(PickOrder(db, advertisers_, k + 1, lastYear(), market())));
 }
 
 void Netorder2::showCompanies() {

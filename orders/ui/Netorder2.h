@@ -63,6 +63,8 @@ class Netorder2 : public QDialog {
 
  private:
   void showAll();  // 全部数据展示
+  void readAll();      // showAll's reads; a DbError goes to the caller
+  void rankAndRead();  // Command2_Click's steps, a DbError going to the caller (the window's activation)
   void showCompanies();
   void dealCards();   // 订单初始化 and 图形化订单数据 for the page
   void showStatus();  // 提示功能

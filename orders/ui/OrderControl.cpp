@@ -491,6 +491,7 @@ void OrderControl::Grid2_Click(int row) {
 }
 
 void OrderControl::AuctionAdd_Click() {
+  common::OneBoxPerAction oneBox;  // the new number, then the search
   openPanel(true);
   common::WithDbErrorShown(ctx_, [this] { txtAuctionNumber->setText(NewAuctionPlaceholder(ctx_.db())); });
   {

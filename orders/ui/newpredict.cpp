@@ -160,6 +160,7 @@ void newpredict::initGrid(platform::Grid* grid) {
 }
 
 void newpredict::Option1_Click(int index) {
+  common::OneBoxPerAction oneBox;  // the market's forecast, then each product's prices
   const Market& market = kMarkets[size_t(std::clamp(index, 0, 4))];
   Option1[index]->setChecked(true);
   Label5->setText(Option1[index]->text());
@@ -218,6 +219,7 @@ void newpredict::buildPriceChart() {
 
 // The lines of the enabled products in product order; a product whose box is cleared stays flat at 0.
 void newpredict::drawPriceChart() {
+  common::OneBoxPerAction oneBox;  // one read per product
   if (!priceAxis_) buildPriceChart();
   for (int p = 1; p <= 5; ++p) {
     QLineSeries* line = lines_[p - 1];

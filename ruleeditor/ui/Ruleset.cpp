@@ -88,6 +88,7 @@ Ruleset::Ruleset(common::ProgramContext& ctx, rules::RuleBook& book, common::Des
 Ruleset::~Ruleset() = default;
 
 void Ruleset::Form_Load() {
+  common::OneBoxPerAction oneBox;  // two groups read
   Option1_Click(kProductOption);
   Option1_Click(kKeyParameterOption);
   Option1[kKeyParameterOption]->setChecked(true);

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <chrono>
+#include <memory>
 
 #include "common/Backup.h"
 #include "common/ui/ucMsg.h"
@@ -260,6 +262,34 @@ TEST_P(ControlWindowsTest, MonitorOnAPlayedYear) {
   automatic.SSTab1->setCurrentIndex(1);
   automatic.show();
   SavePicture(automatic, "Form7-automatic");
+}
+
+// The monitor opened while the game's server is away says so in one box (its load reads the grid
+// and the stop point), opens empty, and its timer fills it once the server answers.
+TEST_P(ControlWindowsTest, MonitorOpenedWhileTheServerIsAwaySaysItOnceAndFillsItselfAfter) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  db().execute("update 系统参数 set 业务停止点 = '财务报表'");
+  setFlag("广告标志", "1", "U2");
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));  // each read tries the server again
+  std::unique_ptr<Form7> window;
+  {
+    testsupport::ServerOutage outage(game().settings());
+    window = std::make_unique<Form7>(ctx, book);
+    EXPECT_EQ(messages.texts(), QStringList{common::kServerUnreachable});
+    EXPECT_EQ(window->Grid1->Rows(), 7);
+    EXPECT_EQ(window->Grid1->TextMatrix(1, 0), "");
+    EXPECT_TRUE(window->RadioButton1->isChecked());
+    window->show();
+    SavePicture(*window, "Form7-server-away");
+    // Its ticks while the server is still away say nothing more.
+    QMetaObject::invokeMethod(window->Timer1, "timeout");
+    EXPECT_EQ(messages.texts().size(), 1);
+  }
+  QMetaObject::invokeMethod(window->Timer1, "timeout");
+  EXPECT_EQ(window->Grid1->TextMatrix(1, 0), "U1");
+  EXPECT_EQ(window->Grid1->TextMatrix(2, 1), "√");
+  EXPECT_EQ(messages.texts().size(), 1);
+  SavePicture(*window, "Form7-server-back");
 }
 
 TEST_P(ControlWindowsTest, FeedbackWindow) {

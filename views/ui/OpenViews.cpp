@@ -26,6 +26,10 @@ bool IsCompanyViewForm(const QString& form) { return CompanyViewForms().contains
 void OpenCompanyView(common::ProgramContext& ctx, const rules::RuleBook& book, common::Desk& desk, Program program,
                      const QString& form, const QString& argument, QWidget* parent) {
   const auto showModal = [](QDialog& window) { common::ShowFormCentered(&window, QStringLiteral("1")); };
+  // The opening reads the company's time and the window reads as it is built and shown (ReportHistory
+  // does both): a server away is said once. The window's own clicks run in its own event loop and
+  // say what became of them.
+  common::OneBoxPerAction oneBox;
   if (form == QLatin1String("companyinfor")) {
     companyinfor window(ctx, desk, parent);
     showModal(window);

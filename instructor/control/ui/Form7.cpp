@@ -93,6 +93,7 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
 }
 
 void Form7::Form_Load() {
+  common::OneBoxPerAction oneBox;  // the grid and the stop point: a server away is said once
   Grid1->Clear();
   Grid1->setCols(7);
   Grid1->setRows(ctx_.CompanyCount + 1);

@@ -153,7 +153,7 @@ void Regcompany::showPhoto(QLabel* label, const QByteArray& bytes) {
 void Regcompany::显示员工信息() {
   const QString company = Combo1->currentText();
   if (company.isEmpty()) return;
-  try {
+  common::WithDbErrorShown(ctx_, [&] {
     for (const StaffMember& m : ReadStaff(ctx_.db(), company)) {
       const int i = int(Posts().indexOf(m.post));
       if (i < 0) continue;
@@ -161,22 +161,16 @@ void Regcompany::显示员工信息() {
       photos_[i] = m.photo;
       showPhoto(v照片集[i], m.photo);  // a photo that is no picture shows nothing
     }
-  } catch (const common::DbError& e) {
-    ctx_.messages->show(e.message(), platform::Icon::Critical);
-  }
+  });
 }
 
 void Regcompany::Combo1_Click() {
+  common::OneBoxPerAction oneBox;  // the name, then the staff
   const QString company = Combo1->currentText();
   btnSave->setVisible(!company.isEmpty() && company == ctx_.CurrentCompany);
   初始化();
-  if (!company.isEmpty()) {
-    try {
-      v公司名称->setText(RegisteredName(ctx_.db(), company));
-    } catch (const common::DbError& e) {
-      ctx_.messages->show(e.message(), platform::Icon::Critical);
-    }
-  }
+  if (!company.isEmpty())
+    common::WithDbErrorShown(ctx_, [&] { v公司名称->setText(RegisteredName(ctx_.db(), company)); });
   显示员工信息();
   resize(platform::TwipsToPixels(kNarrowTwips), height());
 }

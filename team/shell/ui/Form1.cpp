@@ -501,9 +501,13 @@ void Form1::openBoard() {
 void Form1::Nav_Click(const QString& icon) {
   const auto charged = [this](ChargedIcon which) {
     QString refusal;
-    common::WithDbErrorShown(ctx_, [&] { refusal = UseChargedIcon(engine_, which); });
+    bool answered = false;  // a failed charge opens nothing: its box said so, the window would again
+    common::WithDbErrorShown(ctx_, [&] {
+      refusal = UseChargedIcon(engine_, which);
+      answered = true;
+    });
     if (!refusal.isEmpty()) ctx_.messages->show(refusal, Icon::Information);
-    return refusal.isEmpty();
+    return answered && refusal.isEmpty();
   };
   const auto viewOwn = [this] {
     ctx_.ViewCompany = ctx_.CurrentCompany;
