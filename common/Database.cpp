@@ -273,14 +273,16 @@ void Database::close() {
   prepared_->statements.clear();
   prepared_->oneShot.reset();
   prepared_->readThisTransaction.clear();
-  endOutermost();
   lost_ = false;
-  if (!QSqlDatabase::contains(connectionName_)) return;
-  {
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (db.isOpen()) db.close();
+  if (QSqlDatabase::contains(connectionName_)) {
+    {
+      QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+      if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
   }
-  QSqlDatabase::removeDatabase(connectionName_);
+  // A transaction left open is over only once its connection is closed (it holds its locks till then).
+  endOutermost();
 }
 
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) {

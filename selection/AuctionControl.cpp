@@ -128,35 +128,70 @@ QString AuctionControl::start(int64_t nowMs) {
   // Every auction order of the year is offered again; bids left by a window closed mid-round go.
   ResetYear(db, year_);
   db.execute(QStringLiteral("delete from 竞拍订单池"));
-  const bool started = startRound(nowMs);
+  const QStringList started = startRound();
   tx.commit();
-  running_ = started;
-  return started ? QString() : kAuctionOver;
+  countRound(started, nowMs);
+  running_ = !started.isEmpty();
+  return running_ ? QString() : kAuctionOver;
 }
 
 AuctionControl::Tick AuctionControl::tick(int64_t nowMs) {
   if (!running_) return Tick::Idle;
+  int64_t gone = std::max<int64_t>(0, nowMs - lastTickMs_);
+  // The server is back: the time it was away, and the wait for it, are not the round's.
+  if (serverWasAway_) gone = std::min<int64_t>(gone, 1000);
+  const int64_t counted = countedMs_ + gone;
   // Seconds gone, to the nearest: a timer that fires a little early or late still counts one a tick.
-  const int64_t gone = std::llround(static_cast<double>(nowMs - roundStartMs_) / 1000.0);
-  countdown_ = static_cast<int>(std::max<int64_t>(0, settings_.roundSeconds - gone));
+  const int64_t seconds = std::llround(static_cast<double>(counted) / 1000.0);
+  const int countdown = static_cast<int>(std::max<int64_t>(0, settings_.roundSeconds - seconds));
+  try {
+    const Tick tick = countDown(countdown, nowMs);
+    if (tick == Tick::Counting) {
+      countedMs_ = counted;
+      countdown_ = countdown;
+    }
+    lastTickMs_ = nowMs;
+    serverWasAway_ = false;
+    return tick;
+  } catch (const common::LostConnection&) {
+    serverWasAway_ = true;
+    lastTickMs_ = nowMs;
+    throw;
+  }
+}
+
+AuctionControl::Tick AuctionControl::countDown(int countdown, int64_t nowMs) {
   common::Database& db = ctx_.db();
-  if (countdown_ > 0) {
+  if (countdown > 0) {
     db.execute(QStringLiteral("update 竞拍订单 set 计时 = ? where 年度 = ? and 状态 = ?"),
-               {QString::number(countdown_), year_, kAuctionRunning});
+               {QString::number(countdown), year_, kAuctionRunning});
     return Tick::Counting;
   }
   common::Transaction tx(db);
-  settleRound();
-  const bool started = startRound(nowMs);
+  const QVector<AuctionOrder> orders = LoadAuctionOrders(db, year_);
+  QStringList running;
+  for (const AuctionOrder& order : orders)
+    if (order.state == kAuctionRunning) running << order.number;
+  if (!running.isEmpty() && running != round_) {
+    // This round was settled by a commit whose answer the connection lost, which started these.
+    tx.commit();
+    countRound(running, nowMs);
+    return Tick::NewRound;
+  }
+  settleRound(orders);
+  const QStringList started = startRound();
   tx.commit();
-  if (started) return Tick::NewRound;
-  running_ = false;
-  return Tick::Finished;
+  if (started.isEmpty()) {
+    running_ = false;
+    return Tick::Finished;
+  }
+  countRound(started, nowMs);
+  return Tick::NewRound;
 }
 
-void AuctionControl::settleRound() {
+void AuctionControl::settleRound(const QVector<AuctionOrder>& orders) {
   common::Database& db = ctx_.db();
-  for (const AuctionOrder& order : LoadAuctionOrders(db, year_)) {
+  for (const AuctionOrder& order : orders) {
     if (order.state != kAuctionRunning) continue;
     // Done before the bids are read: a bid still going in holds the order, and this waits for it.
     db.execute(QStringLiteral("update 竞拍订单 set 状态 = ? where 订单号 = ?"), {kAuctionDone, order.number});
@@ -212,19 +247,25 @@ void AuctionControl::award(const AuctionOrder& order) {
                                   .TF = ctx_.CurrentStep.left(4)});
 }
 
-bool AuctionControl::startRound(int64_t nowMs) {
+QStringList AuctionControl::startRound() {
   common::Database& db = ctx_.db();
-  int started = 0;
+  QStringList started;
   for (const AuctionOrder& order : LoadAuctionOrders(db, year_)) {
-    if (started >= settings_.perRound) break;
+    if (started.size() >= settings_.perRound) break;
     if (order.state != kAuctionWaiting) continue;
     db.execute(QStringLiteral("update 竞拍订单 set 状态 = ?, 计时 = ? where 订单号 = ?"),
                {kAuctionRunning, QString::number(settings_.roundSeconds), order.number});
-    ++started;
+    started << order.number;
   }
+  return started;
+}
+
+void AuctionControl::countRound(const QStringList& orders, int64_t nowMs) {
+  round_ = orders;
   countdown_ = settings_.roundSeconds;
-  roundStartMs_ = nowMs;
-  return started > 0;
+  countedMs_ = 0;
+  lastTickMs_ = nowMs;
+  serverWasAway_ = false;
 }
 
 }  // namespace selection

@@ -8,6 +8,7 @@
 // reads a moment between two rounds. Questions go through the context's message routine; refusals
 // come back as text. Every failing statement raises common::DbError with nothing of its step written.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
@@ -51,19 +52,26 @@ class AuctionControl {
   QString start(int64_t nowMs);
 
   enum class Tick { Idle, Counting, NewRound, Finished };
-  // The one-second tick: lowers the countdown (by the seconds gone since the round started, so a
-  // late tick loses no time) and writes it into the running auction orders; at 0 settles the round
-  // and starts the next. Finished when no auction order was left to start.
+  // The one-second tick: lowers the countdown by the seconds gone since the last tick (a late tick
+  // loses no time) and writes it into the running auction orders; at 0 settles the round and starts
+  // the next. Finished when no auction order was left to start. Only seconds that reach the server
+  // count: a tick that finds it away (common::LostConnection) counts nothing, and the first tick
+  // after it counts one second at most, so the round goes on after the server's return with the
+  // seconds it had left. A round that a commit cut off in its answer has settled is not settled
+  // again: the next tick finds the round that commit started and counts that one.
   Tick tick(int64_t nowMs);
 
   bool running() const { return running_; }
   int countdown() const { return countdown_; }
 
  private:
-  void settleRound();
+  Tick countDown(int countdown, int64_t nowMs);
+  void settleRound(const QVector<AuctionOrder>& orders);
   void award(const AuctionOrder& order);
-  // The running auction orders of the year once the next waiting ones have started; false when none.
-  bool startRound(int64_t nowMs);
+  // Starts the next waiting auction orders of the year: their numbers, none when none was waiting.
+  QStringList startRound();
+  // The round of these orders counted from nowMs on, once its start is committed.
+  void countRound(const QStringList& orders, int64_t nowMs);
 
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
@@ -71,7 +79,10 @@ class AuctionControl {
   QString year_;
   bool running_ = false;
   int countdown_ = 0;
-  int64_t roundStartMs_ = 0;
+  QStringList round_;         // the auction orders of the round being counted
+  int64_t countedMs_ = 0;     // of the round, counted so far
+  int64_t lastTickMs_ = 0;    // the last tick's time, or the round's start
+  bool serverWasAway_ = false;  // the last tick found the server away
 };
 
 }  // namespace selection

@@ -14,9 +14,11 @@ bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void(
   try {
     work();
   } catch (const common::LostConnection& e) {
+    serverAway_ = true;
     if (!aSecond) ctx.messages->show(e.message(), platform::Icon::Critical);
     return false;
   } catch (const common::DbError& e) {
+    serverAway_ = false;  // the server answered, with a refusal
     if (aSecond) {
       if (e.message() == shownForSeconds_) return false;
       shownForSeconds_ = e.message();
@@ -24,6 +26,7 @@ bool SecondGuard::runOnce(common::ProgramContext& ctx, const std::function<void(
     ctx.messages->show(e.message(), platform::Icon::Critical);
     return false;
   }
+  serverAway_ = false;
   if (aSecond) shownForSeconds_.clear();
   return true;
 }

@@ -23,10 +23,14 @@ class SecondGuard {
   // second would otherwise put up a box at each one and keep the window from being closed.
   bool tick(common::ProgramContext& ctx, const std::function<void()>& second) { return runOnce(ctx, second, true); }
   bool busy() const { return busy_; }
+  // Whether the last second or click that ran found the server away: a window's status line says so
+  // until one gets through again.
+  bool serverAway() const { return serverAway_; }
 
  private:
   bool runOnce(common::ProgramContext& ctx, const std::function<void()>& work, bool aSecond);
   bool busy_ = false;
+  bool serverAway_ = false;
   QString shownForSeconds_;  // the failure of the timer's seconds shown last, until one succeeds
 };
 

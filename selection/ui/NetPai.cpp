@@ -48,25 +48,32 @@ void NetPai::Form_Load() {
   Combo1->clear();
   for (int i = 1; i <= years; ++i) Combo1->addItem(QStringLiteral("第%1年").arg(i));
   Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("第") + ctx_.CurrentYear + QStringLiteral("年")));
-  common::WithDbErrorShown(ctx_, [this] { control_.load(); });
-  Combo1_Click();
+  表格初始化();
+  // One opening, one box: the settings, the year's reset and its orders succeed or fail together.
+  guard_.run(ctx_, [this] {
+    control_.load();
+    control_.chooseYear(Combo1->currentText().mid(1, 1));
+    loadOrders();
+  });
 }
 
 void NetPai::Combo1_Click() {
   // The year is the digit after "第".
   const QString year = Combo1->currentText().mid(1, 1);
-  common::WithDbErrorShown(ctx_, [&] { control_.chooseYear(year); });
   表格初始化();
-  数据装载();
+  guard_.run(ctx_, [&] {
+    control_.chooseYear(year);
+    loadOrders();
+  });
 }
 
 void NetPai::表格初始化() { InitAuctionGrid(Grid1); }
 
 void NetPai::数据装载() {
-  QVector<AuctionOrder> orders;
-  common::WithDbErrorShown(ctx_, [&] { orders = control_.orders(); });
-  FillAuctionGrid(Grid1, orders, false);
+  guard_.run(ctx_, [this] { loadOrders(); });
 }
+
+void NetPai::loadOrders() { FillAuctionGrid(Grid1, control_.orders(), false); }
 
 void NetPai::Command1_Click() {
   if (Grid1->Rows() <= 1) {
@@ -74,7 +81,7 @@ void NetPai::Command1_Click() {
     return;
   }
   QString answer;
-  common::WithDbErrorShown(ctx_, [&] { answer = control_.start(Clock()); });
+  if (!guard_.run(ctx_, [&] { answer = control_.start(Clock()); })) return;
   if (!answer.isEmpty()) {
     表格初始化();
     数据装载();
@@ -91,13 +98,15 @@ void NetPai::Command1_Click() {
 
 void NetPai::Timer1_Timer() {
   AuctionControl::Tick tick = AuctionControl::Tick::Idle;
-  Timer1->stop();  // a failure's message box must not let ticks pile up underneath
-  common::WithDbErrorShown(ctx_, [&] { tick = control_.tick(Clock()); });
-  Label7->setText(QString::number(control_.countdown()));
-  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished) {
-    表格初始化();
-    数据装载();
-  }
+  Timer1->stop();  // no second runs under the closing box
+  guard_.tick(ctx_, [&] { tick = control_.tick(Clock()); });
+  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished) gridBehind_ = true;
+  // A grid the server did not answer for is loaded by a later second.
+  if (gridBehind_ && guard_.tick(ctx_, [this] {
+        表格初始化();
+        loadOrders();
+      }))
+    gridBehind_ = false;
   showRunning();
   if (tick == AuctionControl::Tick::Finished) {
     ctx_.messages->show(kAuctionOver, Icon::Information);

@@ -2,12 +2,15 @@
 // NetPai ("订单竞拍"): the instructor's window that runs the order auction of a year. The year list
 // resets the chosen year's auction orders; 开始竞拍 takes back an earlier auction of the year and
 // starts the rounds; one one-second timer counts each round down and settles it at 0. While a run
-// is going the year list is locked and 开始竞拍 disabled. The protocol itself is AuctionControl.
+// is going the year list is locked and 开始竞拍 disabled. A second that finds the server away shows
+// no box (the message panel says it) and takes nothing from the round. The protocol itself is
+// AuctionControl.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
 
 #include "selection/AuctionControl.h"
+#include "selection/SecondGuard.h"
 
 class QComboBox;
 class QLabel;
@@ -42,9 +45,13 @@ class NetPai : public QDialog {
 
  private:
   void showRunning();
+  // The year's auction orders into the grid; raises common::DbError.
+  void loadOrders();
 
   common::ProgramContext& ctx_;
   AuctionControl control_;
+  SecondGuard guard_;
+  bool gridBehind_ = false;  // a new round's orders are not in the grid yet
 };
 
 }  // namespace selection

@@ -146,6 +146,10 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
     if (afterLogin) afterLogin(ctx);
     common::RecordTeamOperation(ctx, QStringLiteral("登录"), 0, code + QStringLiteral("登录成功"));
     return LoginOutcome::LoggedIn;
+  } catch (const common::LostConnection&) {
+    release();
+    m.show(kLoginConnectionLost, Icon::Information);
+    return LoginOutcome::Refused;
   } catch (const common::DbError& e) {
     release();
     return failed(e.message());

@@ -25,6 +25,11 @@ inline const QString kFirstPasswordPreempted =
 inline const QString kTakenOver =
     QStringLiteral("本公司已在另一处（另一台电脑或本机的另一个座位）登录，\n本程序不再为本公司操作，请重新登录！");
 
+// A login whose connection broke on the way: whatever it had done, logging in again takes the
+// company (the retry finds its own claim).
+inline const QString kLoginConnectionLost =
+    QStringLiteral("登录失败！与数据库服务器的连接中断，请重新登录！");
+
 enum class LoginOutcome {
   LoggedIn,    // the company is claimed, the shared connection open and the office shown
   FocusCode,   // refused; the company code box takes the focus

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
+#include <libpq-events.h>
+#include <sqlite3.h>
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <atomic>
 #include <functional>
 #include <latch>
+#include <optional>
 #include <thread>
 
 #include "common/InstructorPassword.h"
+#include "common/PostgresStatements.h"
 #include "common/ProgramContext.h"
 #include "common/RoundByRule.h"
 #include "common/Schema.h"
+#include "common/SqliteStatements.h"
+#include "platform/OpenTransactions.h"
 #include "tests/support/GameDb.h"
 #include "tests/support/LockWaits.h"
 
@@ -329,6 +336,64 @@ TEST_P(DatabaseTest, TwoCompaniesWritesDoNotWaitForEachOther) {
   first.commit();
   EXPECT_EQ(CashOf(db(), "U1"), 101);
   EXPECT_EQ(CashOf(db(), "U2"), 8);
+}
+
+// Calls `closing` as the backend's library lets the Qt connection named go: SQLite as it starts to close
+// it (before it undoes a transaction left open), libpq as it frees it. False when neither is under it.
+bool WhenTheLibraryCloses(const QString& connectionName, std::function<void()>* closing) {
+  QSqlDatabase connection = QSqlDatabase::database(connectionName, false);
+  if (sqlite3* handle = SqliteHandle(connection)) {
+    const auto traced = [](unsigned, void* call, void*, void*) {
+      (*static_cast<std::function<void()>*>(call))();
+      return 0;
+    };
+    return sqlite3_trace_v2(handle, SQLITE_TRACE_CLOSE, traced, closing) == SQLITE_OK;
+  }
+  if (PGconn* handle = PostgresHandle(connection)) {
+    const auto event = [](PGEventId id, void*, void* call) {
+      if (id == PGEVT_CONNDESTROY) (*static_cast<std::function<void()>*>(call))();
+      return 1;
+    };
+    return PQregisterEventProc(handle, event, "closing", closing) != 0;
+  }
+  return false;
+}
+
+// A program's connection closed, or its Database dropped, while a write transaction is open: nothing
+// of the transaction is kept, another program writes the same rows at once, and the program counts
+// the transaction open until the connection is closed (while the backend's library closes it, the
+// transaction still holds the game's write lock), and no longer after.
+TEST_P(DatabaseTest, AConnectionClosedInATransactionKeepsNothingAndHoldsNoLock) {
+  db().insertRow(QStringLiteral("记录现金"), {QStringLiteral("U1"), 100});
+  const struct {
+    const char* name;
+    std::function<void(std::unique_ptr<Database>&)> end;
+  } endings[] = {
+      {"closed", [](std::unique_ptr<Database>& program) { program->close(); }},
+      {"destroyed", [](std::unique_ptr<Database>& program) { program.reset(); }},
+  };
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    std::optional<bool> countedWhileClosing;
+    std::function<void()> closing = [&] { countedWhileClosing = platform::TransactionOpen(); };
+    const QStringList known = QSqlDatabase::connectionNames();
+    std::unique_ptr<Database> program = game().connect();
+    QString name;
+    for (const QString& connection : QSqlDatabase::connectionNames())
+      if (!known.contains(connection)) name = connection;
+    ASSERT_TRUE(WhenTheLibraryCloses(name, &closing));
+    program->begin();
+    program->execute(QStringLiteral("update 记录现金 set 现金 = 现金 + 1 where 公司 = 'U1'"));
+    ending.end(program);
+    EXPECT_EQ(countedWhileClosing, std::optional<bool>(true));
+    EXPECT_FALSE(platform::TransactionOpen());
+    EXPECT_EQ(CashOf(db(), "U1"), 100);
+    Transaction write(db());
+    db().execute(QStringLiteral("update 记录现金 set 现金 = 现金 + 10 where 公司 = 'U1'"));
+    write.commit();
+    EXPECT_EQ(CashOf(db(), "U1"), 110);
+    db().execute(QStringLiteral("update 记录现金 set 现金 = 100 where 公司 = 'U1'"));
+  }
 }
 
 // While a write transaction is open, another program reads (a plain read and a read snapshot) without

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <atomic>
 #include <functional>
@@ -37,6 +38,21 @@ class LostConnectionTest : public ::testing::Test {
   }
   void note(Database& db, const QString& text) {
     db.execute(QStringLiteral("insert into 记录消息(用户编号,消息内容) values('U1',?)"), {text});
+  }
+  // The server process that serves the connection.
+  static qint64 serverProcess(Database& db) {
+    return db.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+  }
+  // The server processes of the programs' connections to the game, as `looker` sees them listed. A
+  // connection is listed before its program holds it open; one that has ended may still be listed for
+  // a moment after.
+  QSet<qint64> serverProcesses(Database& looker) {
+    QSet<qint64> processes;
+    for (const TextRow& row : looker.query(QStringLiteral("select pid from pg_stat_activity where datname = ? and "
+                                                          "backend_type = 'client backend'"),
+                                           {settings().database}))
+      processes.insert(row.value(0).toLongLong());
+    return processes;
   }
 
   std::unique_ptr<testsupport::GameDb> game_;
@@ -127,14 +143,16 @@ TEST_F(LostConnectionTest, ATransactionCutOffBooksNothing) {
 // A connection that breaks while the server commits (here: the server ends it while the commit runs
 // a deferred check) leaves the outcome unknown to the program: it says the action may have been done,
 // to be looked at before it is done again, and holds no transaction open. A change sent outside a
-// transaction commits as it runs and says the same; a read cut off says only that it was not done.
+// transaction (an insert, an update such as the login's claim or the presence stamp, a delete)
+// commits as it runs and says the same; a read cut off says only that it was not done.
 TEST_F(LostConnectionTest, AChangeCutOffOnItsWaySaysItMayHaveBeenDone) {
   db().execute(QStringLiteral("create table commit_wait (x integer)"));
+  db().execute(QStringLiteral("insert into commit_wait values (0)"));
   db().execute(
       QStringLiteral("create function commit_wait_sleep() returns trigger language plpgsql as "
                      "$$ begin perform pg_sleep(30); return null; end $$"));
   db().execute(
-      QStringLiteral("create constraint trigger commit_wait_check after insert on commit_wait "
+      QStringLiteral("create constraint trigger commit_wait_check after insert or update or delete on commit_wait "
                      "deferrable initially deferred for each row execute function commit_wait_sleep()"));
   struct Case {
     const char* name;
@@ -148,13 +166,18 @@ TEST_F(LostConnectionTest, AChangeCutOffOnItsWaySaysItMayHaveBeenDone) {
          t.commit();
        },
        kCommitUnknown},
-      {"a change outside a transaction",
+      {"an insert outside a transaction",
        [](Database& db) { db.execute(QStringLiteral("insert into commit_wait values (?)"), {2}); }, kCommitUnknown},
+      {"an update outside a transaction",
+       [](Database& db) { db.execute(QStringLiteral("update commit_wait set x = ? where x = 0"), {3}); },
+       kCommitUnknown},
+      {"a delete outside a transaction",
+       [](Database& db) { db.execute(QStringLiteral("delete from commit_wait where x = ?"), {0}); }, kCommitUnknown},
       {"a read", [](Database& db) { db.scalar(QStringLiteral("select pg_sleep(30)")); }, kServerUnreachable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    const qint64 team = serverProcess(db());
     std::atomic<bool> ended{false};
     std::thread server([&] {
       auto watcher = game_->connect();
@@ -173,7 +196,7 @@ TEST_F(LostConnectionTest, AChangeCutOffOnItsWaySaysItMayHaveBeenDone) {
     EXPECT_FALSE(db().inTransaction());
     ended = true;
     server.join();
-    EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from commit_wait")), "0");  // the server undid it
+    EXPECT_EQ(db().query(QStringLiteral("select x from commit_wait")), TextRows{{"0"}});  // the server undid it
   }
 }
 
@@ -203,33 +226,37 @@ TEST_F(LostConnectionTest, AConnectionOpenedAgainIsPreparedAndChecksItsWritesAsB
 }
 
 // A transaction the server cut off counts as open until its owner ends it (no box may wait inside
-// it), and its end, a rollback or a commit, never opens a connection just to send it: the server
-// undid the transaction with the connection, and a server that does not answer would hold the click
-// until the connect timeout.
+// it), and its end, a rollback or a commit, never opens a connection just to send it, whether a
+// statement ran into the break before or the end is the first to: the server undid the transaction
+// with the connection, and a server that does not answer would hold the click until the connect
+// timeout. The next statement opens a connection again. Told by the server's processes, since one
+// just ended may still be listed for a moment.
 TEST_F(LostConnectionTest, TheEndOfATransactionCutOffOpensNoConnection) {
-  for (const bool byCommit : {false, true}) {
-    SCOPED_TRACE(byCommit ? "ended by a commit" : "ended by a rollback");
-    auto other = game_->connect();
-    const auto connections = [&] {
-      return other->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
-                           {settings().database});
-    };
-    const int before = connections().toInt();
-    const qint64 team = db().scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
-    db().begin();
-    note(db(), QStringLiteral("截断"));
-    testsupport::DropConnections(settings(), team);
-    EXPECT_THROW(note(db(), QStringLiteral("截断")), LostConnection);
-    EXPECT_TRUE(platform::TransactionOpen());
-    if (byCommit)
-      EXPECT_THROW(db().commit(), LostConnection);
-    else
-      EXPECT_NO_THROW(db().rollback());
-    EXPECT_FALSE(db().inTransaction());
-    EXPECT_FALSE(platform::TransactionOpen());
-    EXPECT_EQ(connections().toInt(), before - 1);
-    EXPECT_EQ(count(db(), QStringLiteral("截断")), "0");  // the next statement opens it again
-    EXPECT_EQ(connections().toInt(), before);
+  for (const bool noticed : {true, false}) {
+    for (const bool byCommit : {false, true}) {
+      SCOPED_TRACE(std::string(byCommit ? "ended by a commit" : "ended by a rollback") +
+                   (noticed ? ", after a statement ran into the break" : ", the first to meet the break"));
+      auto other = game_->connect();
+      const QSet<qint64> before = serverProcesses(*other);
+      const qint64 team = serverProcess(db());
+      db().begin();
+      note(db(), QStringLiteral("截断"));
+      testsupport::DropConnections(settings(), team);
+      if (noticed) {
+        EXPECT_THROW(note(db(), QStringLiteral("截断")), LostConnection);
+      }
+      EXPECT_TRUE(platform::TransactionOpen());
+      if (byCommit)
+        EXPECT_THROW(db().commit(), LostConnection);
+      else
+        EXPECT_NO_THROW(db().rollback());
+      EXPECT_FALSE(db().inTransaction());
+      EXPECT_FALSE(platform::TransactionOpen());
+      EXPECT_EQ(serverProcesses(*other) - before, QSet<qint64>()) << "a connection was opened to end it";
+      EXPECT_EQ(count(*other, QStringLiteral("截断")), "0");
+      EXPECT_EQ(count(db(), QStringLiteral("截断")), "0");
+      EXPECT_FALSE(before.contains(serverProcess(db()))) << "the next statement did not open a connection";
+    }
   }
 }
 

@@ -21,6 +21,7 @@
 #include "instructor/control/PresenceSweep.h"
 #include "instructor/control/SubmissionMonitor.h"
 #include "scenario/ScenarioPlayer.h"
+#include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
 #include "selection/ReleaseControl.h"
 #include "selection/Seat.h"
@@ -134,8 +135,13 @@ struct OrderMeeting {
   std::unique_ptr<team::OfficeTimer> officeTimer;
   std::unique_ptr<instructor::DeadlineCountdown> countdown;
   selection::AuctionRoundWatch auctionWatch;
+  std::unique_ptr<selection::AuctionControl> auction;
   common::TextRows companyList;
   int64_t clockMs = 0;
+  // The time between two seconds of the instructor's auction: longer while the server is away, as
+  // a second that waits for the server's answer comes late.
+  int64_t auctionStepMs = 1000;
+  int64_t auctionClockMs = 0;
 
   scenario::TeamSeat& team() { return *teams.front(); }  // U1, whose paths are looked at
 };
@@ -147,6 +153,9 @@ struct Path {
   const char* name;
   Program program;
   std::function<std::function<void()>(OrderMeeting&)> open;
+  // For a path that counts a round down: the seconds left it shows. Only seconds that reached the
+  // server count, so the round goes on after the server's return with the seconds it had left.
+  std::function<int(OrderMeeting&)> secondsLeft = nullptr;
 };
 
 void PrintTo(const Path& path, std::ostream* os) { *os << path.name; }
@@ -207,19 +216,29 @@ class EverySecondComesBack : public ::testing::TestWithParam<Path> {
     EXPECT_NE(serverProcess(), ended);
   }
 
+  int secondsLeft() { return GetParam().secondsLeft ? GetParam().secondsLeft(m) : 0; }
+  void expectSecondsLeft(int expected) {
+    if (GetParam().secondsLeft) {
+      EXPECT_EQ(secondsLeft(), expected) << "seconds left in the round";
+    }
+  }
+
   OrderMeeting m;
   std::function<void()> second;
 };
 
 TEST_P(EverySecondComesBack, AfterTheServerEndedTheConnectionWhileItWasIdle) {
+  const int before = secondsLeft();
   const qint64 ended = serverProcess();
   testsupport::DropConnections(m.game->settings(), ended);
   const Outcome first = RunSecond(second);
   EXPECT_TRUE(first.worked() || first.lost) << "the first second: " << first;
   expectBack(ended);
+  expectSecondsLeft(before - (first.worked() ? 2 : 1));
 }
 
 TEST_P(EverySecondComesBack, AfterTheServerEndedTheConnectionInTheMiddleOfAStatement) {
+  const int before = secondsLeft();
   const qint64 ended = serverProcess();
   Outcome cut;
   {
@@ -232,10 +251,13 @@ TEST_P(EverySecondComesBack, AfterTheServerEndedTheConnectionInTheMiddleOfAState
   // connection again for a later read (nothing it shows comes from the connection that broke).
   EXPECT_TRUE(cut.lost || cut.worked()) << "the second cut off: " << cut;
   expectBack(ended);
+  expectSecondsLeft(before - (cut.worked() ? 2 : 1));
 }
 
 TEST_P(EverySecondComesBack, AfterTheServerWasAwayForAWhile) {
+  const int before = secondsLeft();
   const qint64 ended = serverProcess();
+  m.auctionStepMs = 10000;  // each second while away, and the first after, waits long for the server
   {
     testsupport::ServerOutage outage(m.game->settings(), ended);
     for (int i = 0; i < 2; ++i) {
@@ -244,6 +266,7 @@ TEST_P(EverySecondComesBack, AfterTheServerWasAwayForAWhile) {
     }
   }
   expectBack(ended);
+  expectSecondsLeft(before - 1);
 }
 
 // A step change that asks nothing; its messages (the window's way to say a failure) raise here.
@@ -315,6 +338,33 @@ const Path kPaths[] = {
        t.server = std::make_unique<selection::TurnServer>(t.coach->ctx, QStringLiteral("1"),
                                                           t.control->settings().turnSeconds);
        return [&t] { t.server->tick(); };
+     }},
+    {"InstructorAuctionControl", Program::Instructor,
+     [](OrderMeeting& t) -> std::function<void()> {
+       // A round of a minute on one auction order of the year, started.
+       common::Database& db = t.game->db();
+       db.execute(QStringLiteral("update 规则库_重要参数 set 竞拍时间 = 60, 竞拍同拍数 = 1"));
+       db.execute(QStringLiteral("delete from 竞拍订单"));
+       db.insertRow(QStringLiteral("竞拍订单"), {QStringLiteral("1LP1-1"), QStringLiteral("本地"), QStringLiteral("P1"),
+                                                  2, QString(""), QString(""), QString(""), QString(""), 0,
+                                                  QString(""), 0, QStringLiteral("1"), QString("")});
+       t.auction = std::make_unique<selection::AuctionControl>(t.coach->ctx, t.coach->rules);
+       t.auction->load();
+       t.auction->chooseYear(QStringLiteral("1"));
+       if (!t.auction->start(t.auctionClockMs).isEmpty() || !t.auction->running())
+         throw common::DbError("the auction did not start");
+       return [&t] {
+         if (t.auction->tick(t.auctionClockMs += t.auctionStepMs) != selection::AuctionControl::Tick::Counting)
+           throw common::DbError("the auction's round did not count on");
+       };
+     },
+     [](OrderMeeting& t) {
+       // The instructor's count, and the one the teams read.
+       const int written = t.game->db()
+                               .scalar(QStringLiteral("select 计时 from 竞拍订单 where 状态 = '竞拍中'"))
+                               .toInt();
+       EXPECT_EQ(written, t.auction->countdown()) << "the count the teams read";
+       return t.auction->countdown();
      }},
     {"InstructorReleaseControl", Program::Instructor,
      [](OrderMeeting& t) -> std::function<void()> {

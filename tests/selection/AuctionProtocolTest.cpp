@@ -7,6 +7,7 @@
 #include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
 #include "tests/selection/AuctionFixture.h"
+#include "tests/support/CutCommit.h"
 
 using namespace selection;
 using auctiontest::AuctionTest;
@@ -112,6 +113,52 @@ TEST_P(AuctionProtocolTest, AWholeAuctionRunsInRoundsAndTheSeatsFollowIt) {
   for (const char* company : {"U1", "U2", "U3"}) EXPECT_EQ(cash(QString::fromUtf8(company)), QStringLiteral("19"));
   EXPECT_EQ(coach->ctx.CurrentCompany, QString());
   EXPECT_EQ(coach->ctx.CurrentTime, QString());
+}
+
+// A round's settlement whose commit is cut off on its way, the server then away a while: whether the
+// server had done it or not, the round is settled once. One it had done started the next round, which
+// the instructor's count takes up from its start; one it had not is done by the first second after
+// the server's return. The seconds the server was away are not taken from the round.
+TEST_P(AuctionProtocolTest, ARoundWhoseSettlementWasCutOffInItsCommitIsSettledOnce) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  coach->ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  for (const bool done : {true, false}) {
+    SCOPED_TRACE(done ? "the server had done it" : "the server had not done it");
+    AuctionControl control(coach->ctx, coach->book);
+    startAuction(control);
+    int64_t now = 0;
+    while (now < 29000) ASSERT_EQ(control.tick(now += 1000), AuctionControl::Tick::Counting);
+    EXPECT_EQ(control.countdown(), 1);
+    bid(1, "1LP1-1", 10, "1", "4", "102");
+    {
+      testsupport::CutCommit cut(game(), coach->ctx.db(), QStringLiteral("竞拍订单"), QStringLiteral("状态"));
+      try {
+        control.tick(now += 1000);
+        ADD_FAILURE() << "a settlement whose commit was cut off went through";
+      } catch (const common::LostConnection& e) {
+        EXPECT_EQ(e.message(), common::kCommitUnknown);
+      }
+      EXPECT_EQ(control.countdown(), 1);
+      cut.cutOff();
+      // The server undid it; had its answer been lost after it was done, the round would stand
+      // settled and the next one started (as written here, the award aside).
+      if (done) {
+        db().execute(QStringLiteral("update 竞拍订单 set 状态 = '完毕' where 订单号 in ('1LP1-1', '1LP1-2')"));
+        db().execute(
+            QStringLiteral("update 竞拍订单 set 状态 = '竞拍中', 计时 = '30' where 订单号 in ('1LP1-3', '1LP2-1')"));
+        db().execute(QStringLiteral("delete from 竞拍订单池"));
+      }
+    }
+    // The server answers again twenty seconds later.
+    EXPECT_EQ(control.tick(now += 20000), AuctionControl::Tick::NewRound);
+    EXPECT_EQ(control.countdown(), 30);
+    EXPECT_EQ(states(), (QStringList{"1LP1-1:完毕", "1LP1-2:完毕", "1LP1-3:竞拍中", "1LP2-1:竞拍中", "1LP2-2:等待"}));
+    EXPECT_EQ(marketOrders().size(), done ? 0 : 1);
+    EXPECT_EQ(fees().size(), done ? 0 : 1);
+    EXPECT_EQ(control.tick(now += 1000), AuctionControl::Tick::Counting);
+    EXPECT_EQ(control.countdown(), 29);
+    EXPECT_EQ(db().scalar(QStringLiteral("select 计时 from 竞拍订单 where 订单号 = '1LP1-3'")), QStringLiteral("29"));
+  }
 }
 
 TEST_P(AuctionProtocolTest, RoundsFollowTheSettingsAndTheNumberOrder) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "selection/ui/NetPai.h"
 #include "tests/selection/AuctionFixture.h"
+#include "tests/support/ServerOutage.h"
 
 using namespace selection;
 using auctiontest::AuctionTest;
@@ -73,6 +74,36 @@ TEST_P(AuctionWindowTest, TheWindowRunsTheRoundsOnOneTimerWithTheYearLocked) {
   EXPECT_FALSE(window.Timer1->isActive());
   EXPECT_TRUE(window.Combo1->isEnabled());
   EXPECT_TRUE(window.Command1->isEnabled());
+}
+
+// While the server is away the window's seconds show no box (the message panel says it) and take
+// nothing from the round: after the server's return the count goes on from where it stood.
+TEST_P(AuctionWindowTest, WhileTheServerIsAwayTheRoundKeepsItsSeconds) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  int64_t now = 0;
+  NetPai window(coach->ctx, coach->book);
+  window.Clock = [&now] { return now; };
+  window.Form_Load();
+  window.Command1_Click();
+  now = 1000;
+  window.Timer1_Timer();
+  ASSERT_EQ(window.Label7->text(), QStringLiteral("29"));
+  common::Database& db = coach->ctx.db();
+  db.setReopenPause(std::chrono::milliseconds(0));
+  {
+    testsupport::ServerOutage outage(game().settings(), db.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong());
+    for (int second = 0; second < 20; ++second) {
+      now += 1000;
+      window.Timer1_Timer();
+    }
+    EXPECT_EQ(window.Label7->text(), QStringLiteral("29"));
+    EXPECT_TRUE(window.Timer1->isActive());
+  }
+  now += 1000;
+  window.Timer1_Timer();
+  EXPECT_EQ(window.Label7->text(), QStringLiteral("28"));
+  EXPECT_EQ(this->db().scalar(QStringLiteral("select 计时 from 竞拍订单 where 订单号 = '1LP1-1'")), QStringLiteral("28"));
+  EXPECT_EQ(coach->messages.texts(), QStringList());
 }
 
 TEST_P(AuctionWindowTest, StartingIsRefusedWithoutOrdersOrForAnotherYear) {

@@ -15,14 +15,19 @@ TEST(SecondGuard, ALostServerIsShownForAClickButNotForEachSecond) {
   common::ProgramContext ctx;
   ctx.messages = &messages;
   selection::SecondGuard guard;
+  EXPECT_FALSE(guard.serverAway());
   for (int second = 0; second < 3; ++second) EXPECT_FALSE(guard.tick(ctx, [] { throw common::LostConnection(); }));
   EXPECT_TRUE(messages.shown.isEmpty());
+  EXPECT_TRUE(guard.serverAway());  // the window's status line says so meanwhile
   EXPECT_FALSE(guard.tick(ctx, [] { throw common::DbError("失败"); }));
+  EXPECT_FALSE(guard.serverAway());
   EXPECT_FALSE(guard.run(ctx, [] { throw common::LostConnection(); }));
   EXPECT_EQ(messages.texts(), (QStringList{"失败", common::kServerUnreachable}));
   bool ran = false;
+  EXPECT_TRUE(guard.serverAway());
   EXPECT_TRUE(guard.run(ctx, [&] { ran = true; }));
   EXPECT_TRUE(ran);
+  EXPECT_FALSE(guard.serverAway());
 }
 
 // A fault that fails every second (whatever its cause) is shown once, not at each second, until a

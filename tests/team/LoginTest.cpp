@@ -16,6 +16,7 @@
 #include "team/shell/Presence.h"
 #include "team/shell/TeamLogin.h"
 #include "tests/support/LockWaits.h"
+#include "tests/support/ServerOutage.h"
 #include "tests/team/TeamFixture.h"
 
 namespace {
@@ -209,6 +210,24 @@ TEST_P(Login, ARetryOfTheSameProgramTakesTheCompanyItsOwnCutOffClaimStamped) {
   // The retry's claim stamped the company anew.
   EXPECT_TRUE(Field("状态").endsWith(" " + token));
   EXPECT_LE(StampTime(), instructor::DatabaseNow(db()));
+}
+
+// A login whose connection breaks on its way (here the server goes away while the first password is
+// typed) says that the connection was lost and to log in again: there is nothing for the student to
+// look at, and the next attempt gets in.
+TEST_P(Login, ALoginCutOffByALostServerSaysToLogInAgain) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server connection can be lost";
+  auto p = NewProgram();
+  p->messages.inputs = {"abc", "abc"};
+  std::unique_ptr<testsupport::ServerOutage> outage;
+  p->messages.whilePrompted = [&] { outage = std::make_unique<testsupport::ServerOutage>(game().settings()); };
+  EXPECT_EQ(LogIn(*p, "U1"), LoginOutcome::Refused);
+  EXPECT_EQ(p->messages.texts(), (QStringList{kFirst, kRepeat, team::kLoginConnectionLost}));
+  outage.reset();
+  p->messages.clear();
+  p->messages.inputs = {"abc", "abc"};
+  EXPECT_EQ(LogIn(*p, "U1"), LoginOutcome::LoggedIn);
+  EXPECT_EQ(p->officesShown, 1);
 }
 
 TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {

@@ -59,9 +59,11 @@ NetPai::NetPai(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget
   Caption(this, QStringLiteral("本公司已拍得订单"), Twips{240, 5520, 3000, 300});
   Grid2 = common::GridControl(this, QStringLiteral("Grid2"), Twips{240, 5880, 5400, 3780});
 
-  Label2 = common::Label(this, QStringLiteral("Label2"), QStringLiteral("等待竞拍订单"), Twips{5880, 1080, 2400, 360});
+  // As wide as the room left of the countdown: the server-away line takes the same place.
+  Label2 = common::Label(this, QStringLiteral("Label2"), QStringLiteral("等待竞拍订单"), Twips{5880, 1080, 4260, 360});
   Label2->setFont(platform::HeiTi(12, true));
   Label2->setStyleSheet(QStringLiteral("color: red"));
+  status_ = std::make_unique<StatusLine>(Label2);
   Label3 = common::Label(this, QStringLiteral("Label3"), QStringLiteral("本轮竞拍剩余时间（秒）："),
                          Twips{10200, 1080, 3200, 360});
   v时间显示标签 = common::Label(this, QStringLiteral("v时间显示标签"), QString(), Twips{13440, 1020, 1200, 420});
@@ -81,7 +83,8 @@ NetPai::NetPai(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget
 }
 
 void NetPai::Form_Load() {
-  触发更新();
+  guard_.run(ctx_, [this] { 触发更新(); });
+  status_->setServerAway(guard_.serverAway());
   Timer2->start();
 }
 
@@ -101,7 +104,7 @@ void NetPai::表格1初始化() {
 }
 
 void NetPai::表格1数据装载() {
-  common::WithDbErrorShown(ctx_, [this] { orders_ = LoadAuctionOrders(ctx_.db(), QString()); });
+  orders_ = LoadAuctionOrders(ctx_.db(), QString());
   watch_.shown(orders_);
   Grid1->setRowHeightTwipsAll(300);
   FillAuctionGrid(Grid1, orders_, true);
@@ -123,8 +126,7 @@ void NetPai::表格2初始化() {
 }
 
 void NetPai::表格2数据装载() {
-  QVector<AuctionOrder> won;
-  common::WithDbErrorShown(ctx_, [&] { won = LoadWonAuctionOrders(ctx_.db(), ctx_.CurrentCompany); });
+  const QVector<AuctionOrder> won = LoadWonAuctionOrders(ctx_.db(), ctx_.CurrentCompany);
   Grid2->setRows(won.size() + 2);
   for (int i = 0; i < won.size(); ++i) {
     const AuctionOrder& o = won[i];
@@ -179,12 +181,9 @@ void NetPai::VistaButton1_Click() {
   if (chosenRow_ == 0 || JP订单号->text().isEmpty()) return;
   const AuctionBid bid{orders_[chosenRow_ - 1], Combo1->currentText(), Combo2->currentText(), Combo3->currentText()};
   QString refusal;
-  bool failed = true;
-  common::WithDbErrorShown(ctx_, [&] {
-    refusal = PlaceAuctionBid(ctx_, book_, bid);
-    failed = false;
-  });
-  if (failed) return;
+  const bool answered = guard_.run(ctx_, [&] { refusal = PlaceAuctionBid(ctx_, book_, bid); });
+  status_->setServerAway(guard_.serverAway());
+  if (!answered) return;
   if (!refusal.isEmpty()) {
     ctx_.messages->show(refusal, Icon::Information);
     return;
@@ -198,27 +197,26 @@ void NetPai::VistaButton1_Click() {
 
 void NetPai::Timer2_Timer() {
   AuctionRoundWatch::Tick tick;
-  bool failed = true;
-  Timer2->stop();  // a failure's message box must not let ticks pile up underneath
-  common::WithDbErrorShown(ctx_, [&] {
+  Timer2->stop();  // no second runs under the closing box
+  const bool done = guard_.tick(ctx_, [&] {
     tick = watch_.tick(ctx_.db());
-    failed = false;
+    if (tick.kind == AuctionRoundWatch::Kind::Same) return;
+    // A reload that fails is tried again by the next second, which then still sees the new round.
+    watch_.shown({});
+    触发更新();
   });
-  if (failed) {
+  status_->setServerAway(guard_.serverAway());
+  if (!done) {
     Timer2->start();
     return;
   }
   if (tick.kind == AuctionRoundWatch::Kind::Over) {
-    触发更新();
     ctx_.messages->show(kAuctionOver, Icon::Information);
     accept();
     return;
   }
   if (!tick.countdown.isEmpty()) v时间显示标签->setText(tick.countdown);
-  if (tick.kind == AuctionRoundWatch::Kind::NewRound) {
-    触发更新();
-    clearPanel();
-  }
+  if (tick.kind == AuctionRoundWatch::Kind::NewRound) clearPanel();
   Timer2->start();
 }
 

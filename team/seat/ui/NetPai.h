@@ -2,10 +2,15 @@
 // NetPai ("订单竞拍"): the team's seat in the order auction. It shows the auction orders of the
 // running auction, the orders this company has won and the seconds left in the round; a click on a
 // running auction order fills the bid panel (price, delivery, payment) and 确定 places the bid. The
-// seat follows the instructor's rounds once a second and closes when the auction is over.
+// seat follows the instructor's rounds once a second and closes when the auction is over. A second
+// that finds the server away shows no box: the status line says it until the server answers.
 #include <QDialog>
 
+#include <memory>
+
 #include "selection/AuctionSeat.h"
+#include "selection/SecondGuard.h"
+#include "selection/ui/StatusLine.h"
 
 class QComboBox;
 class QGroupBox;
@@ -57,6 +62,8 @@ class NetPai : public QDialog {
   const rules::RuleBook& book_;
   QVector<selection::AuctionOrder> orders_;  // the rows of Grid1, from row 1
   selection::AuctionRoundWatch watch_;
+  selection::SecondGuard guard_;
+  std::unique_ptr<selection::StatusLine> status_;  // Label2
   int chosenRow_ = 0;  // the Grid1 row in the bid panel; 0 when none
 };
 

@@ -35,8 +35,9 @@ Netorder::Netorder(common::ProgramContext& ctx, const rules::RuleBook& book, QWi
   setWindowTitle(QStringLiteral("网络竞单学生端"));
   setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::Tool);
 
-  Label14 = common::Label(this, QStringLiteral("Label14"), QStringLiteral("等待数据传递"), Twips{kLeft, 60, 5000, 400});
+  Label14 = common::Label(this, QStringLiteral("Label14"), QStringLiteral("等待数据传递"), Twips{kLeft, 60, 6000, 400});
   Label14->setFont(platform::HeiTi(14, true));
+  status_ = std::make_unique<selection::StatusLine>(Label14);
   int x = kLeft;
   const auto headPart = [&](const char* name, const QString& text, int width, bool value) {
     QLabel* l = common::Label(this, QString::fromLatin1(name), text, Twips{x, 500, width, 400});
@@ -158,6 +159,7 @@ void Netorder::LoadOwnOrders() {
 void Netorder::Timer1_Timer() {
   if (!seat_) return;
   guard_.tick(ctx_, [this] { showView(seat_->tick()); });
+  status_->setServerAway(guard_.serverAway());
 }
 
 void Netorder::showView(const selection::SeatView& view) {
@@ -166,8 +168,7 @@ void Netorder::showView(const selection::SeatView& view) {
     setButtons(false);
     return;
   }
-  Label14->setText(QStringLiteral("请抓紧时间选单"));
-  Label14->setStyleSheet(QStringLiteral("color: red"));
+  status_->setText(QStringLiteral("请抓紧时间选单"), QStringLiteral("color: red"));
   selection::ShowPool(Grid1, view.pool);
   Label12->setText(view.market);
   Label9->setText(view.product);

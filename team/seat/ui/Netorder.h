@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "selection/Seat.h"
 #include "selection/SecondGuard.h"
+#include "selection/ui/StatusLine.h"
 
 class QLabel;
 class QPushButton;
@@ -69,6 +70,7 @@ class Netorder : public QDialog {
   engine::Engine engine_;
   std::unique_ptr<selection::SelectionSeat> seat_;
   selection::SecondGuard guard_;
+  std::unique_ptr<selection::StatusLine> status_;  // Label14
   selection::OrderCard chosen_;
 };
 

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "common/MessagePanel.h"
 #include "platform/ui/Grid.h"
 #include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
 #include "team/seat/ui/NetPai.h"
 #include "tests/selection/AuctionFixture.h"
+#include "tests/support/ServerOutage.h"
 
 using auctiontest::AuctionTest;
 
@@ -101,6 +103,34 @@ TEST_P(AuctionSeatWindowTest, TheSeatBidsFollowsTheRoundsAndClosesAtTheEnd) {
   seat.Timer2_Timer();
   EXPECT_EQ(teams[0]->messages.last(), selection::kAuctionOver);
   EXPECT_FALSE(seat.isVisible());
+}
+
+// The server goes away mid-round: the seat's seconds show no box, its status line says the server is
+// away (the office's message panel is covered), and once the server answers the seat shows its own
+// line again and follows the round where the instructor's count stands.
+TEST_P(AuctionSeatWindowTest, WhileTheServerIsAwayTheSeatSaysSoInsteadOfABox) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  team::NetPai seat(teams[0]->ctx, teams[0]->book);
+  seat.Form_Load();
+  seat.show();
+  common::Database& db = teams[0]->ctx.db();
+  db.setReopenPause(std::chrono::milliseconds(0));
+  control->tick(1000);
+  seat.Timer2_Timer();
+  {
+    testsupport::ServerOutage outage(game().settings(), db.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong());
+    for (int second = 0; second < 2; ++second) seat.Timer2_Timer();
+    EXPECT_EQ(seat.Label2->text(), common::kServerAwayLine);
+    EXPECT_EQ(seat.v时间显示标签->text(), QStringLiteral("29"));
+    EXPECT_TRUE(seat.Timer2->isActive());
+    EXPECT_TRUE(seat.grab().save(QDir(testsupport::ArtifactFolder()).filePath("NetPai-seat-server-away.png")));
+  }
+  control->tick(2000);
+  seat.Timer2_Timer();
+  EXPECT_EQ(seat.Label2->text(), QStringLiteral("等待竞拍订单"));
+  EXPECT_EQ(seat.v时间显示标签->text(), QStringLiteral("28"));
+  EXPECT_EQ(teams[0]->messages.texts(), QStringList());
+  EXPECT_TRUE(seat.isVisible());
 }
 
 // The round ends while the seat still shows it: a bid then is refused and the row shows no offer.

@@ -7,8 +7,10 @@
 #include "board/ui/UserControl1.h"
 #include "platform/ui/Grid.h"
 #include "selection/ui/OrderArea.h"
+#include "common/MessagePanel.h"
 #include "team/seat/ui/Netorder.h"
 #include "tests/selection/SelectionFixture.h"
+#include "tests/support/ServerOutage.h"
 
 namespace {
 
@@ -86,6 +88,30 @@ TEST_P(NetorderSeatTest, CardsTheTurnAPickAndTheHeldOrders) {
   window->Timer1_Timer();
   EXPECT_TRUE(window->Frame1->Picture1->isVisibleTo(window.get()));
   EXPECT_EQ(window->Frame1->Label4->text(), "所有订单选择完毕");
+}
+
+// The seat covers the office's message panel: while the server is away its seconds show no box and its
+// status line says the server is away, and once the server answers it shows the turn again.
+TEST_P(NetorderSeatTest, WhileTheServerIsAwayTheStatusLineSaysSo) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  SetUpGame(6);
+  Advertise("U1", "本地", {3}, 1);
+  AddOrder({.number = "1LP101", .quantity = 1, .total = 11});
+  auto window = OpenWindow(6);
+  ASSERT_EQ(StartSelection(), selection::ReleaseControl::StartResult::Started);
+  window->Timer1_Timer();
+  ASSERT_EQ(window->Label14->text(), "请抓紧时间选单");
+  common::Database& seat = Team("U1").ctx.db();
+  seat.setReopenPause(std::chrono::milliseconds(0));
+  {
+    testsupport::ServerOutage outage(game().settings(), seat.scalar("select pg_backend_pid()").toLongLong());
+    for (int second = 0; second < 2; ++second) window->Timer1_Timer();
+    EXPECT_EQ(window->Label14->text(), common::kServerAwayLine);
+    Grab(*window, "Netorder_seat_server_away");
+  }
+  window->Timer1_Timer();
+  EXPECT_EQ(window->Label14->text(), "请抓紧时间选单");
+  EXPECT_EQ(Team("U1").messages.texts(), QStringList());
 }
 
 // The preview card beside the pool shows only an order the user clicked: blank at the start, while
