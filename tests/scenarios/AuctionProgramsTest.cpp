@@ -43,9 +43,9 @@ const QString kRival = QStringLiteral("U2");
 const QString kAuction = QStringLiteral("^订单竞拍$");
 
 // The controls clicked, at the centres of their places on their windows.
-const QPoint kAuctionIcon = platform::TwipsRect(10005, 1830, 960, 960).center();   // coach Form1.Image1(8)
-const QPoint kStartButton = platform::TwipsRect(3000, 900, 1500, 450).center();    // coach NetPai.Command1 开始竞拍
-const QPoint kSeatIcon = QRect(220 + 20, 150 + 30 + 3 * 88, 132, 84).center();     // Frame4.GD竞拍投标 (12th)
+const QPoint kAuctionIcon = platform::TwipsRect(10005, 1830, 960, 960).center();  // coach Form1.Image1(8)
+const QPoint kStartButton = platform::TwipsRect(3000, 900, 1500, 450).center();   // coach NetPai.Command1 开始竞拍
+const QPoint kSeatIcon = QRect(220 + 20, 150 + 30 + 3 * 88, 132, 84).center();    // Frame4.GD竞拍投标 (index 12)
 const QPoint kBidButton = platform::TwipsRect(240 + 3600, 1020 + 3240, 1440, 450).center();  // Frame1.VistaButton1
 // The team's Grid1 (rows of 300 twips, the heading row first): the order number's cell of a row.
 QPoint OrderCell(int row) {
@@ -65,8 +65,8 @@ bool Same(const QImage& a, const QImage& b, const QRect& part) {
 
 // The seconds left of the running round as the instructor last wrote them; -1 when none runs.
 int CountNow(common::Database& db) {
-  const common::TextRows rows = db.query(
-      QStringLiteral("select 计时 from 竞拍订单 where 状态 = ? order by 订单号"), {selection::kAuctionRunning});
+  const common::TextRows rows = db.query(QStringLiteral("select 计时 from 竞拍订单 where 状态 = ? order by 订单号"),
+                                         {selection::kAuctionRunning});
   return rows.isEmpty() ? -1 : static_cast<int>(common::LeadingNumber(rows[0].value(0)));
 }
 
@@ -174,13 +174,15 @@ TEST(OrderAuctionPrograms, TheRoundCountsOnAfterTheServerWasAwayAndSettlesOnce) 
   // for it too, at twice the price: the worse bid.
   x.focus(control);
   x.click(control, kStartButton);
-  ASSERT_TRUE(WaitUntil([&] { return CountNow(*db) > 0; }, 20000)) << "the round did not start; "
-                                                                     << coach.output().toStdString();
-  ASSERT_TRUE(bid(1) && HasBid(*db, kBidder, kOrders[0])) << "the first bid was not taken; a box in " << boxes().toStdString();
-  const common::TextRow firstBid = db->query(
-      QStringLiteral("select 总额, 交货期, 账期 from 竞拍订单池 where 公司 = ? and 订单号 = ?"), {kBidder, kOrders[0]})[0];
+  ASSERT_TRUE(WaitUntil([&] { return CountNow(*db) > 0; }, 20000))
+      << "the round did not start; " << coach.output().toStdString();
+  ASSERT_TRUE(bid(1) && HasBid(*db, kBidder, kOrders[0]))
+      << "the first bid was not taken; a box in " << boxes().toStdString();
+  const common::TextRow firstBid =
+      db->query(QStringLiteral("select 总额, 交货期, 账期 from 竞拍订单池 where 公司 = ? and 订单号 = ?"),
+                {kBidder, kOrders[0]})[0];
   db->insertRow(QStringLiteral("竞拍订单池"), {kRival, kOrders[0], 2 * common::LeadingNumber(firstBid.value(0)),
-                                              QStringLiteral("3"), QStringLiteral("4"), 0});
+                                               QStringLiteral("3"), QStringLiteral("4"), 0});
   ASSERT_TRUE(WaitUntil([&] { return CountNow(*db) <= kRoundSeconds - 3; }, 20000)) << "the round did not count";
   const QImage before = grabWindow(seat, QStringLiteral("1-team-bid-placed"));
   grabWindow(control, QStringLiteral("1-coach-before-outage"));
@@ -223,12 +225,14 @@ TEST(OrderAuctionPrograms, TheRoundCountsOnAfterTheServerWasAwayAndSettlesOnce) 
   EXPECT_GT(leftWhenBack, 0) << "the round ended while the server was away";
   EXPECT_GE(leftWhenBack, leftWhenGone - kCountSlack)
       << "the round lost " << leftWhenGone - leftWhenBack << " s over an outage of " << kOutageMs / 1000 << " s";
-  grabWindow(control, QStringLiteral("3-coach-after-return"));
-  // The team's window counts down again, and its status line is as before the time away.
+  // Both windows count down again, and the team's status line is as before the time away.
+  const QImage coachBack = grabWindow(control, QStringLiteral("3-coach-after-return"));
   const QImage back = grabWindow(seat, QStringLiteral("3-team-after-return"));
   QThread::sleep(2);
   const QImage later = grabWindow(seat, QStringLiteral("3-team-two-seconds-later"));
+  const QImage coachLater = grabWindow(control, QStringLiteral("3-coach-two-seconds-later"));
   EXPECT_FALSE(Same(back, later, kTeamSeconds)) << "the team's seconds did not go on";
+  EXPECT_FALSE(Same(coachBack, coachLater, kCoachSeconds)) << "the instructor's seconds did not go on";
   EXPECT_TRUE(Same(before, later, kTeamStatus)) << "the team's status line did not come back";
 
   // The team bids for the second order while the round runs.
@@ -253,8 +257,8 @@ TEST(OrderAuctionPrograms, TheRoundCountsOnAfterTheServerWasAwayAndSettlesOnce) 
   EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from 竞拍订单 where 状态 <> ?"), {selection::kAuctionDone}),
             QStringLiteral("0"))
       << "a box before the round was settled in " << boxes().toStdString();
-  EXPECT_TRUE(WaitUntil(
-      [&] { return !x.window(coach.pid(), kBox).isEmpty() && !x.window(team.pid(), kBox).isEmpty(); }, 10000))
+  EXPECT_TRUE(
+      WaitUntil([&] { return !x.window(coach.pid(), kBox).isEmpty() && !x.window(team.pid(), kBox).isEmpty(); }, 10000))
       << "the auction's end was not told in both programs; a box in " << boxes().toStdString();
   grabWindow(seat, QStringLiteral("4-team-settled"));
   grabBoxes(QStringLiteral("4-auction-over"));
@@ -274,10 +278,12 @@ TEST(OrderAuctionPrograms, TheRoundCountsOnAfterTheServerWasAwayAndSettlesOnce) 
   const common::TextRows orders =
       db->query(QStringLiteral("select 订单号, 状态, 公司, 总额, 条件1, 账期 from 竞拍订单 order by 订单号"));
   ASSERT_EQ(orders.size(), kOrders.size());
-  EXPECT_EQ(Lines({orders[0]}), Lines({{kOrders[0], selection::kAuctionDone, kBidder, firstBid.value(0),
-                                         firstBid.value(1), firstBid.value(2)}}));
-  EXPECT_EQ(Lines({orders[1].mid(0, 3), orders[2].mid(0, 3)}),
-            Lines({{kOrders[1], selection::kAuctionDone, kBidder}, {kOrders[2], selection::kAuctionDone, QString("")}}));
+  EXPECT_EQ(
+      Lines({orders[0]}),
+      Lines({{kOrders[0], selection::kAuctionDone, kBidder, firstBid.value(0), firstBid.value(1), firstBid.value(2)}}));
+  EXPECT_EQ(
+      Lines({orders[1].mid(0, 3), orders[2].mid(0, 3)}),
+      Lines({{kOrders[1], selection::kAuctionDone, kBidder}, {kOrders[2], selection::kAuctionDone, QString("")}}));
   EXPECT_EQ(Lines(db->query(QStringLiteral("select 订单号, 选择公司, 总额 from 市场订单 where 订单号 like '1LP1-%' "
                                            "order by 订单号"))),
             Lines({{kOrders[0], kBidder, orders[0].value(3)}, {kOrders[1], kBidder, orders[1].value(3)}}));

@@ -61,7 +61,8 @@ std::shared_ptr<ProgramFolder> InstallInstructor(const common::DbSettings& game,
 }
 
 std::shared_ptr<ProgramFolder> InstallTeam(const common::DbSettings& game, const VirtualDisplay& x) {
-  std::shared_ptr<ProgramFolder> folder = Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game, x);
+  std::shared_ptr<ProgramFolder> folder =
+      Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game, x);
   folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
   return folder;
 }
