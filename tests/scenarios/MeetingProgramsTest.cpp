@@ -34,17 +34,14 @@ constexpr int kOutageMs = 10000;
 // Quick restarts of the server before it goes away for a while.
 constexpr int kRestarts = 3;
 
-// The meeting's windows by their titles, and the boxes a program may show (a message, a question,
-// the office's closing question).
+// The meeting's windows by their titles.
 const QString kReleaseControl = QStringLiteral("^放单控制中心$");
 const QString kTurnServer = QStringLiteral("^网络竞单服务端$");
 const QString kSeat = QStringLiteral("^网络竞单学生端$");
-const QString kBox = QStringLiteral("^(Meridex系统|重要信息|Meridex（学生端）|Meridex（教师端）)$");
 
 // The controls clicked, at the centres of their places on their windows.
 const QPoint kMeetingIcon = platform::TwipsRect(8700, 1830, 960, 960).center();   // coach Form1.Image1(2)
 const QPoint kStartButton = platform::TwipsRect(4500, 6950, 1800, 500).center();  // NetCC.Command1 开始放单
-const QPoint kExtensionsIcon = QRect(934, 596, 64, 84).center();                  // team Form1.Nav系统扩展
 const QPoint kSeatIcon = QRect(220 + 20 + 2 * 142, 150 + 30, 132, 84).center();   // Frame4.GD网上竞单
 const QPoint kFirstCard = platform::TwipsRect(6300 + 60, 500 + 300, 2370, 1890).center();  // Frame1.myorder(0)
 const QPoint kPickButton = platform::TwipsRect(2650, 4500, 1500, 450).center();            // seat Command2 选取此单
@@ -108,9 +105,7 @@ TEST(OrderMeetingPrograms, EveryProgramComesBackAfterTheServerWasAwayAndTheMeeti
   // The instructor logs in and opens the release control (市场竞单, confirmed): the first release's
   // ranking is written to the pool, and its first company is the one the team program logs in as.
   Program coach(InstallInstructor(game.settings, x), QStringLiteral("coachdesk"));
-  coach.start();
-  ASSERT_TRUE(coach.run.process.waitForStarted(10000));
-  const QString main = LogInstructorIn(x, coach.pid());
+  const QString main = StartInstructor(x, coach);
   ASSERT_FALSE(main.isEmpty()) << "the instructor's main window did not show; coachdesk said: "
                                << coach.output().toStdString() << "; " << x.state().toStdString();
   x.focus(main);
@@ -125,14 +120,8 @@ TEST(OrderMeetingPrograms, EveryProgramComesBackAfterTheServerWasAwayAndTheMeeti
   const QString company = TurnNow(*db).company;
 
   // The team of the company on turn logs in and opens its seat (扩展, then 网上竞单).
-  Program team(Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x),
-               QStringLiteral("seat1"), {QStringLiteral("--seat"), QStringLiteral("1")});
-  team.folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
-  team.start();
-  ASSERT_TRUE(team.run.process.waitForStarted(10000));
-  ASSERT_FALSE(x.waitForWindow(team.pid(), kTeamLogin, 30000).isEmpty())
-      << "the team's login window did not show; teamdesk said: " << team.output().toStdString();
-  const QString office = LogTeamIn(x, team.pid(), company);
+  Program team(InstallTeam(game.settings, x), QStringLiteral("seat1"), {QStringLiteral("--seat"), QStringLiteral("1")});
+  const QString office = StartTeam(x, team, company);
   ASSERT_FALSE(office.isEmpty()) << company.toStdString()
                                  << "'s office did not show; teamdesk said: " << team.output().toStdString();
   // The seat's second starts about half a second after the office's: a restart right after the
@@ -169,12 +158,7 @@ TEST(OrderMeetingPrograms, EveryProgramComesBackAfterTheServerWasAwayAndTheMeeti
   const QString token = db->scalar(kStamp, {company}).mid(20);
   ASSERT_FALSE(token.isEmpty()) << "the team's login left no stamp";
   // The programs that show a box ("" for none).
-  const auto boxes = [&] {
-    QStringList shown;
-    for (const Program* program : {&coach, &team})
-      if (!x.window(program->pid(), kBox).isEmpty()) shown << program->tag;
-    return shown.join(QStringLiteral(", "));
-  };
+  const auto boxes = [&] { return ShowingBoxes(x, {&coach, &team}); };
   // Whether the team's office noted in its log, after its first `logged` characters, that it could
   // not reach the server.
   const auto officeNoted = [&](qsizetype logged) {

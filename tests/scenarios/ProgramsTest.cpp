@@ -60,10 +60,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
   QDir().mkpath(coach.folder->dir.filePath(QStringLiteral("orders")));
   ASSERT_TRUE(QFile::copy(QStringLiteral(MERIDEX_DATA_DIR "/orders/") + orderFile,
                           coach.folder->dir.filePath(QStringLiteral("orders/") + orderFile)));
-  coach.start();
-  ASSERT_TRUE(coach.run.process.waitForStarted(10000));
-
-  const QString main = LogInstructorIn(x, coach.pid());
+  const QString main = StartInstructor(x, coach);
   ASSERT_FALSE(main.isEmpty()) << "the instructor's main window did not show; coachdesk said: "
                                << coach.output().toStdString() << "; " << x.state().toStdString();
   grab(QStringLiteral("1-instructor"));
@@ -92,8 +89,7 @@ TEST_P(ProgramsOnOneGame, TheInstructorResetsTheTeamsLogInAndAllKeepRunning) {
 
   // The teams: six programs of one folder, one settings file and one account, each started for its
   // seat ("teamdesk --seat N"), started together, then logged in one after the other.
-  const auto teamFolder = Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game.settings, x);
-  teamFolder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));  // students at the screen
+  const auto teamFolder = InstallTeam(game.settings, x);
   std::vector<std::unique_ptr<Program>> teams;
   for (int n = 1; n <= kCompanies; ++n) {
     teams.push_back(std::make_unique<Program>(teamFolder, QStringLiteral("seat%1").arg(n),

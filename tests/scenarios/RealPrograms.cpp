@@ -60,6 +60,13 @@ std::shared_ptr<ProgramFolder> InstallInstructor(const common::DbSettings& game,
   return folder;
 }
 
+std::shared_ptr<ProgramFolder> InstallTeam(const common::DbSettings& game, const VirtualDisplay& x) {
+  std::shared_ptr<ProgramFolder> folder =
+      Install(QStringLiteral(TEAMDESK_PROGRAM), QStringLiteral("teamdesk"), game, x);
+  folder->env.remove(QStringLiteral("MERIDEX_UNATTENDED"));
+  return folder;
+}
+
 void Program::start() {
   folder->prepare(run);
   run.process.setStandardOutputFile(folder->dir.filePath(tag + QStringLiteral("-stdout.log")));
@@ -124,6 +131,13 @@ std::unique_ptr<common::Database> Game::connect() const {
   return db;
 }
 
+QString ShowingBoxes(const VirtualDisplay& x, std::initializer_list<const Program*> programs) {
+  QStringList shown;
+  for (const Program* program : programs)
+    if (!x.window(program->pid(), kBox).isEmpty()) shown << program->tag;
+  return shown.join(QStringLiteral(", "));
+}
+
 void Grab(const VirtualDisplay& x, const QString& name) {
   QThread::msleep(700);  // the programs paint a little after their windows show
   const QImage screen = x.screen();
@@ -131,13 +145,15 @@ void Grab(const VirtualDisplay& x, const QString& name) {
   if (!screen.isNull()) screen.save(QDir(ArtifactFolder()).filePath(name + QStringLiteral(".png")));
 }
 
-void GrabWindow(const VirtualDisplay& x, const QString& window, const QString& name) {
+QImage GrabWindow(const VirtualDisplay& x, const QString& window, const QString& name) {
   QThread::msleep(700);  // as above
   const std::optional<QRect> place = x.geometry(window);
   const QImage screen = x.screen();
   EXPECT_TRUE(place && !screen.isNull()) << "no picture of the window";
-  if (place && !screen.isNull())
-    screen.copy(*place).save(QDir(ArtifactFolder()).filePath(name + QStringLiteral(".png")));
+  if (!place || screen.isNull()) return {};
+  const QImage picture = screen.copy(*place);
+  picture.save(QDir(ArtifactFolder()).filePath(name + QStringLiteral(".png")));
+  return picture;
 }
 
 int AnswerMessages(const VirtualDisplay& x, qint64 pid, int least, int quietMs, int ms) {
@@ -205,6 +221,18 @@ QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company,
     QThread::msleep(100);
   }
   return {};
+}
+
+QString StartInstructor(const VirtualDisplay& x, Program& coach) {
+  coach.start();
+  if (!coach.run.process.waitForStarted(10000)) return {};
+  return LogInstructorIn(x, coach.pid());
+}
+
+QString StartTeam(const VirtualDisplay& x, Program& team, const QString& company) {
+  team.start();
+  if (!team.run.process.waitForStarted(10000) || x.waitForWindow(team.pid(), kTeamLogin, 30000).isEmpty()) return {};
+  return LogTeamIn(x, team.pid(), company);
 }
 
 }  // namespace testsupport::programs

@@ -4,6 +4,7 @@
 // database under the one name the programs know, pictures of the screen, and a person's logins.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -28,10 +29,14 @@ inline const QString kCoachLogin = QStringLiteral("^教师端$");
 inline const QString kCoachMain = QStringLiteral("Meridex（教师端）");
 inline const QString kTeamLogin = QStringLiteral("^学生端$");
 inline const QString kOffice = QStringLiteral("Meridex（学生端）");
+// The boxes a program may show: a message, a question, the office's closing question.
+inline const QString kBox = QStringLiteral("^(Meridex系统|重要信息|Meridex（学生端）|Meridex（教师端）)$");
 
 // The controls clicked on the login windows, at the centres of their places.
 inline const QPoint kCoachPasswordBox = platform::TwipsRect(2490, 3180, 3285, 285).center();  // T1login.Text1
 inline const QPoint kCompanyCodeBox = platform::TwipsRect(2490, 2505, 2250, 285).center();    // team T1login.txtUser
+// The team's office: the icon that shows the extensions frame.
+inline const QPoint kExtensionsIcon = QRect(934, 596, 64, 84).center();  // team Form1.Nav系统扩展
 
 // A program's folder: a copy of the program with its settings file naming the game, and its data
 // folder; the environment of a person's session on the display.
@@ -40,6 +45,9 @@ std::shared_ptr<ProgramFolder> Install(const QString& built, const QString& name
 
 // The instructor's program with the standard game database beside it, a person at the screen.
 std::shared_ptr<ProgramFolder> InstallInstructor(const common::DbSettings& game, const VirtualDisplay& x);
+
+// The teams' program, students at the screen (several seats may start from its one folder).
+std::shared_ptr<ProgramFolder> InstallTeam(const common::DbSettings& game, const VirtualDisplay& x);
 
 // One started program of a folder (several teams' programs share one, each started for its seat),
 // its output kept in files of the folder.
@@ -80,10 +88,13 @@ struct Game {
   std::unique_ptr<common::Database> nameLock_;
 };
 
+// The tags of the programs that show a box, joined ("" for none).
+QString ShowingBoxes(const VirtualDisplay& x, std::initializer_list<const Program*> programs);
+
 // Saves the screen as a picture of the test run (name without ".png").
 void Grab(const VirtualDisplay& x, const QString& name);
-// Saves the part of the screen a window covers.
-void GrabWindow(const VirtualDisplay& x, const QString& window, const QString& name);
+// Saves the part of the screen a window covers, and returns it (a null image when there was none).
+QImage GrabWindow(const VirtualDisplay& x, const QString& window, const QString& name);
 
 // Answers every message of a program with Enter, as a person who agrees, the password prompts
 // included (the password is typed first: a message box ignores it).
@@ -100,5 +111,13 @@ QString LogInstructorIn(const VirtualDisplay& x, qint64 pid);
 // it did not show in time.
 QString LogTeamIn(const VirtualDisplay& x, qint64 pid, const QString& company,
                   const std::function<void()>& firstPromptShown = {});
+
+// Starts the instructor's program and logs in (LogInstructorIn): its main window, or "" when the
+// program did not start or the window did not show in time.
+QString StartInstructor(const VirtualDisplay& x, Program& coach);
+
+// Starts a team's program and logs the company in (LogTeamIn): its office, or "" when the program did
+// not start or a window did not show in time.
+QString StartTeam(const VirtualDisplay& x, Program& team, const QString& company);
 
 }  // namespace testsupport::programs
