@@ -183,6 +183,7 @@ AuctionControl::Tick AuctionControl::countDown(int countdown, int64_t nowMs) {
   tx.commit();
   if (started.isEmpty()) {
     running_ = false;
+    countdown_ = 0;
     return Tick::Finished;
   }
   countRound(started, nowMs);

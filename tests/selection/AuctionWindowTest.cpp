@@ -71,6 +71,7 @@ TEST_P(AuctionWindowTest, TheWindowRunsTheRoundsOnOneTimerWithTheYearLocked) {
   now = 60000;
   window.Timer1_Timer();
   EXPECT_EQ(coach->messages.texts(), QStringList{kAuctionOver});
+  EXPECT_EQ(window.Label7->text(), QStringLiteral("0"));
   EXPECT_FALSE(window.Timer1->isActive());
   EXPECT_TRUE(window.Combo1->isEnabled());
   EXPECT_TRUE(window.Command1->isEnabled());
