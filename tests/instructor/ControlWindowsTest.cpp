@@ -265,7 +265,8 @@ TEST_P(ControlWindowsTest, MonitorOnAPlayedYear) {
 }
 
 // The monitor opened while the game's server is away says so in one box (its load reads the grid
-// and the stop point), opens empty, and its timer fills it once the server answers.
+// and the stop point), opens empty, and its timer fills it and shows the stop point once the server
+// answers.
 TEST_P(ControlWindowsTest, MonitorOpenedWhileTheServerIsAwaySaysItOnceAndFillsItselfAfter) {
   if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
   db().execute("update 系统参数 set 业务停止点 = '财务报表'");
@@ -288,6 +289,7 @@ TEST_P(ControlWindowsTest, MonitorOpenedWhileTheServerIsAwaySaysItOnceAndFillsIt
   QMetaObject::invokeMethod(window->Timer1, "timeout");
   EXPECT_EQ(window->Grid1->TextMatrix(1, 0), "U1");
   EXPECT_EQ(window->Grid1->TextMatrix(2, 1), "√");
+  EXPECT_TRUE(window->RadioButton2->isChecked()) << "the stop point the opening could not read";
   EXPECT_EQ(messages.texts().size(), 1);
   SavePicture(*window, "Form7-server-back");
 }

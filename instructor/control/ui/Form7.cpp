@@ -87,7 +87,13 @@ Form7::Form7(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* 
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { TimerTick(ctx_, Timer1, [this] { fillGrid(); }); });
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    TimerTick(ctx_, Timer1, [this] {
+      fillGrid();
+      // A stop point the opening could not read (the server away) is shown once it can be.
+      if (!stopPointShown_) showStopPoint();
+    });
+  });
   Form_Load();
   Timer1->start();
 }
@@ -105,15 +111,18 @@ void Form7::Form_Load() {
   }
   Grid1->setRowHeightTwipsAll(400);
   RefreshSubmissionGrid();
-  common::WithDbErrorShown(ctx_, [this] {
-    const QString stop = instructor::ReadStopPoint(ctx_.db());
-    if (stop == QStringLiteral("广告业务")) RadioButton1->setChecked(true);
-    if (stop == QStringLiteral("财务报表")) RadioButton2->setChecked(true);
-  });
+  common::WithDbErrorShown(ctx_, [this] { showStopPoint(); });
   // The automatic mode books the penalties itself: the frame gives way to the note beneath it.
   const bool automatic = ctx_.PenaltyMode == QStringLiteral("自动");
   Frame1->setVisible(!automatic);
   Label3->setVisible(automatic);
+}
+
+void Form7::showStopPoint() {
+  const QString stop = instructor::ReadStopPoint(ctx_.db());
+  if (stop == QStringLiteral("广告业务")) RadioButton1->setChecked(true);
+  if (stop == QStringLiteral("财务报表")) RadioButton2->setChecked(true);
+  stopPointShown_ = true;
 }
 
 void Form7::RefreshSubmissionGrid() {

@@ -50,7 +50,9 @@ class Form7 : public QDialog {
   QTimer* Timer1;
 
  private:
-  void fillGrid();  // DbError goes to the caller
+  void fillGrid();       // DbError goes to the caller
+  void showStopPoint();  // DbError goes to the caller
+  bool stopPointShown_ = false;
 
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
