@@ -42,8 +42,8 @@ CoachDesk::CoachDesk(common::ProgramContext& ctx, rules::RuleBook& book)
 // The game's initialisation and set-ups: rule book, orders, forecast, opening statements.
 void CoachDesk::addSetUpWindows() {
   add(QStringLiteral("sysini0_主界面"), [this](const QString&, QWidget* parent) {
-    instructor::sysini0_主界面 window(ctx_, book_, *this, parent);
-    LoadAndShowModal(window);
+    instructor::sysini0_主界面 window(ctx_, book_, *this, parent);  // it loads itself
+    if (window.loaded()) ShowModal(&window);
   });
   add(QStringLiteral("Ruleset"), [this](const QString& argument, QWidget* parent) {
     ruleeditor::Ruleset window(ctx_, book_, *this, parent);

@@ -174,11 +174,13 @@ bool OneBoxPerAction::FirstTimeShown(const QString& text) {
   return true;
 }
 
-void WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action) {
+bool WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action) {
   try {
     action();
+    return true;
   } catch (const DbError& e) {
     if (OneBoxPerAction::FirstTimeShown(e.message())) ctx.messages->show(e.message(), platform::Icon::Critical);
+    return false;
   }
 }
 

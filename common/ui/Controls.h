@@ -86,8 +86,8 @@ QPixmap IconTile(const QColor& colour, const QString& glyph, int size = 48);
 QPixmap CaptionedIcon(const QColor& colour, const QString& glyph, const QString& caption, int size = 48);
 
 // Runs a window's action; a database failure is shown through the context's message routine (once
-// per user action while a OneBoxPerAction is alive).
-void WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action);
+// per user action while a OneBoxPerAction is alive). False when the action failed so.
+bool WithDbErrorShown(ProgramContext& ctx, const std::function<void()>& action);
 
 // One user action (a click, a window's opening) that runs several guarded steps says each failure
 // once: a server that cannot be reached fails every step with the same text, and one box says it.

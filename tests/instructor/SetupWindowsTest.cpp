@@ -1,6 +1,7 @@
 // The set-up windows of the opening position, driven offscreen: each shows the template company U1,
 // copies what it shows to every company, survives a reopen unchanged, refuses typed text that is
-// no number, and asks before rewriting companies that have started.
+// no number, and asks before rewriting companies that have started; opened or clicked while the
+// game's server is away, each says so once.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,11 +12,14 @@
 #include <QTabWidget>
 
 #include "board/ui/ucProductionLine.h"
+#include "common/Database.h"
 #include "common/Routines.h"
 #include "common/Schema.h"
+#include "instructor/init/FeatureSwitches.h"
 #include "instructor/init/FinanceSetup.h"
 #include "instructor/init/LogisticsSetup.h"
 #include "instructor/init/MarketingSetup.h"
+#include "instructor/init/ui/sysini0_Main.h"
 #include "instructor/init/ui/sysini1_Finance.h"
 #include "instructor/init/ui/sysini2_A_Production.h"
 #include "instructor/init/ui/sysini2_B_Line.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/instructor/InstructorFixture.h"
 #include "tests/support/RecordingDesk.h"
+#include "tests/support/ServerOutage.h"
 
 using namespace instructor;
 using common::TextRows;
@@ -388,6 +393,107 @@ TEST_P(SetupWindowsTest, FactoryPageAddsChangesAndDeletesForEveryCompany) {
   EXPECT_EQ(count("生产线记录", "厂房编号 = '3'"), 0);
   page.btnAdd_Click();
   EXPECT_EQ(page.Text10->text(), "3");
+}
+
+// Each set-up window opened as its opener opens it while the game's server is away says so in one
+// box and does not open (saved, its empty boxes would overwrite every company); opened again once
+// the server answers, it shows the template company.
+TEST_P(SetupWindowsTest, OpenedWhileTheServerIsAwaySaysItOnceAndOpensOnceItIsBack) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));  // each read tries the server again
+  QStringList opened;
+  std::function<void(QDialog&)> look;  // checks the window that opens
+  const common::ModalOpener show = [&](QDialog* window) {
+    opened << window->objectName();
+    window->show();
+    if (look) look(*window);
+  };
+  sysini0_主界面 main(ctx, book, desk);  // the set-up windows' opener, opened while the server answered
+  main.showModal = show;
+  sysini2_生产A lines(ctx, book, show);  // the opener of the line editor and the factory page
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    std::function<void(QDialog&)> shows;
+  };
+  const Case cases[] = {
+      {"sysini0_主界面",
+       [&] {
+         sysini0_主界面 window(ctx, book, desk);  // as the instructor's main window opens it
+         if (window.loaded()) show(&window);
+       },
+       [&](QDialog& w) {
+         auto& window = dynamic_cast<sysini0_主界面&>(w);
+         EXPECT_EQ(window.Combo1->currentText(), "6");
+         EXPECT_EQ(window.Grid4->TextMatrix(1, 0), "可视盘面");
+         window.Image1_Click(2);
+         grab(window, "sysini0_主界面-server-back");
+       }},
+      {"sysini4_营销", [&] { main.Image2_Click(1); },
+       [](QDialog& w) { EXPECT_EQ(dynamic_cast<sysini4_营销&>(w).Grid1->TextMatrix(1, 1), "★"); }},
+      {"sysini1_财务", [&] { main.Image2_Click(2); },
+       [](QDialog& w) { EXPECT_EQ(dynamic_cast<sysini1_财务&>(w).Text1->text(), "20"); }},
+      {"sysini3_物流", [&] { main.Image2_Click(3); },
+       [](QDialog& w) { EXPECT_EQ(dynamic_cast<sysini3_物流&>(w).Grid1->TextMatrix(1, 1), "3"); }},
+      {"sysini2_生产A", [&] { main.Image2_Click(4); },
+       [&](QDialog& w) {
+         auto& page = dynamic_cast<sysini2_生产A&>(w);
+         EXPECT_EQ(page.ucProductionLine1[0]->类型(), "手工");
+         EXPECT_EQ(page.Text2[0]->text(), "3");
+         grab(page, "sysini2_生产A-server-back");
+       }},
+      {"sysini2_生产C", [&] { lines.Label5_Click(); },
+       [](QDialog& w) { EXPECT_EQ(dynamic_cast<sysini2_生产C&>(w).Grid2->Rows(), 3); }},
+      {"sysini2_生产B", [&] { lines.ucProductionLine1_LineClick(4); },
+       [](QDialog& w) { EXPECT_EQ(dynamic_cast<sysini2_生产B&>(w).currentState(), "910"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    messages.clear();
+    opened.clear();
+    {
+      testsupport::ServerOutage outage(game().settings());
+      EXPECT_NO_THROW(c.open());
+      EXPECT_EQ(messages.texts(), QStringList{common::kServerUnreachable});
+      EXPECT_TRUE(opened.isEmpty());
+    }
+    messages.clear();
+    look = c.shows;
+    EXPECT_NO_THROW(c.open());
+    look = nullptr;
+    EXPECT_EQ(opened, QStringList{c.window});
+    EXPECT_TRUE(messages.texts().isEmpty());
+  }
+}
+
+// A click that reads while the server is away says so once and leaves the window as it was: the
+// switches of the area shown, the slots of the factory the list names.
+TEST_P(SetupWindowsTest, ClicksWhileTheServerIsAwayLeaveTheWindowAsItWas) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  sysini0_主界面 main(ctx, book, desk);
+  sysini2_生产A page(ctx, book, [](QDialog*) {});
+  {
+    testsupport::ServerOutage outage(game().settings());
+    EXPECT_NO_THROW(main.S选项_Click(1));
+    EXPECT_EQ(main.CurrentFeatureArea, kGuideArea);
+    EXPECT_EQ(main.Grid4->TextMatrix(1, 0), "可视盘面");
+    page.Combo1->setCurrentIndex(1);
+    EXPECT_NO_THROW(page.Combo1_Click());
+    EXPECT_EQ(page.Combo1->currentIndex(), 0);
+    EXPECT_EQ(page.chosenFactory(), "1");
+    EXPECT_EQ(page.ucProductionLine1[0]->类型(), "手工");
+    EXPECT_NO_THROW(page.show());  // its repeated read is quiet
+    EXPECT_EQ(page.ucProductionLine1[0]->类型(), "手工");
+    EXPECT_EQ(messages.texts(), (QStringList{common::kServerUnreachable, common::kServerUnreachable}));
+  }
+  messages.clear();
+  main.S选项_Click(1);
+  EXPECT_EQ(main.CurrentFeatureArea, kExtensionArea);
+  page.Combo1->setCurrentIndex(1);
+  page.Combo1_Click();
+  EXPECT_EQ(page.chosenFactory(), "2");
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 }  // namespace

@@ -204,12 +204,14 @@ sysini0_主界面::sysini0_主界面(common::ProgramContext& ctx, rules::RuleBoo
 }
 
 void sysini0_主界面::Form_Load() {
-  ShowFeatureArea(kGuideArea);
-  CurrentFeatureArea = kGuideArea;
-  const VenueSettings venue = LoadVenueSettings(ctx_.db());
-  const std::pair<QComboBox*, QString> lists[4] = {
-      {Combo1, venue.companyCount}, {Combo2, venue.years}, {Combo3, venue.mode}, {Combo4, venue.ruleLevel}};
-  for (const auto& [list, value] : lists) list->setCurrentIndex(list->findText(value));
+  loaded_ = common::WithDbErrorShown(ctx_, [this] {
+    ShowFeatureArea(kGuideArea);
+    CurrentFeatureArea = kGuideArea;
+    const VenueSettings venue = LoadVenueSettings(ctx_.db());
+    const std::pair<QComboBox*, QString> lists[4] = {
+        {Combo1, venue.companyCount}, {Combo2, venue.years}, {Combo3, venue.mode}, {Combo4, venue.ruleLevel}};
+    for (const auto& [list, value] : lists) list->setCurrentIndex(list->findText(value));
+  });
   Combo4_Click();
   Image1_Click(0);
 }
@@ -218,6 +220,8 @@ void sysini0_主界面::Image1_Click(int Index) {
   for (int j = 0; j < 4; ++j) Picture1[j]->setVisible(j == Index);
 }
 
+// A set-up window whose load failed has said so and does not open: saved, its empty boxes would
+// write zeros to every company.
 void sysini0_主界面::Image2_Click(int Index) {
   switch (Index) {
     case 0:
@@ -225,22 +229,22 @@ void sysini0_主界面::Image2_Click(int Index) {
       break;
     case 1: {
       sysini4_营销 window(ctx_, book_, this);
-      showModal(&window);
+      if (window.loaded()) showModal(&window);
       break;
     }
     case 2: {
       sysini1_财务 window(ctx_, desk_, this);
-      showModal(&window);
+      if (window.loaded()) showModal(&window);
       break;
     }
     case 3: {
       sysini3_物流 window(ctx_, book_, this);
-      showModal(&window);
+      if (window.loaded()) showModal(&window);
       break;
     }
     case 4: {
       sysini2_生产A window(ctx_, book_, showModal, this);
-      showModal(&window);
+      if (window.loaded()) showModal(&window);
       break;
     }
     default:
@@ -289,8 +293,10 @@ void sysini0_主界面::Command1_Click() {
 }
 
 void sysini0_主界面::set业务链() {
-  WriteBusinessChain(ctx_.db());
-  book_.FactoryRules.规则初始化(ctx_.db());
+  common::WithDbErrorShown(ctx_, [this] {
+    WriteBusinessChain(ctx_.db());
+    book_.FactoryRules.规则初始化(ctx_.db());
+  });
 }
 
 void sysini0_主界面::sub选项(int Index) {
@@ -299,18 +305,22 @@ void sysini0_主界面::sub选项(int Index) {
     S选项[i]->setStyleSheet(chosen ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
     S选项[i]->setFont(SongTi(10.5, chosen));
   }
+  // A failed read leaves the grid and its area as they were: a double click still switches what shows.
+  const auto showArea = [this](const QString& area) {
+    common::WithDbErrorShown(ctx_, [&] {
+      ShowFeatureArea(area);
+      CurrentFeatureArea = area;
+    });
+  };
   switch (Index) {
     case 0:
-      ShowFeatureArea(kGuideArea);
-      CurrentFeatureArea = kGuideArea;
+      showArea(kGuideArea);
       break;
     case 1:
-      ShowFeatureArea(kExtensionArea);
-      CurrentFeatureArea = kExtensionArea;
+      showArea(kExtensionArea);
       break;
     case 5:
-      ShowFeatureArea(kStatementArea);
-      CurrentFeatureArea = kStatementArea;
+      showArea(kStatementArea);
       break;
     case 2:
       desk_.open(QStringLiteral("OrderMake"), QString(), this);

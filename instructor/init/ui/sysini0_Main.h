@@ -27,8 +27,11 @@ class sysini0_主界面 : public QDialog {
   // through the desk.
   sysini0_主界面(common::ProgramContext& ctx, rules::RuleBook& book, common::Desk& desk, QWidget* parent = nullptr);
 
-  // The window's start-up: the 教学引导区 switches, the stored venue values, page 0.
+  // The window's start-up: the 教学引导区 switches, the stored venue values, page 0. A failed read
+  // is said once, and then the window does not open (loaded() is false): its venue page would
+  // offer values never read, and the reset would take them.
   void Form_Load();
+  bool loaded() const { return loaded_; }
 
   void Image1_Click(int Index);
   void Image2_Click(int Index);
@@ -67,6 +70,7 @@ class sysini0_主界面 : public QDialog {
   common::ProgramContext& ctx_;
   rules::RuleBook& book_;
   common::Desk& desk_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor

@@ -108,15 +108,17 @@ sysini1_财务::sysini1_财务(common::ProgramContext& ctx, common::Desk& desk, 
 }
 
 void sysini1_财务::Form_Load() {
-  const FinanceTemplate t = LoadFinanceTemplate(ctx_.db());
-  Text1->setText(t.cash);
-  for (int i = 0; i < 5; ++i) Grid1->setTextMatrix(1, i + 1, t.longLoans[i]);
-  for (int q = 0; q < 4; ++q) {
-    Grid2->setTextMatrix(1, q + 1, t.shortLoans[q]);
-    Grid3->setTextMatrix(1, q + 1, t.highLoans[q]);
-    Grid4->setTextMatrix(q + 1, 1, t.receivables[q]);
-    Grid5->setTextMatrix(q + 1, 1, t.payables[q]);
-  }
+  loaded_ = common::WithDbErrorShown(ctx_, [this] {
+    const FinanceTemplate t = LoadFinanceTemplate(ctx_.db());
+    Text1->setText(t.cash);
+    for (int i = 0; i < 5; ++i) Grid1->setTextMatrix(1, i + 1, t.longLoans[i]);
+    for (int q = 0; q < 4; ++q) {
+      Grid2->setTextMatrix(1, q + 1, t.shortLoans[q]);
+      Grid3->setTextMatrix(1, q + 1, t.highLoans[q]);
+      Grid4->setTextMatrix(q + 1, 1, t.receivables[q]);
+      Grid5->setTextMatrix(q + 1, 1, t.payables[q]);
+    }
+  });
 }
 
 void sysini1_财务::Command1_Click() {

@@ -24,6 +24,8 @@ class sysini1_财务 : public QDialog {
   sysini1_财务(common::ProgramContext& ctx, common::Desk& desk, QWidget* parent = nullptr);
 
   void Form_Load();
+  // Whether the opening read the template company; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
   void Command1_Click();
   void Command3_Click() { close(); }
   void Command4_Click();
@@ -45,6 +47,7 @@ class sysini1_财务 : public QDialog {
  private:
   common::ProgramContext& ctx_;
   common::Desk& desk_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "board/ui/ucProductionLine.h"
+#include "common/Database.h"
 #include "common/Numbers.h"
 #include "common/ui/Controls.h"
 #include "instructor/init/ui/LinePicture.h"
@@ -96,29 +97,32 @@ sysini2_生产A::sysini2_生产A(common::ProgramContext& ctx, const rules::RuleB
   for (auto* widget : ucProductionLine1) widget->Enabled(true);
   Command3->setEnabled(true);
   btnClearAll->setEnabled(true);
-  FillTemplateFactoryList();
+  loaded_ = common::WithDbErrorShown(ctx_, [this] { FillTemplateFactoryList(); });
 }
 
 void sysini2_生产A::FillTemplateFactoryList() {
-  const int remembered = Combo1->currentIndex();
-  Combo1->clear();
-  for (const TemplateFactory& f : TemplateFactories(ctx_.db(), false)) Combo1->addItem(f.item());
-  if (Combo1->count() == 0) {
-    factory_.clear();
-    ShowTemplateLines();
-    return;
-  }
+  QStringList items;
+  for (const TemplateFactory& f : TemplateFactories(ctx_.db(), false)) items << f.item();
   // A remembered item beyond the refilled list (a factory was deleted) selects the last one.
-  Combo1->setCurrentIndex(remembered < 0 ? 0 : std::min(remembered, Combo1->count() - 1));
-  Combo1_Click();
+  const int chosen = items.isEmpty() ? -1 : std::clamp(Combo1->currentIndex(), 0, int(items.size()) - 1);
+  showLines(chosen < 0 ? QString() : items[chosen].section(QLatin1Char(':'), 0, 0));  // before the list changes
+  Combo1->clear();
+  Combo1->addItems(items);
+  Combo1->setCurrentIndex(chosen);
 }
 
 void sysini2_生产A::Combo1_Click() {
-  factory_ = Combo1->currentText().section(QLatin1Char(':'), 0, 0);
-  ShowTemplateLines();
+  const bool shown =
+      common::WithDbErrorShown(ctx_, [this] { showLines(Combo1->currentText().section(QLatin1Char(':'), 0, 0)); });
+  // Not read: the list goes back to the factory the slots show.
+  if (!shown) Combo1->setCurrentIndex(Combo1->findText(factory_ + QLatin1Char(':'), Qt::MatchStartsWith));
 }
 
-void sysini2_生产A::ShowTemplateLines() {
+void sysini2_生产A::ShowTemplateLines() { showLines(factory_); }
+
+void sysini2_生产A::showLines(const QString& factory) {
+  const QVector<LinePicture> lines = factory.isEmpty() ? QVector<LinePicture>() : TemplateLines(ctx_.db(), factory);
+  factory_ = factory;
   for (int k = 0; k < 10; ++k) {
     ucProductionLine1[k]->类型(QStringLiteral("待建"));
     ucProductionLine1[k]->BackColor(board::kEmptySlotColor);
@@ -126,8 +130,6 @@ void sysini2_生产A::ShowTemplateLines() {
     Text2[k]->clear();
     Picture1[k]->hide();
   }
-  if (factory_.isEmpty()) return;
-  const QVector<LinePicture> lines = TemplateLines(ctx_.db(), factory_);
   for (int r = 0; r < lines.size() && r < 10; ++r) {
     Text2[r]->setText(lines[r].netValue);
     ShowLinePicture(ucProductionLine1[r], Image3[r], lines[r], QStringLiteral("待建"));
@@ -155,23 +157,30 @@ void sysini2_生产A::btnClearAll_Click() {
 void sysini2_生产A::Label5_Click() {
   {
     sysini2_生产C page(ctx_, book_, this);
+    if (!page.loaded()) return;  // said; nothing changed
     showModal(&page);
   }
-  FillTemplateFactoryList();
+  common::WithDbErrorShown(ctx_, [this] { FillTemplateFactoryList(); });
 }
 
 void sysini2_生产A::ucProductionLine1_LineClick(int k) {
   for (int i = 0; i < 10; ++i) ucProductionLine1[i]->BorderStyle(i == k ? 1 : 0);
   {
     sysini2_生产B editor(ctx_, book_, QString::number(k + 1), factory_, this);
+    if (!editor.loaded()) return;  // said; nothing changed
     showModal(&editor);
   }
-  ShowTemplateLines();
+  common::WithDbErrorShown(ctx_, [this] { ShowTemplateLines(); });
 }
 
 void sysini2_生产A::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  ShowTemplateLines();
+  // Quietly: the opening has just read these slots, and said it if it could not; a failed read
+  // here leaves them as read.
+  try {
+    ShowTemplateLines();
+  } catch (const common::DbError&) {
+  }
 }
 
 }  // namespace instructor

@@ -36,6 +36,8 @@ class sysini2_生产A : public QDialog {
   void ucProductionLine1_LineClick(int k);
 
   const QString& chosenFactory() const { return factory_; }
+  // Whether the opening read the template company; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
 
   // Opens the editor and the factory page; a test replaces it to drive them.
   common::ModalOpener showModal;
@@ -55,8 +57,12 @@ class sysini2_生产A : public QDialog {
 
  private:
   common::ProgramContext& ctx_;
+  // Reads the factory's slots, then shows them as the chosen factory's: a failed read changes nothing.
+  void showLines(const QString& factory);
+
   const rules::RuleBook& book_;
   QString factory_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor

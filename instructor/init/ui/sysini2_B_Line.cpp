@@ -57,8 +57,11 @@ void sysini2_生产B::Form_Load() {
     Image3[k]->hide();
     ucProductionLine1[k]->hide();
   }
-  current_ = TemplateLineState(ctx_.db(), factory_, slot_);
-  cards_ = LineSuccessors(ctx_.db(), current_);
+  cards_.clear();
+  loaded_ = common::WithDbErrorShown(ctx_, [this] {
+    current_ = TemplateLineState(ctx_.db(), factory_, slot_);
+    cards_ = LineSuccessors(ctx_.db(), current_);
+  });
   // Six cards: a state with more successors shows the first six.
   if (cards_.size() > 6) cards_.resize(6);
   for (int r = 0; r < cards_.size(); ++r) {

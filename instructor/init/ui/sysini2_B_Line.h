@@ -23,6 +23,8 @@ class sysini2_生产B : public QDialog {
                 QWidget* parent = nullptr);
 
   void Form_Load();
+  // Whether the opening read the slot and its successors; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
   void Card_Click(int k);  // LineClick of card k and the click on Image4(k)
   void Command1_Click();
   void Command2_Click() { close(); }
@@ -42,6 +44,7 @@ class sysini2_生产B : public QDialog {
   QString slot_, factory_, current_;
   LineChoice choice_;
   QVector<LinePicture> cards_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor

@@ -72,7 +72,7 @@ sysini2_生产C::sysini2_生产C(common::ProgramContext& ctx, const rules::RuleB
   for (int i = 1; i <= 3; ++i)
     if (rules::IsEnabled(book.FactoryRules.厂房启用, i)) Combo1->addItem(book.FactoryRules.厂房名称(i).text());
   SetUpFactoryGrid();
-  LoadTemplateFactories();
+  loaded_ = common::WithDbErrorShown(ctx_, [this] { LoadTemplateFactories(); });
   btnCan_Click();
 }
 

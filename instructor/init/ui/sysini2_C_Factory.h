@@ -23,6 +23,8 @@ class sysini2_生产C : public QDialog {
 
   void SetUpFactoryGrid();
   void LoadTemplateFactories();
+  // Whether the opening read the template company; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
   void ClearFactoryEdit();
   void Grid2_Click();
   void btnAdd_Click();
@@ -45,6 +47,7 @@ class sysini2_生产C : public QDialog {
   QString tag_;
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
+  bool loaded_ = false;
 
  public:
   const QString& Tag() const { return tag_; }

@@ -86,13 +86,15 @@ sysini3_物流::sysini3_物流(common::ProgramContext& ctx, const rules::RuleBoo
 }
 
 void sysini3_物流::物流中心初始化() {
-  const LogisticsTemplate t = LoadLogisticsTemplate(ctx_.db());
-  for (int i = 0; i < 5; ++i) {
-    Grid1->setTextMatrix(1, i + 1, t.rawStock[i]);
-    Grid3->setTextMatrix(1, i + 1, t.productStock[i]);
-    Grid2->setTextMatrix(1, i + 1, t.orders[0][i]);
-    Grid2->setTextMatrix(2, i + 1, t.orders[1][i]);
-  }
+  loaded_ = common::WithDbErrorShown(ctx_, [this] {
+    const LogisticsTemplate t = LoadLogisticsTemplate(ctx_.db());
+    for (int i = 0; i < 5; ++i) {
+      Grid1->setTextMatrix(1, i + 1, t.rawStock[i]);
+      Grid3->setTextMatrix(1, i + 1, t.productStock[i]);
+      Grid2->setTextMatrix(1, i + 1, t.orders[0][i]);
+      Grid2->setTextMatrix(2, i + 1, t.orders[1][i]);
+    }
+  });
 }
 
 void sysini3_物流::Command1_Click() {

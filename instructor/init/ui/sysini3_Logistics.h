@@ -21,6 +21,8 @@ class sysini3_物流 : public QDialog {
   sysini3_物流(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* parent = nullptr);
 
   void 物流中心初始化();
+  // Whether the opening read the template company; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
   void Command1_Click();
   void Command3_Click() { close(); }
 
@@ -32,6 +34,7 @@ class sysini3_物流 : public QDialog {
 
  private:
   common::ProgramContext& ctx_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor

@@ -86,12 +86,14 @@ sysini4_营销::sysini4_营销(common::ProgramContext& ctx, const rules::RuleBoo
 }
 
 void sysini4_营销::营销中心初始化() {
-  const DevelopmentFlags f = LoadDevelopmentTemplate(ctx_.db());
-  for (int i = 0; i < 5; ++i) {
-    Grid1->setTextMatrix(1, i + 1, f.products[i] ? kStar : QString());
-    Grid2->setTextMatrix(1, i + 1, f.markets[i] ? kStar : QString());
-  }
-  for (int i = 0; i < 2; ++i) Grid3->setTextMatrix(1, i + 1, f.iso[i] ? kStar : QString());
+  loaded_ = common::WithDbErrorShown(ctx_, [this] {
+    const DevelopmentFlags f = LoadDevelopmentTemplate(ctx_.db());
+    for (int i = 0; i < 5; ++i) {
+      Grid1->setTextMatrix(1, i + 1, f.products[i] ? kStar : QString());
+      Grid2->setTextMatrix(1, i + 1, f.markets[i] ? kStar : QString());
+    }
+    for (int i = 0; i < 2; ++i) Grid3->setTextMatrix(1, i + 1, f.iso[i] ? kStar : QString());
+  });
 }
 
 void sysini4_营销::Grid_DblClick(platform::Grid* grid) {

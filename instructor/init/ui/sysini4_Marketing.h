@@ -20,6 +20,8 @@ class sysini4_营销 : public QDialog {
   sysini4_营销(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* parent = nullptr);
 
   void 营销中心初始化();
+  // Whether the opening read the template company; a failed read was said, and the window does not open.
+  bool loaded() const { return loaded_; }
   // A double click on a grid: toggles row 1 of the grid's current column.
   void Grid_DblClick(platform::Grid* grid);
   void Command1_Click();
@@ -33,6 +35,7 @@ class sysini4_营销 : public QDialog {
 
  private:
   common::ProgramContext& ctx_;
+  bool loaded_ = false;
 };
 
 }  // namespace instructor
