@@ -14,7 +14,6 @@ class StatusLine {
   // The window's own text and style sheet; shown unless the server is away.
   void setText(const QString& text, const QString& styleSheet);
   void setServerAway(bool away);
-  bool serverAway() const { return away_; }
 
  private:
   void show();
