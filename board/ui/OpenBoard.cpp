@@ -17,12 +17,8 @@ void OpenCompanyBoard(common::ProgramContext& ctx, const rules::RuleBook& book, 
   BoardLayout layout = BoardLayout::Kx;
   LayoutOfForm(form, &layout);
   BoardContext board;
-  bool read = false;
-  common::WithDbErrorShown(ctx, [&] {
-    board = CompanyBoardContext(ctx.db(), company);
-    read = true;
-  });
-  if (!read) return;  // said once; the board would open empty and say it again
+  // A position that could not be read is said once; the board would open empty and say it again.
+  if (!common::WithDbErrorShown(ctx, [&] { board = CompanyBoardContext(ctx.db(), company); })) return;
   BoardWindow window(ctx, book, desk, layout, board, parent);
   window.Form_Load();
   common::ShowFormCentered(&window, QStringLiteral("1"));

@@ -501,11 +501,8 @@ void Form1::openBoard() {
 void Form1::Nav_Click(const QString& icon) {
   const auto charged = [this](ChargedIcon which) {
     QString refusal;
-    bool answered = false;  // a failed charge opens nothing: its box said so, the window would again
-    common::WithDbErrorShown(ctx_, [&] {
-      refusal = UseChargedIcon(engine_, which);
-      answered = true;
-    });
+    // A failed charge opens nothing: its box said so, the window would again.
+    const bool answered = common::WithDbErrorShown(ctx_, [&] { refusal = UseChargedIcon(engine_, which); });
     if (!refusal.isEmpty()) ctx_.messages->show(refusal, Icon::Information);
     return answered && refusal.isEmpty();
   };
