@@ -7,7 +7,6 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
-#include <iostream>
 #include <memory>
 
 #include "common/Database.h"
@@ -294,10 +293,7 @@ TEST(OrderAuctionPrograms, TheRoundCountsOnAfterTheServerWasAwayAndSettlesOnce) 
 
   coach.end();
   team.end();
-  if (HasFailure())
-    std::cout << "coachdesk said:\n"
-              << coach.output().toStdString() << "\nteamdesk said:\n"
-              << team.output().toStdString() << std::endl;
+  if (HasFailure()) PrintOutputs({&coach, &team});
 }
 
 }  // namespace

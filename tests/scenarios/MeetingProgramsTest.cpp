@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <iostream>
 #include <memory>
 
 #include "common/Database.h"
@@ -293,10 +292,7 @@ TEST(OrderMeetingPrograms, EveryProgramComesBackAfterTheServerWasAwayAndTheMeeti
   }
   coach.end();
   team.end();
-  if (HasFailure())
-    std::cout << "coachdesk said:\n"
-              << coach.output().toStdString() << "\nteamdesk said:\n"
-              << team.output().toStdString() << std::endl;
+  if (HasFailure()) PrintOutputs({&coach, &team});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <iostream>
 #include <stdexcept>
 
 #include "common/Backup.h"
@@ -136,6 +137,11 @@ QString ShowingBoxes(const VirtualDisplay& x, std::initializer_list<const Progra
   for (const Program* program : programs)
     if (!x.window(program->pid(), kBox).isEmpty()) shown << program->tag;
   return shown.join(QStringLiteral(", "));
+}
+
+void PrintOutputs(std::initializer_list<const Program*> programs) {
+  for (const Program* program : programs)
+    std::cout << program->tag.toStdString() << " said:\n" << program->output().toStdString() << std::endl;
 }
 
 void Grab(const VirtualDisplay& x, const QString& name) {

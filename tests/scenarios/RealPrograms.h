@@ -91,6 +91,9 @@ struct Game {
 // The tags of the programs that show a box, joined ("" for none).
 QString ShowingBoxes(const VirtualDisplay& x, std::initializer_list<const Program*> programs);
 
+// Prints what each program wrote, under its tag: for a test that failed.
+void PrintOutputs(std::initializer_list<const Program*> programs);
+
 // Saves the screen as a picture of the test run (name without ".png").
 void Grab(const VirtualDisplay& x, const QString& name);
 // Saves the part of the screen a window covers, and returns it (a null image when there was none).
