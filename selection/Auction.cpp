@@ -40,10 +40,6 @@ QVector<AuctionOrder> LoadAuctionOrders(common::Database& db, const QString& yea
   return ToOrders(db.query(kColumns + QStringLiteral("where 年度 = ?"), {year}));
 }
 
-QVector<AuctionOrder> LoadWonAuctionOrders(common::Database& db, const QString& company) {
-  return ToOrders(db.query(kColumns + QStringLiteral("where coalesce(状态, '') <> '' and 公司 = ?"), {company}));
-}
-
 QString IsoLabel(const QString& iso9000, const QString& iso14000) {
   const bool a = iso9000 == QLatin1String("1"), b = iso14000 == QLatin1String("1");
   if (a && b) return QStringLiteral("9K+14K");

@@ -36,8 +36,6 @@ struct AuctionOrder {
 // The auction orders of one year, or (year "") every auction order in the auction (状态 not ""),
 // in the order of their numbers (plain text order, whatever the server's collation).
 QVector<AuctionOrder> LoadAuctionOrders(common::Database& db, const QString& year);
-// The auction orders in the auction won by the company.
-QVector<AuctionOrder> LoadWonAuctionOrders(common::Database& db, const QString& company);
 
 // The certificate label of an order: "9K", "14K", "9K+14K" or "" (flags "1" = required).
 QString IsoLabel(const QString& iso9000, const QString& iso14000);

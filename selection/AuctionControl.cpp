@@ -66,6 +66,7 @@ AuctionControl::AuctionControl(common::ProgramContext& ctx, const rules::RuleBoo
 void AuctionControl::load() {
   settings_ = ReadAuctionSettings(ctx_.db());
   ctx_.AuctionFee = common::FormatNumber(settings_.fee);
+  settingsRead_ = true;
 }
 
 namespace {
@@ -84,20 +85,18 @@ bool AuctionControl::chooseYear(const QString& year) {
   common::Database& db = ctx_.db();
   common::Transaction tx(db);
   ResetYear(db, year);
+  QVector<AuctionOrder> orders = LoadAuctionOrders(db, year);
   tx.commit();
   year_ = year;
+  orders_ = std::move(orders);
   return true;
 }
 
-QVector<AuctionOrder> AuctionControl::orders() const {
-  if (year_.isEmpty()) return {};
-  return LoadAuctionOrders(ctx_.db(), year_);
-}
-
-QString AuctionControl::start(int64_t nowMs) {
+QString AuctionControl::start(const std::function<int64_t()>& now) {
   if (running_) return {};
-  if (orders().isEmpty()) return kNoAuctionOrders;
+  if (orders_.isEmpty()) return kNoAuctionOrders;
   if (year_ != ctx_.CurrentYear) return kAuctionYearMismatch;
+  if (!settingsRead_) load();
   common::Database& db = ctx_.db();
   const common::TextRows delivered =
       db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 in (") + kYearOrders +
@@ -129,8 +128,10 @@ QString AuctionControl::start(int64_t nowMs) {
   ResetYear(db, year_);
   db.execute(QStringLiteral("delete from 竞拍订单池"));
   const QStringList started = startRound();
+  QVector<AuctionOrder> orders = LoadAuctionOrders(db, year_);
   tx.commit();
-  countRound(started, nowMs);
+  orders_ = std::move(orders);
+  countRound(started, now());
   running_ = !started.isEmpty();
   return running_ ? QString() : kAuctionOver;
 }
@@ -175,12 +176,15 @@ AuctionControl::Tick AuctionControl::countDown(int countdown, int64_t nowMs) {
   if (!running.isEmpty() && running != round_) {
     // This round was settled by a commit whose answer the connection lost, which started these.
     tx.commit();
+    orders_ = orders;
     countRound(running, nowMs);
     return Tick::NewRound;
   }
   settleRound(orders);
   const QStringList started = startRound();
+  QVector<AuctionOrder> after = LoadAuctionOrders(db, year_);
   tx.commit();
+  orders_ = std::move(after);
   if (started.isEmpty()) {
     running_ = false;
     countdown_ = 0;

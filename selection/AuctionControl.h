@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "selection/Auction.h"
 
@@ -42,14 +43,20 @@ class AuctionControl {
   // is going.
   bool chooseYear(const QString& year);
   const QString& year() const { return year_; }
-  QVector<AuctionOrder> orders() const;
+  // The year's auction orders as the last step that changed them read them, in its own transaction
+  // (choosing the year, the start, a round change): what the window shows needs no read of its own,
+  // which the server could fail after the step went through.
+  const QVector<AuctionOrder>& orders() const { return orders_; }
 
-  // 开始竞拍 at the steady-clock time nowMs: "" when the run started or the instructor answered No
-  // to the take-back question (running() tells which), else the refusal to show. Takes back the
-  // market orders of the year's auction orders and refunds exactly their fees (whatever year the
-  // winner stood in), puts the year's auction orders back to waiting and starts the first round,
-  // all in one transaction.
-  QString start(int64_t nowMs);
+  // 开始竞拍: "" when the run started or the instructor answered No to the take-back question
+  // (running() tells which), else the refusal to show. Settings not read yet (the window's opening
+  // failed) are read first: no auction runs on settings it did not read. Takes back the market
+  // orders of the year's auction orders and refunds exactly their fees (whatever year the winner
+  // stood in), puts the year's auction orders back to waiting and starts the first round, all in
+  // one transaction. The first round is timed from its start on the steady clock `now` (in
+  // milliseconds), after the question: the instructor's answer takes none of its seconds.
+  QString start(const std::function<int64_t()>& now);
+  QString start(int64_t) = delete;  // the clock is read after the question, never before it
 
   enum class Tick { Idle, Counting, NewRound, Finished };
   // The one-second tick: lowers the countdown by the seconds gone since the last tick (a late tick
@@ -76,7 +83,9 @@ class AuctionControl {
   common::ProgramContext& ctx_;
   const rules::RuleBook& book_;
   AuctionSettings settings_;
+  bool settingsRead_ = false;
   QString year_;
+  QVector<AuctionOrder> orders_;
   bool running_ = false;
   int countdown_ = 0;
   QStringList round_;         // the auction orders of the round being counted

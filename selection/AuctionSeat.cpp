@@ -1,5 +1,7 @@
 #include "selection/AuctionSeat.h"
 
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "common/Database.h"
@@ -43,27 +45,75 @@ QString PlaceAuctionBid(common::ProgramContext& ctx, const rules::RuleBook& book
   return {};
 }
 
-void AuctionRoundWatch::shown(const QVector<AuctionOrder>& orders) {
-  running_.clear();
+QVector<AuctionOrder> AuctionSeatView::won(const QString& company) const {
+  QVector<AuctionOrder> won;
   for (const AuctionOrder& o : orders)
-    if (o.state == kAuctionRunning) running_ << o.number;
+    if (o.company == company) won << o;
+  return won;
 }
 
-AuctionRoundWatch::Tick AuctionRoundWatch::tick(common::Database& db) {
+AuctionSeatView ReadAuctionSeat(common::Database& db, const QString& company) {
+  AuctionSeatView view;
+  common::Transaction read(db, common::TransactionKind::ReadSnapshot);
+  view.orders = LoadAuctionOrders(db, QString());
+  const common::TextRows bids = db.query(
+      QStringLiteral("select 订单号, 总额, 交货期, 账期, 总分 from 竞拍订单池 where 公司 = ?"), {company});
+  read.commit();
+  QSet<QString> running;
+  for (const AuctionOrder& o : view.orders)
+    if (o.state == kAuctionRunning) running.insert(o.number);
+  QHash<QString, std::pair<double, double>> best;  // score and price of the offer kept
+  for (const common::TextRow& b : bids) {
+    if (!running.contains(b.value(0))) continue;
+    const double score = common::LeadingNumber(b.value(4)), price = common::LeadingNumber(b.value(1));
+    const auto kept = best.constFind(b.value(0));
+    const bool better =
+        kept == best.constEnd() || score > kept->first || (score == kept->first && price < kept->second);
+    if (!better) continue;
+    best.insert(b.value(0), {score, price});
+    const int term = static_cast<int>(common::LeadingNumber(b.value(3)));
+    view.offers.insert(b.value(0), {b.value(1), b.value(2),
+                                    term >= 0 && term < kPaymentChoices.size() ? kPaymentChoices[term] : b.value(3)});
+  }
+  return view;
+}
+
+void AuctionRoundWatch::shown(const AuctionSeatView& view) {
+  running_.clear();
+  countdown_ = 0;
+  for (const AuctionOrder& o : view.orders) {
+    if (o.state != kAuctionRunning) continue;
+    if (running_.isEmpty()) countdown_ = static_cast<int>(common::LeadingNumber(o.countdown));
+    running_ << o.number;
+  }
+  offers_ = view.offers.keys();
+}
+
+AuctionRoundWatch::Tick AuctionRoundWatch::tick(const AuctionSeatView& view) {
   QStringList running;
   QString countdown;
   bool waiting = false;
-  for (const AuctionOrder& o : LoadAuctionOrders(db, QString())) {
+  for (const AuctionOrder& o : view.orders) {
     if (o.state == kAuctionWaiting) waiting = true;
     if (o.state != kAuctionRunning) continue;
     if (running.isEmpty()) countdown = o.countdown;
     running << o.number;
   }
   if (running.isEmpty() && !waiting) return {Kind::Over, {}};
-  if (running != running_ && !running.isEmpty()) {
-    running_ = running;
+  if (running.isEmpty()) {
+    // No round runs (the year reset again): the next one is new, whatever its orders.
+    running_.clear();
+    offers_.clear();
+    return {Kind::Same, {}};
+  }
+  const int seconds = static_cast<int>(common::LeadingNumber(countdown));
+  const bool offerGone =
+      std::any_of(offers_.cbegin(), offers_.cend(), [&](const QString& o) { return !view.offers.contains(o); });
+  if (running != running_ || seconds > countdown_ || offerGone) {
+    shown(view);
     return {Kind::NewRound, countdown};
   }
+  countdown_ = seconds;
   return {Kind::Same, countdown};
 }
 

@@ -4,6 +4,7 @@
 // seat writes nothing but its own bid rows (holding its auction order's row while a bid goes in);
 // the fee is charged to the winner by the instructor's side. Every failing statement raises
 // common::DbError.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,9 +54,29 @@ struct AuctionBid {
 // nothing chosen), else the refusal to show.
 QString PlaceAuctionBid(common::ProgramContext& ctx, const rules::RuleBook& book, const AuctionBid& bid);
 
+// The company's own offer on a running auction order: its best bid in the pool (the one the award
+// weighs for it), the payment as the payment list names it.
+struct AuctionOffer {
+  QString price, delivery, payment;
+};
+
+// What a seat reads once a second, in one read: every auction order in the auction and the
+// company's own bids on the running ones. Everything the seat shows comes from one such read, so a
+// server gone in between cannot leave half of it shown.
+struct AuctionSeatView {
+  QVector<AuctionOrder> orders;         // 状态 not "", in the order of their numbers
+  QHash<QString, AuctionOffer> offers;  // by auction order number; running orders only
+  // The auction orders among them won by the company.
+  QVector<AuctionOrder> won(const QString& company) const;
+};
+AuctionSeatView ReadAuctionSeat(common::Database& db, const QString& company);
+
 // Follows the instructor's rounds from the seat, once a second. A new round is told by a change in
-// the set of running auction orders (a missed second or a slow round start cannot hide it); the
-// auction is over only when no auction order runs or waits (between two rounds some wait).
+// the set of running auction orders (a missed second or a slow round start cannot hide it), and by
+// the same orders running again: after a time without a running order (the instructor's window
+// opened again), with more seconds left than the seat saw last, or without a bid the seat shows
+// (a restart takes every bid back). The auction is over only when no auction order runs or waits
+// (between two rounds some wait).
 class AuctionRoundWatch {
  public:
   enum class Kind { Same, NewRound, Over };
@@ -63,12 +84,17 @@ class AuctionRoundWatch {
     Kind kind = Kind::Same;
     QString countdown;  // 计时 of the running auction order with the smallest number; "" when none runs
   };
-  // The auction orders the seat has just shown.
-  void shown(const QVector<AuctionOrder>& orders);
-  Tick tick(common::Database& db);
+  // The view the seat has just shown whole.
+  void shown(const AuctionSeatView& view);
+  // A bid of the company on this auction order went in and is shown.
+  void offered(const QString& order) { offers_ << order; }
+  // This second's view, which the seat shows whole when a new round or the end is told.
+  Tick tick(const AuctionSeatView& view);
 
  private:
   QStringList running_;
+  int countdown_ = 0;
+  QStringList offers_;  // the running auction orders shown with the company's bid
 };
 
 }  // namespace selection

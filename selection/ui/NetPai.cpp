@@ -49,49 +49,57 @@ void NetPai::Form_Load() {
   for (int i = 1; i <= years; ++i) Combo1->addItem(QStringLiteral("第%1年").arg(i));
   Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("第") + ctx_.CurrentYear + QStringLiteral("年")));
   表格初始化();
+  readOpening();
+}
+
+bool NetPai::readOpening() {
   // One opening, one box: the settings, the year's reset and its orders succeed or fail together.
-  guard_.run(ctx_, [this] {
-    control_.load();
-    control_.chooseYear(Combo1->currentText().mid(1, 1));
-    loadOrders();
-  });
+  const QString year = Combo1->currentText().mid(1, 1);
+  if (!guard_.run(ctx_, [&] {
+        control_.load();
+        control_.chooseYear(year);
+      }))
+    return false;
+  表格初始化();
+  数据装载();
+  return true;
 }
 
 void NetPai::Combo1_Click() {
   // The year is the digit after "第".
   const QString year = Combo1->currentText().mid(1, 1);
+  if (!guard_.run(ctx_, [&] { control_.chooseYear(year); })) {
+    // Not chosen: the list shows the year the grid holds, so 开始竞拍 acts on what is shown.
+    if (!control_.year().isEmpty())
+      Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("第") + control_.year() + QStringLiteral("年")));
+    return;
+  }
   表格初始化();
-  guard_.run(ctx_, [&] {
-    control_.chooseYear(year);
-    loadOrders();
-  });
+  数据装载();
 }
 
 void NetPai::表格初始化() { InitAuctionGrid(Grid1); }
 
-void NetPai::数据装载() {
-  guard_.run(ctx_, [this] { loadOrders(); });
-}
-
-void NetPai::loadOrders() { FillAuctionGrid(Grid1, control_.orders(), false); }
+void NetPai::数据装载() { FillAuctionGrid(Grid1, control_.orders(), false); }
 
 void NetPai::Command1_Click() {
+  // An opening that the server did not answer is read now: nothing is started on what was not read.
+  if (control_.year().isEmpty() && !readOpening()) return;
   if (Grid1->Rows() <= 1) {
     ctx_.messages->show(kNoAuctionOrders, Icon::Information);
     return;
   }
   QString answer;
-  if (!guard_.run(ctx_, [&] { answer = control_.start(Clock()); })) return;
+  // A start that failed changed nothing: the window stays as it was.
+  if (!guard_.run(ctx_, [&] { answer = control_.start(Clock); })) return;
+  表格初始化();
+  数据装载();
   if (!answer.isEmpty()) {
-    表格初始化();
-    数据装载();
     ctx_.messages->show(answer, Icon::Information);
     if (answer == kAuctionYearMismatch) Combo1->setFocus();
     return;
   }
   if (!control_.running()) return;
-  表格初始化();
-  数据装载();
   showRunning();
   Timer1->start();
 }
@@ -100,13 +108,10 @@ void NetPai::Timer1_Timer() {
   AuctionControl::Tick tick = AuctionControl::Tick::Idle;
   Timer1->stop();  // no second runs under the closing box
   guard_.tick(ctx_, [&] { tick = control_.tick(Clock()); });
-  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished) gridBehind_ = true;
-  // A grid the server did not answer for is loaded by a later second.
-  if (gridBehind_ && guard_.tick(ctx_, [this] {
-        表格初始化();
-        loadOrders();
-      }))
-    gridBehind_ = false;
+  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished) {
+    表格初始化();
+    数据装载();
+  }
   showRunning();
   if (tick == AuctionControl::Tick::Finished) {
     ctx_.messages->show(kAuctionOver, Icon::Information);

@@ -3,8 +3,9 @@
 // resets the chosen year's auction orders; 开始竞拍 takes back an earlier auction of the year and
 // starts the rounds; one one-second timer counts each round down and settles it at 0. While a run
 // is going the year list is locked and 开始竞拍 disabled. A second that finds the server away shows
-// no box (the message panel says it) and takes nothing from the round. The protocol itself is
-// AuctionControl.
+// no box (the message panel says it) and takes nothing from the round. The grid shows the orders as
+// the step that changed them read them: a round change needs no read of its own. The protocol
+// itself is AuctionControl.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@ class NetPai : public QDialog {
   void Command1_Click();
   void Timer1_Timer();
   void 表格初始化();
+  // The year's auction orders, as the last step read them, into the grid.
   void 数据装载();
 
   QComboBox* Combo1;
@@ -45,13 +47,13 @@ class NetPai : public QDialog {
 
  private:
   void showRunning();
-  // The year's auction orders into the grid; raises common::DbError.
-  void loadOrders();
+  // The opening's read: the settings and the chosen year's reset and orders, in one guarded step
+  // (one box when it fails). False when it failed: the window then reads again before it acts.
+  bool readOpening();
 
   common::ProgramContext& ctx_;
   AuctionControl control_;
   SecondGuard guard_;
-  bool gridBehind_ = false;  // a new round's orders are not in the grid yet
 };
 
 }  // namespace selection

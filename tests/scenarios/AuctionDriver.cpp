@@ -48,7 +48,7 @@ int RunCoach(Program& p, int auctions, Clock::time_point deadline) {
   for (int run = 1; run <= auctions; ++run) {
     if (run > 1) Pause(deadline, QStringLiteral("the seats to see the end"), 1500);
     control.chooseYear(QStringLiteral("1"));
-    const QString refusal = control.start(clock.elapsed());
+    const QString refusal = control.start([&clock] { return static_cast<int64_t>(clock.elapsed()); });
     if (!refusal.isEmpty() || !control.running()) {
       std::fprintf(stderr, "S1: the auction did not start: %s\n", qPrintable(refusal));
       return 1;
@@ -70,15 +70,16 @@ int RunSeat(Program& p, const QString& company, int auctions, Clock::time_point 
   p.ctx.CurrentCompany = company;
   const int number = company.mid(1).toInt();
   selection::AuctionRoundWatch watch;
-  watch.shown(selection::LoadAuctionOrders(p.ctx.db(), QString()));
+  watch.shown(selection::ReadAuctionSeat(p.ctx.db(), company));
   int ended = 0, placed = 0, refused = 0, step = 0;
   while (ended < auctions) {
     Pause(deadline, QStringLiteral("the auction"), 50 + 37 * number % 90);
-    const selection::AuctionRoundWatch::Tick tick = watch.tick(p.ctx.db());
+    const selection::AuctionRoundWatch::Tick tick = watch.tick(selection::ReadAuctionSeat(p.ctx.db(), company));
     if (tick.kind == selection::AuctionRoundWatch::Kind::Over) {
       ++ended;
       // The next run puts the year's orders back to waiting: wait for it.
-      while (ended < auctions && watch.tick(p.ctx.db()).kind == selection::AuctionRoundWatch::Kind::Over)
+      while (ended < auctions && watch.tick(selection::ReadAuctionSeat(p.ctx.db(), company)).kind ==
+                                         selection::AuctionRoundWatch::Kind::Over)
         Pause(deadline, QStringLiteral("the next auction"), 50);
       continue;
     }

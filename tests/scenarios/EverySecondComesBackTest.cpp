@@ -289,7 +289,7 @@ const Path kPaths[] = {
      }},
     {"TeamSeatInTheAuction", Program::Team,
      [](OrderMeeting& t) -> std::function<void()> {
-       return [&t] { t.auctionWatch.tick(t.team().ctx.db()); };
+       return [&t] { t.auctionWatch.tick(selection::ReadAuctionSeat(t.team().ctx.db(), t.team().ctx.CurrentCompany)); };
      }},
     {"TeamOfficeTimer", Program::Team,
      [](OrderMeeting& t) -> std::function<void()> {
@@ -351,7 +351,7 @@ const Path kPaths[] = {
        t.auction = std::make_unique<selection::AuctionControl>(t.coach->ctx, t.coach->rules);
        t.auction->load();
        t.auction->chooseYear(QStringLiteral("1"));
-       if (!t.auction->start(t.auctionClockMs).isEmpty() || !t.auction->running())
+       if (!t.auction->start([&t] { return t.auctionClockMs; }).isEmpty() || !t.auction->running())
          throw common::DbError("the auction did not start");
        return [&t] {
          if (t.auction->tick(t.auctionClockMs += t.auctionStepMs) != selection::AuctionControl::Tick::Counting)

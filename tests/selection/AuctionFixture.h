@@ -18,6 +18,9 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace auctiontest {
 
+// The steady clock of a start at time 0.
+inline int64_t AtZero() { return 0; }
+
 struct Program {
   platform::ScriptedMessages messages;
   common::ProgramContext ctx;

@@ -28,9 +28,11 @@ class AuctionProtocolTest : public AuctionTest {
   void startAuction(AuctionControl& control) {
     control.load();
     ASSERT_TRUE(control.chooseYear(QStringLiteral("1")));
-    ASSERT_EQ(control.start(0), QString());
+    ASSERT_EQ(control.start(auctiontest::AtZero), QString());
     ASSERT_TRUE(control.running());
   }
+  // What team n's seat reads in a second.
+  AuctionSeatView seatView(int n) { return ReadAuctionSeat(teams[n]->ctx.db(), teams[n]->ctx.CurrentCompany); }
   common::TextRows marketOrders() {
     return db().query(
         QStringLiteral("select 订单号, 产品, 数量, 单价, 总额, 账期, 条件1, 市场, 年度, 选择公司, "
@@ -53,19 +55,19 @@ TEST_P(AuctionProtocolTest, AWholeAuctionRunsInRoundsAndTheSeatsFollowIt) {
 
   // A seat opened before 开始竞拍 waits; the first round is a new round for it.
   AuctionRoundWatch watch;
-  watch.shown(LoadAuctionOrders(teams[0]->ctx.db(), QString()));
-  EXPECT_EQ(watch.tick(teams[0]->ctx.db()).kind, AuctionRoundWatch::Kind::Same);
-  ASSERT_EQ(control.start(0), QString());
+  watch.shown(seatView(0));
+  EXPECT_EQ(watch.tick(seatView(0)).kind, AuctionRoundWatch::Kind::Same);
+  ASSERT_EQ(control.start(auctiontest::AtZero), QString());
   EXPECT_EQ(states(), (QStringList{"1LP1-1:竞拍中", "1LP1-2:竞拍中", "1LP1-3:等待", "1LP2-1:等待", "1LP2-2:等待"}));
   EXPECT_EQ(db().scalar(QStringLiteral("select 状态 from 竞拍订单 where 订单号 = '2LP1-1'")), QString());
-  AuctionRoundWatch::Tick seen = watch.tick(teams[0]->ctx.db());
+  AuctionRoundWatch::Tick seen = watch.tick(seatView(0));
   EXPECT_EQ(seen.kind, AuctionRoundWatch::Kind::NewRound);
   EXPECT_EQ(seen.countdown, QStringLiteral("30"));
 
   // The countdown, a little late or early, counts one a second.
   EXPECT_EQ(control.tick(1040), AuctionControl::Tick::Counting);
   EXPECT_EQ(control.countdown(), 29);
-  seen = watch.tick(teams[0]->ctx.db());
+  seen = watch.tick(seatView(0));
   EXPECT_EQ(seen.kind, AuctionRoundWatch::Kind::Same);
   EXPECT_EQ(seen.countdown, QStringLiteral("29"));
   EXPECT_EQ(control.tick(1990), AuctionControl::Tick::Counting);
@@ -85,7 +87,7 @@ TEST_P(AuctionProtocolTest, AWholeAuctionRunsInRoundsAndTheSeatsFollowIt) {
   // The seat missed the round's first second: the changed set of running orders still tells it.
   control.tick(31000);
   control.tick(32000);
-  seen = watch.tick(teams[0]->ctx.db());
+  seen = watch.tick(seatView(0));
   EXPECT_EQ(seen.kind, AuctionRoundWatch::Kind::NewRound);
   EXPECT_EQ(seen.countdown, QStringLiteral("28"));
 
@@ -96,7 +98,7 @@ TEST_P(AuctionProtocolTest, AWholeAuctionRunsInRoundsAndTheSeatsFollowIt) {
   EXPECT_EQ(states(), (QStringList{"1LP1-1:完毕", "1LP1-2:完毕", "1LP1-3:完毕", "1LP2-1:完毕", "1LP2-2:完毕"}));
   EXPECT_EQ(db().query(QStringLiteral("select 公司, 总额, 条件1, 账期 from 竞拍订单 where 订单号 = '1LP2-1'")),
             (common::TextRows{{"", "", "", ""}}));
-  EXPECT_EQ(watch.tick(teams[0]->ctx.db()).kind, AuctionRoundWatch::Kind::Over);
+  EXPECT_EQ(watch.tick(seatView(0)).kind, AuctionRoundWatch::Kind::Over);
 
   EXPECT_EQ(marketOrders(),
             (common::TextRows{{"1LP1-1", "P1", "4", "2.5", "10", "4", "1", "本地", "1", "U2", "", "", ""},
@@ -184,9 +186,9 @@ TEST_P(AuctionProtocolTest, TheSeatWaitsThroughAHandOverAndLeavesWhenNothingRuns
   const auto set = [&](const char* states) { db().execute(QString::fromUtf8(states)); };
   set("update 竞拍订单 set 状态 = '完毕' where 年度 = '1'");
   set("update 竞拍订单 set 状态 = '等待' where 订单号 in ('1LP2-1', '1LP2-2')");
-  EXPECT_EQ(watch.tick(teams[1]->ctx.db()).kind, AuctionRoundWatch::Kind::Same);  // between two rounds
+  EXPECT_EQ(watch.tick(seatView(1)).kind, AuctionRoundWatch::Kind::Same);  // between two rounds
   set("update 竞拍订单 set 状态 = '完毕' where 年度 = '1'");
-  EXPECT_EQ(watch.tick(teams[1]->ctx.db()).kind, AuctionRoundWatch::Kind::Over);
+  EXPECT_EQ(watch.tick(seatView(1)).kind, AuctionRoundWatch::Kind::Over);
 }
 
 TEST_P(AuctionProtocolTest, ARestartTakesTheOrdersBackAndRefundsExactlyTheirFees) {
@@ -212,14 +214,14 @@ TEST_P(AuctionProtocolTest, ARestartTakesTheOrdersBackAndRefundsExactlyTheirFees
   ASSERT_EQ(marketOrders().size(), 2);
 
   coach->messages.answers = {false};
-  EXPECT_EQ(again.start(0), QString());
+  EXPECT_EQ(again.start(auctiontest::AtZero), QString());
   EXPECT_FALSE(again.running());
   EXPECT_EQ(coach->messages.texts(), QStringList{kTakeBackQuestion});
   EXPECT_EQ(marketOrders().size(), 2);
   EXPECT_EQ(fees().size(), 3);
 
   coach->messages.answers = {true};
-  EXPECT_EQ(again.start(0), QString());
+  EXPECT_EQ(again.start(auctiontest::AtZero), QString());
   EXPECT_TRUE(again.running());
   EXPECT_EQ(marketOrders(), common::TextRows());
   EXPECT_EQ(cash(QStringLiteral("U1")), QStringLiteral("20"));
@@ -246,6 +248,98 @@ TEST_P(AuctionProtocolTest, WithoutAFeeARestartAsksNothingAndTakesTheOrdersBack)
   EXPECT_EQ(marketOrders(), common::TextRows());
 }
 
+// The instructor takes a while to answer the take-back question: the first round starts once the
+// answer is in and has all its seconds.
+TEST_P(AuctionProtocolTest, TheFirstRoundAfterTheTakeBackQuestionHasAllItsSeconds) {
+  {
+    AuctionControl first(coach->ctx, coach->book);
+    startAuction(first);
+    bid(0, "1LP1-1", 8, "3", "4", "100");
+    first.tick(30000);
+  }
+  int64_t now = 100000;
+  AuctionControl again(coach->ctx, coach->book);
+  again.load();
+  again.chooseYear(QStringLiteral("1"));
+  coach->messages.answers = {true};
+  coach->messages.whileAsked = [&now] { now += 25000; };
+  ASSERT_EQ(again.start([&now] { return now; }), QString());
+  EXPECT_EQ(coach->messages.texts(), QStringList{kTakeBackQuestion});
+  EXPECT_EQ(again.tick(now += 1000), AuctionControl::Tick::Counting);
+  EXPECT_EQ(again.countdown(), 29);
+}
+
+// The instructor's window could not read the settings when it opened (the server was away): the
+// start reads them, and the auction runs on them rather than on none.
+TEST_P(AuctionProtocolTest, AStartReadsTheSettingsTheOpeningCouldNotRead) {
+  AuctionControl control(coach->ctx, coach->book);
+  ASSERT_TRUE(control.chooseYear(QStringLiteral("1")));
+  ASSERT_EQ(control.start(auctiontest::AtZero), QString());
+  EXPECT_TRUE(control.running());
+  EXPECT_EQ(control.countdown(), 30);
+  EXPECT_EQ(states(), (QStringList{"1LP1-1:竞拍中", "1LP1-2:竞拍中", "1LP1-3:等待", "1LP2-1:等待", "1LP2-2:等待"}));
+  bid(0, "1LP1-1", 8, "3", "4", "100");
+  EXPECT_EQ(control.tick(30000), AuctionControl::Tick::NewRound);
+  EXPECT_EQ(cash(QStringLiteral("U1")), QStringLiteral("19"));  // the fee of 1
+}
+
+// The instructor's window is closed mid-round (or its program ends) and the auction started again:
+// the same orders run again, but for every seat it is a new round, whatever it saw of the restart,
+// and the bid it showed, which the restart took back, is shown no more.
+TEST_P(AuctionProtocolTest, ARestartedAuctionIsANewRoundForEverySeat) {
+  const struct {
+    const char* name;
+    bool seesTheReset;      // the seat reads while the reopened window has the year waiting
+    bool bids;              // the seat bid in the first run
+    int64_t secondsBefore;  // of the first run, when the window closed
+    int64_t secondsAfter;   // of the new run, when the seat reads it
+  } cases[] = {
+      {"the seat saw the year waiting again", true, false, 1000, 5000},
+      {"the seat saw more seconds left than before", false, false, 13000, 5000},
+      {"the seat saw fewer seconds, but its bid is gone", false, true, 3000, 20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AuctionRoundWatch watch;
+    {
+      AuctionControl first(coach->ctx, coach->book);
+      startAuction(first);
+      watch.shown(seatView(0));
+      if (c.bids) {
+        ASSERT_EQ(PlaceAuctionBid(teams[0]->ctx, teams[0]->book, {seatView(0).orders[0], "8", "3", "4季度"}), "");
+        watch.offered(QStringLiteral("1LP1-1"));
+      }
+      first.tick(c.secondsBefore);
+      EXPECT_EQ(watch.tick(seatView(0)).kind, AuctionRoundWatch::Kind::Same);
+    }
+    AuctionControl again(coach->ctx, coach->book);
+    again.load();
+    again.chooseYear(QStringLiteral("1"));
+    if (c.seesTheReset) EXPECT_EQ(watch.tick(seatView(0)).kind, AuctionRoundWatch::Kind::Same);
+    ASSERT_EQ(again.start(auctiontest::AtZero), QString());
+    if (c.secondsAfter > 0) again.tick(c.secondsAfter);
+    const AuctionSeatView view = seatView(0);
+    EXPECT_EQ(watch.tick(view).kind, AuctionRoundWatch::Kind::NewRound);
+    EXPECT_TRUE(view.offers.isEmpty());
+    EXPECT_EQ(watch.tick(seatView(0)).kind, AuctionRoundWatch::Kind::Same);
+  }
+}
+
+// A seat shows as its offer the best of its own bids in the pool, with the payment as its list
+// names it, and no bid of another company or on an order that no longer runs.
+TEST_P(AuctionProtocolTest, ASeatShowsItsBestStandingBidAsItsOffer) {
+  AuctionControl control(coach->ctx, coach->book);
+  startAuction(control);
+  bid(0, "1LP1-1", 9, "3", "4", "99");
+  bid(0, "1LP1-1", 8, "1", "2", "102");
+  bid(1, "1LP1-2", 8, "3", "4", "100");
+  bid(0, "1LP1-3", 8, "3", "4", "100");  // a waiting order
+  const AuctionSeatView view = seatView(0);
+  EXPECT_EQ(view.offers.keys(), QStringList{"1LP1-1"});
+  const AuctionOffer offer = view.offers.value(QStringLiteral("1LP1-1"));
+  EXPECT_EQ((QStringList{offer.price, offer.delivery, offer.payment}), (QStringList{"8", "1", "2季度"}));
+}
+
 TEST_P(AuctionProtocolTest, ARestartIsRefusedOnceAWonOrderIsDelivered) {
   {
     AuctionControl first(coach->ctx, coach->book);
@@ -257,7 +351,7 @@ TEST_P(AuctionProtocolTest, ARestartIsRefusedOnceAWonOrderIsDelivered) {
   AuctionControl again(coach->ctx, coach->book);
   again.load();
   again.chooseYear(QStringLiteral("1"));
-  EXPECT_EQ(again.start(0), DeliveredOrderRefusal(QStringLiteral("1LP1-1")));
+  EXPECT_EQ(again.start(auctiontest::AtZero), DeliveredOrderRefusal(QStringLiteral("1LP1-1")));
   EXPECT_FALSE(again.running());
   EXPECT_EQ(coach->messages.texts(), QStringList());
   EXPECT_EQ(marketOrders().size(), 1);
@@ -268,9 +362,9 @@ TEST_P(AuctionProtocolTest, TheStartIsRefusedWithoutOrdersOrForAnotherYear) {
   AuctionControl control(coach->ctx, coach->book);
   control.load();
   control.chooseYear(QStringLiteral("3"));
-  EXPECT_EQ(control.start(0), kNoAuctionOrders);
+  EXPECT_EQ(control.start(auctiontest::AtZero), kNoAuctionOrders);
   control.chooseYear(QStringLiteral("2"));
-  EXPECT_EQ(control.start(0), kAuctionYearMismatch);
+  EXPECT_EQ(control.start(auctiontest::AtZero), kAuctionYearMismatch);
   EXPECT_FALSE(control.running());
   // Choosing a year takes the other years out of the auction.
   EXPECT_EQ(states(), (QStringList{"1LP1-1:", "1LP1-2:", "1LP1-3:", "1LP2-1:", "1LP2-2:"}));

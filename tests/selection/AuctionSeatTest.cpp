@@ -51,7 +51,7 @@ class AuctionSeatTest : public AuctionTest {
     auto control = std::make_unique<AuctionControl>(coach->ctx, coach->book);
     control->load();
     control->chooseYear(QStringLiteral("1"));
-    EXPECT_EQ(control->start(0), "");
+    EXPECT_EQ(control->start(auctiontest::AtZero), "");
     return control;
   }
   common::TextRows bids() {

@@ -83,16 +83,21 @@ NetPai::NetPai(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget
 }
 
 void NetPai::Form_Load() {
-  guard_.run(ctx_, [this] { 触发更新(); });
+  // An opening the server did not answer shows nothing: the first second reads it all again.
+  guard_.run(ctx_, [this] {
+    const AuctionSeatView view = ReadAuctionSeat(ctx_.db(), ctx_.CurrentCompany);
+    触发更新(view);
+    watch_.shown(view);
+  });
   status_->setServerAway(guard_.serverAway());
   Timer2->start();
 }
 
-void NetPai::触发更新() {
+void NetPai::触发更新(const AuctionSeatView& view) {
   表格1初始化();
-  表格1数据装载();
+  表格1数据装载(view);
   表格2初始化();
-  表格2数据装载();
+  表格2数据装载(view);
 }
 
 void NetPai::表格1初始化() {
@@ -103,11 +108,18 @@ void NetPai::表格1初始化() {
   chosenRow_ = 0;
 }
 
-void NetPai::表格1数据装载() {
-  orders_ = LoadAuctionOrders(ctx_.db(), QString());
-  watch_.shown(orders_);
+void NetPai::表格1数据装载(const AuctionSeatView& view) {
+  orders_ = view.orders;
   Grid1->setRowHeightTwipsAll(300);
   FillAuctionGrid(Grid1, orders_, true);
+  // The company's own offers, as the pool holds them.
+  for (int i = 0; i < orders_.size(); ++i) {
+    const auto offer = view.offers.constFind(orders_[i].number);
+    if (offer == view.offers.constEnd()) continue;
+    Grid1->setTextMatrix(i + 1, kColTotal, offer->price);
+    Grid1->setTextMatrix(i + 1, kColDelivery, offer->delivery);
+    Grid1->setTextMatrix(i + 1, kColTerm, offer->payment);
+  }
 }
 
 void NetPai::表格2初始化() {
@@ -125,8 +137,8 @@ void NetPai::表格2初始化() {
   }
 }
 
-void NetPai::表格2数据装载() {
-  const QVector<AuctionOrder> won = LoadWonAuctionOrders(ctx_.db(), ctx_.CurrentCompany);
+void NetPai::表格2数据装载(const AuctionSeatView& view) {
+  const QVector<AuctionOrder> won = view.won(ctx_.CurrentCompany);
   Grid2->setRows(won.size() + 2);
   for (int i = 0; i < won.size(); ++i) {
     const AuctionOrder& o = won[i];
@@ -188,10 +200,11 @@ void NetPai::VistaButton1_Click() {
     ctx_.messages->show(refusal, Icon::Information);
     return;
   }
-  // The offer stays in the row until the next reload.
+  // The offer shows in its row while the pool holds it: a restart that takes it back is a new round.
   Grid1->setTextMatrix(chosenRow_, kColTotal, bid.price);
   Grid1->setTextMatrix(chosenRow_, kColDelivery, bid.delivery);
   Grid1->setTextMatrix(chosenRow_, kColTerm, bid.payment);
+  watch_.offered(bid.order.number);
   clearPanel();
 }
 
@@ -199,11 +212,10 @@ void NetPai::Timer2_Timer() {
   AuctionRoundWatch::Tick tick;
   Timer2->stop();  // no second runs under the closing box
   const bool done = guard_.tick(ctx_, [&] {
-    tick = watch_.tick(ctx_.db());
-    if (tick.kind == AuctionRoundWatch::Kind::Same) return;
-    // A reload that fails is tried again by the next second, which then still sees the new round.
-    watch_.shown({});
-    触发更新();
+    // One read: a second that fails shows nothing of it, and the next one still sees the new round.
+    const AuctionSeatView view = ReadAuctionSeat(ctx_.db(), ctx_.CurrentCompany);
+    tick = watch_.tick(view);
+    if (tick.kind != AuctionRoundWatch::Kind::Same) 触发更新(view);
   });
   status_->setServerAway(guard_.serverAway());
   if (!done) {

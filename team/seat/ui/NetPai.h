@@ -3,7 +3,9 @@
 // running auction, the orders this company has won and the seconds left in the round; a click on a
 // running auction order fills the bid panel (price, delivery, payment) and 确定 places the bid. The
 // seat follows the instructor's rounds once a second and closes when the auction is over. A second
-// that finds the server away shows no box: the status line says it until the server answers.
+// that finds the server away shows no box: the status line says it until the server answers. What
+// the lists show comes from one read (AuctionSeatView): a reload that fails leaves them as they were,
+// and the next second tries it again whole.
 #include <QDialog>
 
 #include <memory>
@@ -34,11 +36,11 @@ class NetPai : public QDialog {
   NetPai(common::ProgramContext& ctx, const rules::RuleBook& book, QWidget* parent = nullptr);
 
   void Form_Load();
-  void 触发更新();
+  void 触发更新(const selection::AuctionSeatView& view);
   void 表格1初始化();
-  void 表格1数据装载();
+  void 表格1数据装载(const selection::AuctionSeatView& view);
   void 表格2初始化();
-  void 表格2数据装载();
+  void 表格2数据装载(const selection::AuctionSeatView& view);
   void Grid1_Click();
   void Timer2_Timer();
   void VistaButton1_Click();

@@ -3,12 +3,15 @@
 // auction is over. A picture of the seat mid-auction goes into the test run's artefact folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "common/MessagePanel.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Grid.h"
 #include "selection/AuctionControl.h"
 #include "selection/AuctionSeat.h"
@@ -31,7 +34,7 @@ class AuctionSeatWindowTest : public AuctionTest {
     control = std::make_unique<selection::AuctionControl>(coach->ctx, coach->book);
     control->load();
     control->chooseYear(QStringLiteral("1"));
-    control->start(0);
+    control->start(auctiontest::AtZero);
   }
   void click(team::NetPai& seat, int row) {
     seat.Grid1->setCurrentCell(row, 1);
@@ -145,6 +148,99 @@ TEST_P(AuctionSeatWindowTest, ABidAfterTheRoundEndedIsNotShownPlaced) {
   EXPECT_EQ(seat.Grid1->TextMatrix(2, 8), QString());
   EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 竞拍订单池")), QStringLiteral("0"));
   EXPECT_TRUE(seat.grab().save(QDir(testsupport::ArtifactFolder()).filePath("NetPai-late-bid.png")));
+}
+
+// The instructor's window closed mid-round and opened again, 开始竞拍 again: the same orders run,
+// and the seat takes it for the new round it is. The bid it placed in the first run, which the
+// restart took back, is no longer shown as placed; a half-entered bid is cleared.
+TEST_P(AuctionSeatWindowTest, ARestartedAuctionIsANewRoundForTheSeat) {
+  team::NetPai seat(teams[0]->ctx, teams[0]->book);
+  seat.Form_Load();
+  seat.show();
+  click(seat, 2);
+  seat.VistaButton1_Click();
+  ASSERT_EQ(seat.Grid1->TextMatrix(2, 8), QStringLiteral("6"));
+  control->tick(13000);
+  seat.Timer2_Timer();
+  ASSERT_EQ(seat.v时间显示标签->text(), QStringLiteral("17"));
+  click(seat, 1);
+
+  control = std::make_unique<selection::AuctionControl>(coach->ctx, coach->book);
+  control->load();
+  control->chooseYear(QStringLiteral("1"));
+  ASSERT_EQ(control->start(auctiontest::AtZero), QString());
+  control->tick(15000);  // the seat's second comes late: fewer seconds left than it saw
+  seat.Timer2_Timer();
+  EXPECT_EQ(seat.v时间显示标签->text(), QStringLiteral("15"));
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 6), QStringLiteral("竞拍中"));
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 8), QString());
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 10), QString());
+  EXPECT_EQ(seat.JP订单号->text(), QString());
+  EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from 竞拍订单池")), QStringLiteral("0"));
+  EXPECT_EQ(teams[0]->messages.texts(), QStringList());
+  EXPECT_TRUE(seat.grab().save(QDir(testsupport::ArtifactFolder()).filePath("NetPai-seat-restarted.png")));
+}
+
+// A round change whose reading the server cut off shows nothing of it; the next second shows the new
+// round whole: the running orders, the seconds, and the order just won in the seat's own list.
+TEST_P(AuctionSeatWindowTest, ARoundChangeReadWhileTheServerIsAwayIsShownWholeOnceItAnswers) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  team::NetPai seat(teams[0]->ctx, teams[0]->book);
+  seat.Form_Load();
+  seat.show();
+  click(seat, 2);
+  seat.VistaButton1_Click();
+  control->tick(30000);  // U1 wins 1LP1-2; 1RP2-1 runs
+  common::Database& db = teams[0]->ctx.db();
+  db.setReopenPause(std::chrono::milliseconds(0));
+  {
+    testsupport::ServerOutage outage(game().settings(), db.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong());
+    seat.Timer2_Timer();
+    EXPECT_EQ(seat.Grid1->TextMatrix(2, 6), QStringLiteral("竞拍中"));
+    EXPECT_EQ(seat.Grid1->TextMatrix(2, 8), QStringLiteral("6"));
+    EXPECT_EQ(seat.Grid2->TextMatrix(1, 0), QString());
+  }
+  control->tick(31000);
+  seat.Timer2_Timer();
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 6), QStringLiteral("完毕"));
+  EXPECT_EQ(seat.Grid1->TextMatrix(2, 7), QStringLiteral("U1"));
+  EXPECT_EQ(seat.Grid1->TextMatrix(3, 6), QStringLiteral("竞拍中"));
+  EXPECT_EQ(seat.Grid2->TextMatrix(1, 0), QStringLiteral("1LP1-2"));
+  EXPECT_EQ(seat.v时间显示标签->text(), QStringLiteral("29"));
+  EXPECT_EQ(teams[0]->messages.texts(), QStringList());
+}
+
+// On screen, with another window of the program active: the end's box stands over the seat, which
+// closes once it is read.
+TEST_P(AuctionSeatWindowTest, TheEndBoxStandsOverTheSeat) {
+  platform::DialogMessages dialogs;
+  teams[0]->ctx.messages = &dialogs;
+  QWidget office;
+  office.resize(400, 300);
+  office.show();
+  team::NetPai seat(teams[0]->ctx, teams[0]->book, &office);
+  seat.Form_Load();
+  seat.setWindowModality(Qt::ApplicationModal);  // as the office opens it
+  seat.show();
+  QApplication::setActiveWindow(&office);
+  control->tick(30000);
+  control->tick(60000);
+  QWidget* owner = nullptr;
+  bool seatShown = false;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    owner = box->parentWidget();
+    seatShown = seat.isVisible();
+    box->accept();
+  });
+  seat.Timer2_Timer();
+  EXPECT_EQ(text, selection::kAuctionOver);
+  EXPECT_EQ(owner, &seat);
+  EXPECT_TRUE(seatShown);
+  EXPECT_FALSE(seat.isVisible());
 }
 
 }  // namespace
