@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   teamapp::TeamDesk desk(ctx, ruleBook, files);
   team::T1login login(ctx);
   QPointer<team::Form1> office;
+  login.loadRules = [&ruleBook](common::ProgramContext& c) { rules::LoadTeamRules(c.db(), ruleBook); };
   login.afterLogin = [&office, &ruleBook, &desk, &messages, &login](common::ProgramContext& c) {
     office = new team::Form1(c, ruleBook, desk);
     office->setAttribute(Qt::WA_DeleteOnClose);

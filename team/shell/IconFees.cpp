@@ -43,6 +43,35 @@ void WriteFeeJournal(common::ProgramContext& ctx, double fee, const QString& ite
                                  .TF = ctx.CurrentStep.left(4)});
 }
 
+// The company's newest journal row: the charge's own row, written after it, is newer.
+qint64 NewestJournalRow(common::Database& db, const QString& company) {
+  return static_cast<qint64>(
+      common::LeadingNumber(db.scalar(QStringLiteral("select max(序号) from 日志 where 公司 = ?"), {company})));
+}
+
+// The charge of a click; `journalMark`, when given, receives the company's newest journal row read
+// in the charge's transaction before it books anything.
+QString ChargeIcon(engine::Engine& e, ChargedIcon icon, std::optional<qint64>* journalMark) {
+  common::ProgramContext& ctx = e.ctx;
+  const Charge charge = ChargeOf(e.rules, icon);
+  const double fee = charge.fee->number();
+  if (fee == 0) return {};
+  common::Database& db = e.db();
+  common::Transaction transaction(db);
+  if (statements::IsReportDone(ctx, ctx.CurrentCompany))
+    return QStringLiteral("该年度的财务报表已经提交完毕，不能使用") + charge.feature +
+           QStringLiteral("功能\n\r因为教师端设置了") + charge.feature + QStringLiteral("功能为收费项目。");
+  if (charge.item.isEmpty()) return {};
+  if (statements::GetCash(db, ctx.CurrentCompany) < fee) return kCashShort;
+  if (journalMark) *journalMark = NewestJournalRow(db, ctx.CurrentCompany);
+  common::RecordExpense(ctx, QStringLiteral("其他费用"), fee, charge.item);
+  common::UpdateCash(ctx, QStringLiteral("-"), fee);
+  WriteFeeJournal(ctx, fee, charge.item);
+  common::RecordTeamOperation(ctx, QStringLiteral("Form1"), fee, charge.item);
+  transaction.commit();
+  return {};
+}
+
 }  // namespace
 
 NavHover NavHoverText(const QString& icon) {
@@ -83,24 +112,27 @@ QString FeeLabel(const rules::RuleBook& rules, const QString& icon) {
   return QStringLiteral("免费");
 }
 
-QString UseChargedIcon(engine::Engine& e, ChargedIcon icon) {
-  common::ProgramContext& ctx = e.ctx;
-  const Charge charge = ChargeOf(e.rules, icon);
-  const double fee = charge.fee->number();
-  if (fee == 0) return {};
-  common::Database& db = e.db();
-  common::Transaction transaction(db);
-  if (statements::IsReportDone(ctx, ctx.CurrentCompany))
-    return QStringLiteral("该年度的财务报表已经提交完毕，不能使用") + charge.feature +
-           QStringLiteral("功能\n\r因为教师端设置了") + charge.feature + QStringLiteral("功能为收费项目。");
-  if (charge.item.isEmpty()) return {};
-  if (statements::GetCash(db, ctx.CurrentCompany) < fee) return kCashShort;
-  common::RecordExpense(ctx, QStringLiteral("其他费用"), fee, charge.item);
-  common::UpdateCash(ctx, QStringLiteral("-"), fee);
-  WriteFeeJournal(ctx, fee, charge.item);
-  common::RecordTeamOperation(ctx, QStringLiteral("Form1"), fee, charge.item);
-  transaction.commit();
-  return {};
+QString UseChargedIcon(engine::Engine& e, ChargedIcon icon) { return ChargeIcon(e, icon, nullptr); }
+
+QString IconCharges::use(ChargedIcon icon) {
+  std::optional<qint64> mark;
+  try {
+    return ChargeIcon(engine_, icon, &mark);
+  } catch (const common::LostConnection& e) {
+    if (mark && e.message() == common::kCommitUnknown) held_ = HeldCharge{icon, *mark};
+    throw;
+  }
+}
+
+std::optional<ChargedIcon> IconCharges::settle() {
+  if (!held_) return std::nullopt;
+  const HeldCharge held = *held_;
+  const QString booked = engine_.db().scalar(
+      QStringLiteral("select count(*) from 日志 where 公司 = ? and 序号 > ? and 业务类型 = '支付管理费及其他' and 摘要 = ?"),
+      {engine_.ctx.CurrentCompany, held.journalMark, ChargeOf(engine_.rules, held.icon).item});
+  held_.reset();
+  if (common::LeadingNumber(booked) > 0) return held.icon;
+  return std::nullopt;
 }
 
 double BookIntelligenceFee(engine::Engine& e) {

@@ -65,7 +65,7 @@ bool SetFirstTeamPassword(platform::Messages& m, Database& db, const QString& co
 }  // namespace
 
 LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& typedCode,
-                       const QString& password, const AfterLogin& afterLogin) {
+                       const QString& password, const AfterLogin& afterLogin, const RuleLoader& loadRules) {
   if (!ctx.messages) throw std::logic_error("the program context has no message routine");
   platform::Messages& m = *ctx.messages;
   const auto failed = [&](const QString& why) {
@@ -143,9 +143,8 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
       release();
       return LoginOutcome::EndProgram;
     }
-    if (afterLogin) afterLogin(ctx);
+    if (loadRules) loadRules(ctx);
     common::RecordTeamOperation(ctx, QStringLiteral("登录"), 0, code + QStringLiteral("登录成功"));
-    return LoginOutcome::LoggedIn;
   } catch (const common::LostConnection&) {
     release();
     m.show(kLoginConnectionLost, Icon::Information);
@@ -157,6 +156,15 @@ LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const
     release();
     return failed(QString::fromUtf8(e.what()));
   }
+  // Logged in: from here on the office stands open and keeps the company's claim.
+  try {
+    if (afterLogin) afterLogin(ctx);
+  } catch (const common::DbError& e) {
+    m.show(e.message(), Icon::Information);
+  } catch (const std::exception& e) {
+    m.show(QString::fromUtf8(e.what()), Icon::Critical);
+  }
+  return LoginOutcome::LoggedIn;
 }
 
 }  // namespace team

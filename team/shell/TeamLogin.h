@@ -40,6 +40,9 @@ enum class LoginOutcome {
 // What runs once the shared connection is open: the office window (its loading loads the rule
 // objects and starts the heartbeat).
 using AfterLogin = std::function<void(common::ProgramContext&)>;
+// Loads the rule objects that the operation record's balance check computes with, before the login
+// writes its record (the office, shown after it, finds them loaded).
+using RuleLoader = std::function<void(common::ProgramContext&)>;
 
 // The login of a company with the server box's text, the typed code (any case) and the typed
 // password. Checks, in this order: the program version against the game database, the code and
@@ -47,8 +50,11 @@ using AfterLogin = std::function<void(common::ProgramContext&)>;
 // program's token, PresenceToken, made at its first attempt and kept for the next), the
 // disqualification; a company without a password then sets one (asked twice, the claim held
 // meanwhile; cancelling refuses the login). On success the context holds the company,
-// its time and step, the connection is open, afterLogin has run and the operation record "登录" is written.
+// its time and step, the connection is open, the rules are loaded, the operation record "登录" is
+// written and then afterLogin has run. Every write of the login comes before afterLogin: once the
+// office is shown the login has succeeded, and what showing it meets (a failure there is shown
+// through the message routine) neither says the login failed nor gives the company up.
 LoginOutcome TeamLogin(common::ProgramContext& ctx, const QString& server, const QString& code, const QString& password,
-                       const AfterLogin& afterLogin);
+                       const AfterLogin& afterLogin, const RuleLoader& loadRules = {});
 
 }  // namespace team

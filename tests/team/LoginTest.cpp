@@ -5,6 +5,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <latch>
 #include <thread>
 
 #include "common/InstructorPassword.h"
@@ -52,9 +53,17 @@ class Login : public teamtest::TeamTest {
     PointAtGame(p->ctx);
     return p;
   }
-  LoginOutcome LogIn(Program& p, const QString& code, const QString& password = QString()) {
-    return TeamLogin(p.ctx, server, code, password, [&p](common::ProgramContext&) { ++p.officesShown; });
+  LoginOutcome LogIn(Program& p, const QString& code, const QString& password = QString(),
+                     const team::AfterLogin& officeShown = {}, const team::RuleLoader& loadRules = {}) {
+    return TeamLogin(
+        p.ctx, server, code, password,
+        [&p, officeShown](common::ProgramContext& c) {
+          ++p.officesShown;
+          if (officeShown) officeShown(c);
+        },
+        loadRules);
   }
+  int LoginRecords() { return db().scalar("select count(*) from 记录操作 where 当前窗体 = '登录'").toInt(); }
   // The company's stamp with a login's token, made `seconds` after the database's present time.
   // A stamp kRenewing ahead is one a running program keeps renewing: fresh, however slowly the test
   // itself runs between its statements.
@@ -228,6 +237,107 @@ TEST_P(Login, ALoginCutOffByALostServerSaysToLogInAgain) {
   p->messages.inputs = {"abc", "abc"};
   EXPECT_EQ(LogIn(*p, "U1"), LoginOutcome::LoggedIn);
   EXPECT_EQ(p->officesShown, 1);
+}
+
+// Every write of the login comes before the office is shown: the office finds the login's record
+// written. Whatever showing the office then meets (the server going away, a failure of its
+// loading) is the office's to say: the login has succeeded and keeps the company.
+TEST_P(Login, WhatTheOfficeMeetsOnceShownNeitherFailsTheLoginNorGivesTheCompanyUp) {
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  std::unique_ptr<testsupport::ServerOutage> outage;
+  struct Case {
+    const char* what;
+    std::function<void()> officeMeets;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"the office's loading fails", [] { throw common::DbError("盘面读取失败"); }, {"盘面读取失败"}},
+      {"the server goes away as the office is shown",
+       [&] {
+         if (GetParam() == common::Backend::Postgres) outage = std::make_unique<testsupport::ServerOutage>(game().settings());
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db().execute("update 公司信息 set 状态 = '' where 公司 = 'U1'");
+    auto p = NewProgram();
+    int recordsSeenByTheOffice = -1;
+    EXPECT_EQ(LogIn(*p, "U1", "pw",
+                    [&](common::ProgramContext&) {
+                      recordsSeenByTheOffice = LoginRecords();
+                      c.officeMeets();
+                    }),
+              LoginOutcome::LoggedIn);
+    EXPECT_EQ(p->messages.texts(), c.messages);
+    outage.reset();
+    EXPECT_EQ(recordsSeenByTheOffice, LoginRecords());
+    EXPECT_TRUE(Field("状态").endsWith(" " + p->ctx.PresenceToken)) << Field("状态").toStdString();
+  }
+  EXPECT_EQ(LoginRecords(), 2);
+}
+
+// The login's last write, its record, cut off by the server going away: no office is shown, the
+// login says to log in again and gives the company back, so that the next login gets in at once.
+TEST_P(Login, ALoginCutOffAtItsRecordShowsNoOfficeAndGivesTheCompanyBack) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server connection can be lost";
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  auto p = NewProgram();
+  std::unique_ptr<testsupport::ServerOutage> outage;
+  // The shared connection goes with the server; the login's own, opened before, gives the claim back.
+  const auto serverGoes = [&](common::ProgramContext& c) {
+    const qint64 pid = c.db().scalar("select pg_backend_pid()").toLongLong();
+    outage = std::make_unique<testsupport::ServerOutage>(game().settings(), pid);
+  };
+  EXPECT_EQ(LogIn(*p, "U1", "pw", {}, serverGoes), LoginOutcome::Refused);
+  EXPECT_EQ(p->messages.texts(), QStringList{team::kLoginConnectionLost});
+  EXPECT_EQ(p->officesShown, 0);
+  EXPECT_EQ(Field("状态"), "");
+  outage.reset();
+  auto next = NewProgram();
+  EXPECT_EQ(LogIn(*next, "U1", "pw"), LoginOutcome::LoggedIn) << next->messages.texts().join("|").toStdString();
+  EXPECT_EQ(LoginRecords(), 1);
+}
+
+// The login's connection breaks after its claim while the server stays up (ended under a read the
+// login waits in): the login says to log in again and gives its claim back; another program gets in
+// at once.
+TEST_P(Login, ALoginWhoseConnectionBreaksAfterItsClaimGivesTheCompanyBack) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server connection can be lost";
+  db().execute("update 公司信息 set 密码 = ? where 公司 = 'U1'", {common::HashPassword("pw")});
+  std::latch locked(1);
+  std::atomic<bool> loginEnded{false};
+  std::string failure;
+  // Holds the disqualification table locked until the login waits for it, then ends the login's
+  // connection.
+  std::thread breaker([&] {
+    try {
+      auto holder = game().connect();
+      common::Transaction transaction(*holder);
+      holder->execute("lock table 记录取消比赛资格 in access exclusive mode");
+      locked.count_down();
+      testsupport::WaitUntilAnotherWaitsOrEnded(game().settings(), loginEnded);
+      if (loginEnded) return;
+      const qint64 waiting = holder->scalar("select pid from pg_stat_activity where datname = current_database() "
+                                            "and wait_event_type = 'Lock' limit 1")
+                                 .toLongLong();
+      testsupport::DropConnections(game().settings(), waiting);
+    } catch (const std::exception& e) {
+      failure = e.what();
+      locked.count_down();
+    }
+  });
+  locked.wait();
+  auto p = NewProgram();
+  EXPECT_EQ(LogIn(*p, "U1", "pw"), LoginOutcome::Refused);
+  loginEnded = true;
+  breaker.join();
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(p->messages.texts(), QStringList{team::kLoginConnectionLost});
+  EXPECT_EQ(p->officesShown, 0);
+  EXPECT_EQ(Field("状态"), "");
+  auto next = NewProgram();
+  EXPECT_EQ(LogIn(*next, "U1", "pw"), LoginOutcome::LoggedIn) << next->messages.texts().join("|").toStdString();
 }
 
 TEST_P(Login, ACompanyWithoutAPasswordSetsOneAtItsFirstLogin) {

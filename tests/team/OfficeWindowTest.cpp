@@ -438,6 +438,84 @@ TEST_P(Office, AfterAStepChangeCutOffInItsCommitTheOfficeShowsWhereTheCompanySta
   }
 }
 
+// The charged icons with their fee columns.
+const std::pair<const char*, const char*> kChargedIcons[] = {
+    {"Nav导航报表", "自动报表收费"},
+    {"Nav导航流程", "流程仿真收费"},
+    {"Nav导航盘面", "可视盘面收费"},
+    {"Nav导航间谍", "情报中心收费"},
+};
+
+// A charged icon clicked while the server is away says so once and opens nothing; nothing is
+// charged.
+TEST_P(Office, AChargedIconClickedWhileTheServerIsAwayOpensNothing) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  for (const auto& [icon, feeColumn] : kChargedIcons)
+    db().execute(QStringLiteral("update 规则库_重要参数 set %1 = 1").arg(QString::fromUtf8(feeColumn)));
+  rules.KeyParameters.规则初始化(db());
+  {
+    testsupport::ServerOutage outage(game().settings());
+    for (const auto& [icon, feeColumn] : kChargedIcons) {
+      SCOPED_TRACE(icon);
+      messages.clear();
+      window->Nav_Click(QString::fromUtf8(icon));
+      EXPECT_EQ(messages.texts(), QStringList{common::kServerUnreachable});
+      EXPECT_EQ(desk.opened, QStringList());
+    }
+  }
+  EXPECT_EQ(Cash(), "50");
+  EXPECT_EQ(db().scalar("select count(*) from 记录费用"), "0");
+}
+
+// A charged icon's charge cut off in its commit: the office says once that it may have been done
+// and opens nothing. Once the server answers (at the timer's next second, or at the next click of
+// the icon) the charge's own journal row decides: booked, the window opens and nothing more is
+// charged; not booked, nothing opens and the next click charges as usual. One fee, one window.
+TEST_P(Office, AChargeCutOffInItsCommitIsFoundOutOnceTheServerAnswersAndNeverPaidTwice) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  db().execute("update 规则库_重要参数 set 自动报表收费 = 1");
+  rules.KeyParameters.规则初始化(db());
+  const QString icon = "Nav导航报表";
+  for (const bool booked : {true, false})
+    for (const bool tickFirst : {true, false}) {
+      SCOPED_TRACE(std::string(booked ? "the server had booked it" : "the server had not booked it") +
+                   (tickFirst ? ", the timer ticks first" : ", the icon is clicked first"));
+      db().execute("update 记录现金 set 现金 = 50 where 公司 = 'U1'");
+      db().execute("delete from 日志");
+      desk.opened.clear();
+      // The program whose charge the server had booked, as the cut-off answer would have told.
+      testsupport::OtherTeamProgram booking(game().connect(), rules, "U1");
+      {
+        testsupport::CutCommit cut(game(), ctx.db(), "记录现金", "现金");
+        messages.clear();
+        window->Nav_Click(icon);
+        EXPECT_EQ(messages.texts(), QStringList{common::kCommitUnknown});
+        EXPECT_EQ(desk.opened, QStringList());
+        cut.cutOff();
+        if (booked) ASSERT_EQ(team::UseChargedIcon(booking.engine, team::ChargedIcon::Statements), "");
+        now += 1000;
+        window->Timer1_Timer();  // still away: nothing opens, nothing is said
+        EXPECT_EQ(desk.opened, QStringList());
+      }
+      messages.clear();
+      if (tickFirst) {
+        now += 1000;
+        window->Timer1_Timer();
+      } else {
+        window->Nav_Click(icon);
+      }
+      EXPECT_EQ(messages.texts(), QStringList());
+      EXPECT_EQ(desk.opened, booked || !tickFirst ? QStringList{"ReportAuto:U1"} : QStringList());
+      if (booked && tickFirst) Grab("Form1-charge-found-out");
+      if (desk.opened.isEmpty()) window->Nav_Click(icon);  // not booked: the next click charges
+      EXPECT_EQ(desk.opened, QStringList{"ReportAuto:U1"});
+      EXPECT_EQ(Cash(), "49");
+      EXPECT_EQ(db().scalar("select count(*) from 日志 where 摘要 = '自动报表收费'"), "1");
+    }
+}
+
 MERIDEX_ON_BACKENDS(Office);
 
 class LoginWindow : public teamtest::TeamTest {};

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -388,6 +389,7 @@ void Form1::Timer1_Timer() {
       qWarning("teamdesk: the office could not read its company's position: %s", qUtf8Printable(e.message()));
     }
   }
+  openPaidCharge();
   if (tick.settingsReloaded) ApplyBoardSettings(timer_.settings());
   ucHelp11->setVisible(tick.countdownShown);
   ucHelp11->showCountdown(timer_.countdown());
@@ -498,35 +500,69 @@ void Form1::openBoard() {
   if (!form.isEmpty()) desk_.open(form, ctx_.CurrentCompany, this);
 }
 
-void Form1::Nav_Click(const QString& icon) {
-  const auto charged = [this](ChargedIcon which) {
-    QString refusal;
-    // A failed charge opens nothing: its box said so, the window would again.
-    const bool answered = common::WithDbErrorShown(ctx_, [&] { refusal = UseChargedIcon(engine_, which); });
-    if (!refusal.isEmpty()) ctx_.messages->show(refusal, Icon::Information);
-    return answered && refusal.isEmpty();
-  };
+void Form1::openCharged(ChargedIcon icon) {
   const auto viewOwn = [this] {
     ctx_.ViewCompany = ctx_.CurrentCompany;
     ctx_.ViewTime = ctx_.CurrentTime;
     ctx_.ViewStep = ctx_.CurrentStep;
   };
-  if (icon == QStringLiteral("Nav导航报表")) {
-    if (!charged(ChargedIcon::Statements)) return;
-    viewOwn();
-    openWindow(QStringLiteral("ReportAuto"), ctx_.CurrentCompany);
-  } else if (icon == QStringLiteral("Nav导航流程")) {
-    if (!charged(ChargedIcon::Ledger)) return;
-    viewOwn();
-    openWindow(QStringLiteral("ViewAccounts"), QStringLiteral("0"));
-  } else if (icon == QStringLiteral("Nav导航盘面")) {
-    if (!charged(ChargedIcon::Board)) return;
-    ctx_.BoardViewMode = QStringLiteral("基本");
-    openBoard();
-    Form_Activate();
-  } else if (icon == QStringLiteral("Nav导航间谍")) {
-    if (!charged(ChargedIcon::Intelligence)) return;
-    desk_.open(QStringLiteral("Form14"), QString(), this);
+  switch (icon) {
+    case ChargedIcon::Statements:
+      viewOwn();
+      openWindow(QStringLiteral("ReportAuto"), ctx_.CurrentCompany);
+      break;
+    case ChargedIcon::Ledger:
+      viewOwn();
+      openWindow(QStringLiteral("ViewAccounts"), QStringLiteral("0"));
+      break;
+    case ChargedIcon::Board:
+      ctx_.BoardViewMode = QStringLiteral("基本");
+      openBoard();
+      Form_Activate();
+      break;
+    case ChargedIcon::Intelligence:
+      desk_.open(QStringLiteral("Form14"), QString(), this);
+      break;
+  }
+}
+
+void Form1::openPaidCharge() {
+  if (!charges_.pending()) return;
+  std::optional<ChargedIcon> paid;
+  try {
+    paid = charges_.settle();
+  } catch (const common::DbError&) {
+    return;  // still away: the next second or click finds it out
+  }
+  if (paid) openCharged(*paid);
+}
+
+void Form1::Nav_Click(const QString& icon) {
+  static const QHash<QString, ChargedIcon> kCharged = {{QStringLiteral("Nav导航报表"), ChargedIcon::Statements},
+                                                       {QStringLiteral("Nav导航流程"), ChargedIcon::Ledger},
+                                                       {QStringLiteral("Nav导航盘面"), ChargedIcon::Board},
+                                                       {QStringLiteral("Nav导航间谍"), ChargedIcon::Intelligence}};
+  if (const auto charged = kCharged.find(icon); charged != kCharged.end()) {
+    const ChargedIcon which = *charged;
+    std::optional<ChargedIcon> paidBefore;
+    QString refusal;
+    // A failed charge opens nothing: its box said so, the window would again.
+    const bool answered = common::WithDbErrorShown(ctx_, [&] {
+      // An earlier click's charge whose outcome a cut-off commit left unknown is found out first:
+      // booked, its window opens and this click of the same icon charges nothing more.
+      paidBefore = charges_.settle();
+      if (paidBefore != which) refusal = charges_.use(which);
+    });
+    if (paidBefore && paidBefore != which) openCharged(*paidBefore);
+    if (!answered) {
+      openPaidCharge();  // the server may answer at once after a commit cut off in its answer
+      return;
+    }
+    if (!refusal.isEmpty()) {
+      ctx_.messages->show(refusal, Icon::Information);
+      return;
+    }
+    openCharged(which);
   } else if (icon == QStringLiteral("Nav导航动推")) {
     ctx_.BoardViewMode = QStringLiteral("动推");
     openBoard();

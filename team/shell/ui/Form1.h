@@ -13,6 +13,7 @@
 #include "common/ui/Desk.h"
 #include "engine/Engine.h"
 #include "rules/RuleBook.h"
+#include "team/shell/IconFees.h"
 #include "team/shell/OfficeTimer.h"
 
 class QGroupBox;
@@ -94,6 +95,11 @@ class Form1 : public QWidget {
   void openWindow(const QString& form, const QString& argument = QString());
   void showPosition();
   void openBoard();
+  // The window of a charged icon whose charge is paid.
+  void openCharged(ChargedIcon icon);
+  // Quietly finds out a click's charge whose commit was cut off in its answer, once the server
+  // answers, and opens its window when it was booked.
+  void openPaidCharge();
   void placeSecretary(bool shown);
   QWidget* navIcon(const QString& name) const;
 
@@ -101,6 +107,7 @@ class Form1 : public QWidget {
   rules::RuleBook& rules_;
   common::Desk& desk_;
   engine::Engine engine_;
+  IconCharges charges_{engine_};
   OfficeTimer timer_;
   QString department_;
   bool ending_ = false;

@@ -87,7 +87,7 @@ void T1login::Text1_KeyPress(int keyAscii) {
 
 void T1login::VistaButton1_Click() {
   if (!common::RereadDatabasePassword(ctx_)) return;
-  switch (TeamLogin(ctx_, Combo2->currentText(), txtUser->text(), Text1->text(), afterLogin)) {
+  switch (TeamLogin(ctx_, Combo2->currentText(), txtUser->text(), Text1->text(), afterLogin, loadRules)) {
     case LoginOutcome::LoggedIn:
       close();
       break;

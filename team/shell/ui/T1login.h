@@ -20,7 +20,9 @@ class T1login : public QWidget {
  public:
   explicit T1login(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
-  // Runs once the shared connection is open: the office window.
+  // Runs once the shared connection is open, before the login's record: loads the rule objects.
+  RuleLoader loadRules;
+  // Runs once the login has written everything: the office window.
   AfterLogin afterLogin;
   // Ends the program (取消, a missing settings file, a shared connection that cannot be opened).
   std::function<void(int exitCode)> endProgram;
