@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <functional>
 
 #include "platform/ui/DialogMessages.h"
 #include "platform/ui/MessageBoxes.h"
@@ -118,6 +119,49 @@ TEST(DialogMessages, APromptGivesTheTypedValueAndAGoneOwnerTakesItsBoxAlong) {
   });
   close.start(0);
   EXPECT_FALSE(ownedBoxes.ask("确定吗？"));
+}
+
+
+// A box stands over the window it was given, not over whichever window is active: a timer's message
+// of one window while the person works in another is still that window's. Each form of the routine:
+// a message, a question, a prompt.
+TEST(DialogMessages, EachBoxStandsOverTheWindowItWasGivenWhileAnotherIsActive) {
+  QWidget owner;
+  owner.setWindowTitle("网络竞单服务端");
+  owner.setGeometry(40, 40, 420, 300);
+  owner.show();
+  QWidget other;
+  other.setWindowTitle("放单控制中心");
+  other.setGeometry(600, 400, 420, 300);
+  other.show();
+  platform::DialogMessages boxes(&owner);
+  const struct {
+    const char* form;
+    std::function<void()> ask;
+  } cases[] = {
+      {"message", [&] { boxes.show("本年度竞单完毕", platform::Icon::Information); }},
+      {"question", [&] { boxes.ask("确定吗？"); }},
+      {"prompt", [&] { boxes.input("请输入", ""); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    QApplication::setActiveWindow(&other);
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other) << "the other window is the active one";
+    QWidget* parent = &other;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      parent = box->parentWidget();
+      centre = box->geometry().center();
+      qobject_cast<QDialog*>(box)->reject();
+    });
+    c.ask();
+    EXPECT_EQ(parent, &owner) << "the box's owner";
+    EXPECT_TRUE(owner.frameGeometry().contains(centre)) << "the box stands over its owner";
+  }
 }
 
 }  // namespace
