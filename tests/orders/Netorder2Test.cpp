@@ -1,7 +1,9 @@
 // The big-screen hand-out: last year's ranking and leader, the four pick lists with their sort keys
-// and ties, the cards with their pages, and 取单 with its refusal of codes outside the game.
+// and ties, the cards with their pages, 取单 with its refusal of codes outside the game, and an
+// activation while the game's server is away.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "orders/ui/Netorder2.h"
 #include "platform/ui/Grid.h"
 #include "tests/orders/OrdersFixture.h"
+#include "tests/support/ServerOutage.h"
 
 using namespace orders;
 
@@ -196,6 +199,39 @@ TEST_P(Netorder2Test, TwentyFourCompaniesPageTheCardsAndTakeOnlyTheShownPage) {
   EXPECT_EQ(w.page(), 1);
   EXPECT_EQ(w.TG1[7]->TextMatrix(7, 1), "");
   grab(w, "Netorder2-24-page2.png");
+}
+
+// The hand-out activated while the server is away keeps what it showed and says nothing: a box would
+// activate it again when it closes, one box after the other. The next activation with the server
+// back reads the advertisers and the cards afresh.
+TEST_P(Netorder2Test, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneReadsAgain) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  const auto activate = [](QWidget& window) {
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activation);
+  };
+  order("2LP10106", "P1", 3, 5.5, 17, "2", "", "本地", "2");
+  ad("U1", "P1", 3);
+  Netorder2 w(ctx);
+  w.Form_Load();
+  w.show();
+  ASSERT_EQ(w.PickList[0]->text(), "U1-");
+  {
+    testsupport::ServerOutage outage(game().settings());
+    activate(w);
+    activate(w);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(w.PickList[0]->text(), "U1-");
+    EXPECT_FALSE(w.TG1[0]->isHidden());
+    grab(w, "Netorder2-server-away.png");
+  }
+  ad("U2", "P1", 3);
+  order("2LP10206", "P1", 2, 5.0, 10, "1", "", "本地", "2");
+  activate(w);
+  EXPECT_EQ(w.PickList[0]->text(), "U1-U2-");
+  EXPECT_FALSE(w.TG1[1]->isHidden());
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 }  // namespace
