@@ -25,6 +25,7 @@
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/RecordingDesk.h"
 #include "tests/support/ServerOutage.h"
+#include "tests/support/WindowActivation.h"
 
 using board::BoardContext;
 using board::BoardLayout;
@@ -244,24 +245,20 @@ TEST_P(BoardWindowTest, ACompanyBoardWhosePositionCannotBeReadDoesNotOpen) {
 TEST_P(BoardWindowTest, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneRedraws) {
   if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
   ctx.db().setReopenPause(std::chrono::milliseconds(0));
-  const auto activate = [](QWidget& window) {
-    QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activation);
-  };
   auto window = Open(BoardLayout::Kx, "基本", "短期贷款1X");
   window->show();
   QLabel* cash = Part<QLabel>(*window, "S现金");
   ASSERT_EQ(cash->text(), "50");
   {
     testsupport::ServerOutage outage(game().settings());
-    activate(*window);
-    activate(*window);
+    testsupport::Activate(*window);
+    testsupport::Activate(*window);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(cash->text(), "50");
     EXPECT_TRUE(window->grab().save(QDir(testsupport::ArtifactFolder()).filePath("godesk-server-away.png")));
   }
   db().execute("update 记录现金 set 现金 = 44 where 公司 = 'U1'");
-  activate(*window);
+  testsupport::Activate(*window);
   EXPECT_EQ(cash->text(), "44");
   EXPECT_TRUE(messages.texts().isEmpty());
 }

@@ -3,7 +3,6 @@
 // activation while the game's server is away.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/orders/OrdersFixture.h"
 #include "tests/support/ServerOutage.h"
+#include "tests/support/WindowActivation.h"
 
 using namespace orders;
 
@@ -207,10 +207,6 @@ TEST_P(Netorder2Test, TwentyFourCompaniesPageTheCardsAndTakeOnlyTheShownPage) {
 TEST_P(Netorder2Test, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneReadsAgain) {
   if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
   ctx.db().setReopenPause(std::chrono::milliseconds(0));
-  const auto activate = [](QWidget& window) {
-    QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activation);
-  };
   order("2LP10106", "P1", 3, 5.5, 17, "2", "", "本地", "2");
   ad("U1", "P1", 3);
   Netorder2 w(ctx);
@@ -219,8 +215,8 @@ TEST_P(Netorder2Test, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneReadsA
   ASSERT_EQ(w.PickList[0]->text(), "U1-");
   {
     testsupport::ServerOutage outage(game().settings());
-    activate(w);
-    activate(w);
+    testsupport::Activate(w);
+    testsupport::Activate(w);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(w.PickList[0]->text(), "U1-");
     EXPECT_FALSE(w.TG1[0]->isHidden());
@@ -228,7 +224,7 @@ TEST_P(Netorder2Test, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneReadsA
   }
   ad("U2", "P1", 3);
   order("2LP10206", "P1", 2, 5.0, 10, "1", "", "本地", "2");
-  activate(w);
+  testsupport::Activate(w);
   EXPECT_EQ(w.PickList[0]->text(), "U1-U2-");
   EXPECT_FALSE(w.TG1[1]->isHidden());
   EXPECT_TRUE(messages.texts().isEmpty());
