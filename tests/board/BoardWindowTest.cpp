@@ -1,11 +1,14 @@
 // The board window of the three layouts, offscreen: which control a click at each step area's
 // centre reaches in each view mode, what the clicks do, the blinking frame tick by tick, the detail
-// list, the factory choosers, a board of another company leaving the program's context alone, and
-// PNG grabs of every layout at the opening position and after a played year.
+// list, the factory choosers, a board of another company leaving the program's context alone, a
+// server that is away at the opening or at an activation, and PNG grabs of every layout at the
+// opening position and after a played year.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 
 #include "board/ui/BoardLayouts.h"
 #include "board/ui/BoardWindow.h"
+#include "board/ui/OpenBoard.h"
 #include "board/ui/ucProductionLine.h"
 #include "common/ui/Controls.h"
 #include "platform/ui/Grid.h"
@@ -20,6 +24,8 @@
 #include "scenario/ScenarioPlayer.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/RecordingDesk.h"
+#include "tests/support/ServerOutage.h"
+#include "tests/support/WindowActivation.h"
 
 using board::BoardContext;
 using board::BoardLayout;
@@ -199,6 +205,62 @@ TEST_P(BoardWindowTest, AnotherCompanysBoardLeavesTheProgramsContextAlone) {
   EXPECT_EQ(ctx.CurrentCompany, "U1");
   EXPECT_EQ(ctx.CurrentTime, "1");
   EXPECT_EQ(ctx.CurrentStep, "广告业务");
+}
+
+// Another company's board opened while the game's server is away says so in one box and does not
+// open: it could not read where the company stands. Once the server answers, it opens.
+TEST_P(BoardWindowTest, ACompanyBoardWhosePositionCannotBeReadDoesNotOpen) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));  // each read tries the server again
+  AddCompany("U3", 30);
+  QStringList opened;  // the modal windows that came up, each closed at once
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened << modal->objectName();
+      modal->close();
+    }
+  });
+  closer.start(0);
+  for (BoardLayout layout : kLayouts) {
+    const QString form = board::LayoutTable(layout).formName;
+    SCOPED_TRACE(form.toStdString());
+    opened.clear();
+    messages.clear();
+    {
+      testsupport::ServerOutage outage(game().settings());
+      board::OpenCompanyBoard(ctx, rules, desk, form, "U3", nullptr);
+      EXPECT_EQ(messages.texts(), QStringList{common::kServerUnreachable});
+      EXPECT_EQ(opened, QStringList());
+    }
+    board::OpenCompanyBoard(ctx, rules, desk, form, "U3", nullptr);
+    EXPECT_EQ(opened, QStringList{form});
+    EXPECT_EQ(messages.texts().size(), 1);
+  }
+}
+
+// A board activated while the server is away keeps what it showed and says nothing: a box would
+// activate it again when it closes, one box after the other. The next activation with the server
+// back shows the board afresh.
+TEST_P(BoardWindowTest, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneRedraws) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  auto window = Open(BoardLayout::Kx, "基本", "短期贷款1X");
+  window->show();
+  QLabel* cash = Part<QLabel>(*window, "S现金");
+  ASSERT_EQ(cash->text(), "50");
+  {
+    testsupport::ServerOutage outage(game().settings());
+    testsupport::Activate(*window);
+    testsupport::Activate(*window);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(cash->text(), "50");
+    EXPECT_TRUE(window->grab().save(QDir(testsupport::ArtifactFolder()).filePath("godesk-server-away.png")));
+  }
+  db().execute("update 记录现金 set 现金 = 44 where 公司 = 'U1'");
+  testsupport::Activate(*window);
+  EXPECT_EQ(cash->text(), "44");
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 MERIDEX_ON_BACKENDS(BoardWindowTest);

@@ -1,5 +1,6 @@
 // The big-screen hand-out: last year's ranking and leader, the four pick lists with their sort keys
-// and ties, the cards with their pages, and 取单 with its refusal of codes outside the game.
+// and ties, the cards with their pages, 取单 with its refusal of codes outside the game, and an
+// activation while the game's server is away.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include "orders/ui/Netorder2.h"
 #include "platform/ui/Grid.h"
 #include "tests/orders/OrdersFixture.h"
+#include "tests/support/ServerOutage.h"
+#include "tests/support/WindowActivation.h"
 
 using namespace orders;
 
@@ -196,6 +199,35 @@ TEST_P(Netorder2Test, TwentyFourCompaniesPageTheCardsAndTakeOnlyTheShownPage) {
   EXPECT_EQ(w.page(), 1);
   EXPECT_EQ(w.TG1[7]->TextMatrix(7, 1), "");
   grab(w, "Netorder2-24-page2.png");
+}
+
+// The hand-out activated while the server is away keeps what it showed and says nothing: a box would
+// activate it again when it closes, one box after the other. The next activation with the server
+// back reads the advertisers and the cards afresh.
+TEST_P(Netorder2Test, AnActivationWhileTheServerIsAwayIsQuietAndTheNextOneReadsAgain) {
+  if (GetParam() != common::Backend::Postgres) GTEST_SKIP() << "only a server can go away";
+  ctx.db().setReopenPause(std::chrono::milliseconds(0));
+  order("2LP10106", "P1", 3, 5.5, 17, "2", "", "本地", "2");
+  ad("U1", "P1", 3);
+  Netorder2 w(ctx);
+  w.Form_Load();
+  w.show();
+  ASSERT_EQ(w.PickList[0]->text(), "U1-");
+  {
+    testsupport::ServerOutage outage(game().settings());
+    testsupport::Activate(w);
+    testsupport::Activate(w);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(w.PickList[0]->text(), "U1-");
+    EXPECT_FALSE(w.TG1[0]->isHidden());
+    grab(w, "Netorder2-server-away.png");
+  }
+  ad("U2", "P1", 3);
+  order("2LP10206", "P1", 2, 5.0, 10, "1", "", "本地", "2");
+  testsupport::Activate(w);
+  EXPECT_EQ(w.PickList[0]->text(), "U1-U2-");
+  EXPECT_FALSE(w.TG1[1]->isHidden());
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 }  // namespace
