@@ -2,7 +2,6 @@
 // its area and dialog, the navigation bar, the lock cover, the extension panel, the closing; a PNG
 // of each state in the artifact folder.
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "tests/support/MessagePicture.h"
 #include "tests/support/RecordingDesk.h"
 #include "tests/support/ServerOutage.h"
+#include "tests/support/WindowActivation.h"
 #include "tests/team/TeamFixture.h"
 
 namespace {
@@ -356,8 +356,7 @@ TEST_P(Office, AServerAwayShowsNoBoxAndTheOfficeGoesOnWhenItIsBack) {
         });
     testsupport::ServerOutage outage(game().settings());
     for (int i = 0; i < 3; ++i) {
-      QEvent activate(QEvent::WindowActivate);
-      QCoreApplication::sendEvent(window.get(), &activate);
+      testsupport::Activate(*window);
       tick();
     }
     qInstallMessageHandler(before);
