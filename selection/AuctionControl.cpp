@@ -98,11 +98,16 @@ QString AuctionControl::start(const std::function<int64_t()>& now) {
   if (year_ != ctx_.CurrentYear) return kAuctionYearMismatch;
   if (!settingsRead_) load();
   common::Database& db = ctx_.db();
-  const common::TextRows delivered =
-      db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 in (") + kYearOrders +
-                   QStringLiteral(") and coalesce(开始时间, '') <> '' order by 订单号"),
-               {year_});
-  if (!delivered.isEmpty()) return DeliveredOrderRefusal(delivered[0].value(0));
+  // A won order delivered: taking it back would erase a sale. Asked before the question, and again
+  // under the take-back's lock, since a team may deliver one in between.
+  const auto deliveredRefusal = [&]() -> QString {
+    const common::TextRows delivered =
+        db.query(QStringLiteral("select 订单号 from 市场订单 where 订单号 in (") + kYearOrders +
+                     QStringLiteral(") and coalesce(开始时间, '') <> '' order by 订单号"),
+                 {year_});
+    return delivered.isEmpty() ? QString() : DeliveredOrderRefusal(delivered[0].value(0));
+  };
+  if (const QString refusal = deliveredRefusal(); !refusal.isEmpty()) return refusal;
   const QString fees = QStringLiteral(
                            "select 序号, 公司, TC, 年度, 季度 from 日志 where 摘要 = ? and 业务类型 = '支付广告费' "
                            "and 业务代号 in (") +
@@ -110,6 +115,7 @@ QString AuctionControl::start(const std::function<int64_t()>& now) {
   if (!db.query(fees, {kAuctionFeeItem, year_}).isEmpty() && !ctx_.messages->ask(kTakeBackQuestion)) return {};
 
   common::Transaction tx(db);
+  if (const QString refusal = deliveredRefusal(); !refusal.isEmpty()) return refusal;
   // The fees of exactly the orders taken back, found by their order numbers: each goes back to its
   // payer, and its journal and expense rows go (the refund books nothing of its own).
   for (const common::TextRow& fee : db.query(fees, {kAuctionFeeItem, year_})) {

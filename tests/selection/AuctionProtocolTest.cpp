@@ -8,6 +8,7 @@
 #include "selection/AuctionSeat.h"
 #include "tests/selection/AuctionFixture.h"
 #include "tests/support/CutCommit.h"
+#include "tests/support/LockWaits.h"
 
 using namespace selection;
 using auctiontest::AuctionTest;
@@ -356,6 +357,30 @@ TEST_P(AuctionProtocolTest, ARestartIsRefusedOnceAWonOrderIsDelivered) {
   EXPECT_EQ(coach->messages.texts(), QStringList());
   EXPECT_EQ(marketOrders().size(), 1);
   EXPECT_EQ(cash(QStringLiteral("U1")), QStringLiteral("19"));
+}
+
+// The winner delivers its won order while the restart is on its way (its transaction still open
+// when the restart comes): the restart waits for it, finds the order delivered and takes nothing back.
+TEST_P(AuctionProtocolTest, ARestartWeighsADeliveryGoingInAsItStarts) {
+  setSettings(30, 2, 0);
+  {
+    AuctionControl first(coach->ctx, coach->book);
+    startAuction(first);
+    bid(0, "1LP1-1", 8, "3", "4", "100");
+    first.tick(30000);
+  }
+  AuctionControl again(coach->ctx, coach->book);
+  again.load();
+  again.chooseYear(QStringLiteral("1"));
+  testsupport::HeldTransaction delivery(game(), [](common::ProgramContext& team) {
+    team.db().execute(QStringLiteral("update 市场订单 set 开始时间 = '4' where 订单号 = '1LP1-1'"));
+  });
+  delivery.waitForWork();
+  EXPECT_EQ(again.start(auctiontest::AtZero), DeliveredOrderRefusal(QStringLiteral("1LP1-1")));
+  EXPECT_EQ(delivery.release(), "");
+  EXPECT_FALSE(again.running());
+  EXPECT_EQ(marketOrders().size(), 1);
+  EXPECT_EQ(states().filter(QStringLiteral("竞拍中")).size(), 0);
 }
 
 TEST_P(AuctionProtocolTest, TheStartIsRefusedWithoutOrdersOrForAnotherYear) {
