@@ -1,6 +1,7 @@
 // The navigation icons' fees, the extension panel's greying and the packing of the navigation bar.
 #include "team/shell/IconFees.h"
 #include "team/shell/OfficeState.h"
+#include "tests/support/LockWaits.h"
 #include "tests/team/TeamFixture.h"
 
 namespace {
@@ -73,6 +74,34 @@ TEST_P(Icons, AFeeAboveTheCashIsRefusedAndBooksNothing) {
   EXPECT_EQ(team::FeeLabel(rules, "Nav导航间谍"), "需要付费");
   EXPECT_EQ(team::UseChargedIcon(engine, ChargedIcon::Intelligence), "");
   EXPECT_EQ(Rows("select count(*) from 记录费用"), 1);
+}
+
+// Another program changes the company's cash (the instructor's correction) and its transaction is
+// still open when the icon is clicked: the charge waits for it and weighs the cash it leaves, and
+// neither write is lost.
+TEST_P(Icons, AChargeWeighsTheCashAnotherProgramIsChanging) {
+  SetFee("可视盘面收费", 1);
+  const struct {
+    const char* change;
+    QString answer;
+    const char* cash;
+  } cases[] = {
+      {"update 记录现金 set 现金 = 现金 - 49.5 where 公司 = 'U1'", team::kCashShort, "0.5"},
+      {"update 记录现金 set 现金 = 现金 + 10 where 公司 = 'U1'", "", "9.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    testsupport::HeldTransaction correction(game(), [&c](common::ProgramContext& coach) {
+      coach.db().execute(QString::fromUtf8(c.change));
+    });
+    correction.waitForWork();
+    team::IconCharges charges(engine);
+    EXPECT_EQ(charges.use(ChargedIcon::Board), c.answer);
+    EXPECT_EQ(correction.release(), "");
+    EXPECT_FALSE(charges.pending());
+    EXPECT_EQ(Cash(), c.cash);
+  }
+  EXPECT_EQ(Rows("select count(*) from 记录费用 where 公司 = 'U1'"), 1);
 }
 
 TEST_P(Icons, TheNavigationBarPacksFromTheRightWithThePasswordLast) {
