@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 #include "common/Database.h"
 #include "common/Ledger.h"
@@ -94,6 +95,7 @@ bool AuctionControl::chooseYear(const QString& year) {
 
 QString AuctionControl::start(const std::function<int64_t()>& now) {
   if (running_) return {};
+  unsureStart_.clear();
   if (orders_.isEmpty()) return kNoAuctionOrders;
   if (year_ != ctx_.CurrentYear) return kAuctionYearMismatch;
   if (!settingsRead_) load();
@@ -135,7 +137,12 @@ QString AuctionControl::start(const std::function<int64_t()>& now) {
   db.execute(QStringLiteral("delete from 竞拍订单池"));
   const QStringList started = startRound();
   QVector<AuctionOrder> orders = LoadAuctionOrders(db, year_);
-  tx.commit();
+  try {
+    tx.commit();
+  } catch (const common::LostConnection& e) {
+    if (e.message() == common::kCommitUnknown) unsureStart_ = started;
+    throw;
+  }
   orders_ = std::move(orders);
   countRound(started, now());
   running_ = !started.isEmpty();
@@ -143,7 +150,7 @@ QString AuctionControl::start(const std::function<int64_t()>& now) {
 }
 
 AuctionControl::Tick AuctionControl::tick(int64_t nowMs) {
-  if (!running_) return Tick::Idle;
+  if (!running_) return startUnsure() ? findOutStart(nowMs) : Tick::Idle;
   int64_t gone = std::max<int64_t>(0, nowMs - lastTickMs_);
   // The server is back: the time it was away, and the wait for it, are not the round's.
   if (serverWasAway_) gone = std::min<int64_t>(gone, 1000);
@@ -197,6 +204,20 @@ AuctionControl::Tick AuctionControl::countDown(int countdown, int64_t nowMs) {
     return Tick::Finished;
   }
   countRound(started, nowMs);
+  return Tick::NewRound;
+}
+
+AuctionControl::Tick AuctionControl::findOutStart(int64_t nowMs) {
+  // The year was reset before the start, so its orders run only if that start went through.
+  QVector<AuctionOrder> orders = LoadAuctionOrders(ctx_.db(), year_);
+  QStringList running;
+  for (const AuctionOrder& order : orders)
+    if (order.state == kAuctionRunning) running << order.number;
+  const QStringList tried = std::exchange(unsureStart_, {});
+  orders_ = std::move(orders);
+  if (running.isEmpty() || running != tried) return Tick::Idle;
+  running_ = true;
+  countRound(running, nowMs);
   return Tick::NewRound;
 }
 

@@ -55,10 +55,15 @@ class AuctionControl {
   // stood in), puts the year's auction orders back to waiting and starts the first round, all in
   // one transaction. The first round is timed from its start on the steady clock `now` (in
   // milliseconds), after the question: the instructor's answer takes none of its seconds.
+  // A start whose commit was cut off in its answer (common::kCommitUnknown) is found out by the
+  // next tick: the round it started is counted from then on, or nothing runs.
   QString start(const std::function<int64_t()>& now);
   QString start(int64_t) = delete;  // the clock is read after the question, never before it
+  // A start whose commit the server may or may not have done, not yet found out.
+  bool startUnsure() const { return !unsureStart_.isEmpty(); }
 
   enum class Tick { Idle, Counting, NewRound, Finished };
+  // (An unsure start found out: NewRound when it had started its round, else Idle.)
   // The one-second tick: lowers the countdown by the seconds gone since the last tick (a late tick
   // loses no time) and writes it into the running auction orders; at 0 settles the round and starts
   // the next. Finished when no auction order was left to start. Only seconds that reach the server
@@ -73,6 +78,7 @@ class AuctionControl {
 
  private:
   Tick countDown(int countdown, int64_t nowMs);
+  Tick findOutStart(int64_t nowMs);
   void settleRound(const QVector<AuctionOrder>& orders);
   void award(const AuctionOrder& order);
   // Starts the next waiting auction orders of the year: their numbers, none when none was waiting.
@@ -89,6 +95,7 @@ class AuctionControl {
   bool running_ = false;
   int countdown_ = 0;
   QStringList round_;         // the auction orders of the round being counted
+  QStringList unsureStart_;   // the orders a start cut off in its commit would have started
   int64_t countedMs_ = 0;     // of the round, counted so far
   int64_t lastTickMs_ = 0;    // the last tick's time, or the round's start
   bool serverWasAway_ = false;  // the last tick found the server away

@@ -90,8 +90,15 @@ void NetPai::Command1_Click() {
     return;
   }
   QString answer;
-  // A start that failed changed nothing: the window stays as it was.
-  if (!guard_.run(ctx_, [&] { answer = control_.start(Clock); })) return;
+  if (!guard_.run(ctx_, [&] { answer = control_.start(Clock); })) {
+    // A start that failed changed nothing: the window stays as it was. One whose commit was cut off
+    // in its answer may have started: the seconds find out, and the year stays locked meanwhile.
+    if (control_.startUnsure()) {
+      showRunning();
+      Timer1->start();
+    }
+    return;
+  }
   表格初始化();
   数据装载();
   if (!answer.isEmpty()) {
@@ -106,9 +113,11 @@ void NetPai::Command1_Click() {
 
 void NetPai::Timer1_Timer() {
   AuctionControl::Tick tick = AuctionControl::Tick::Idle;
+  const bool unsure = control_.startUnsure();
   Timer1->stop();  // no second runs under the closing box
   guard_.tick(ctx_, [&] { tick = control_.tick(Clock()); });
-  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished) {
+  if (tick == AuctionControl::Tick::NewRound || tick == AuctionControl::Tick::Finished ||
+      (unsure && !control_.startUnsure())) {
     表格初始化();
     数据装载();
   }
@@ -117,13 +126,13 @@ void NetPai::Timer1_Timer() {
     ctx_.messages->show(kAuctionOver, Icon::Information);
     return;
   }
-  if (control_.running()) Timer1->start();
+  if (busy()) Timer1->start();
 }
 
 void NetPai::showRunning() {
   Label7->setText(QString::number(control_.countdown()));
-  Combo1->setEnabled(!control_.running());
-  Command1->setEnabled(!control_.running());
+  Combo1->setEnabled(!busy());
+  Command1->setEnabled(!busy());
 }
 
 }  // namespace selection

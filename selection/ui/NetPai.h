@@ -47,6 +47,8 @@ class NetPai : public QDialog {
 
  private:
   void showRunning();
+  // A run going, or a start not yet found out: the seconds run and the year list is locked.
+  bool busy() const { return control_.running() || control_.startUnsure(); }
   // The opening's read: the settings and the chosen year's reset and orders, in one guarded step
   // (one box when it fails). False when it failed: the window then reads again before it acts.
   bool readOpening();

@@ -174,6 +174,49 @@ TEST_P(AuctionWindowTest, AStartThatFailedLeavesTheWindowAsItWas) {
   EXPECT_EQ(window->Grid1->TextMatrix(1, 6), QStringLiteral("竞拍中"));
 }
 
+// 开始竞拍 whose commit is cut off in its answer: the click says it may have been done, the year
+// stays locked, and the first second after the server's return finds out. A start the server had
+// done runs on with its round's seconds; one it had not leaves the window as it was, ready to start.
+TEST_P(AuctionWindowTest, AStartCutOffInItsCommitIsFoundOutByTheNextSecond) {
+  if (GetParam() == common::Backend::Sqlite) GTEST_SKIP() << "an embedded game cannot go away";
+  for (const bool done : {true, false}) {
+    SCOPED_TRACE(done ? "the server had done it" : "the server had not done it");
+    coach->messages.clear();
+    now = 0;
+    const std::unique_ptr<NetPai> window = openWindow();
+    coach->ctx.db().setReopenPause(std::chrono::milliseconds(0));
+    {
+      testsupport::CutCommit cut(game(), coach->ctx.db(), QStringLiteral("竞拍订单"), QStringLiteral("状态"));
+      window->Command1_Click();
+      cut.cutOff();
+      // The server undid it; had its answer been lost after it was done, the round would stand started.
+      if (done)
+        db().execute(QStringLiteral("update 竞拍订单 set 状态 = '竞拍中', 计时 = '30' "
+                                    "where 订单号 in ('1LP1-1', '1LP1-2')"));
+      secondsUntil(*window, 3000);
+      EXPECT_FALSE(window->Combo1->isEnabled());
+      EXPECT_FALSE(window->Command1->isEnabled());
+      EXPECT_EQ(window->Grid1->TextMatrix(1, 6), QStringLiteral("等待"));
+    }
+    EXPECT_EQ(coach->messages.texts(), QStringList{common::kCommitUnknown});
+    secondsUntil(*window, 4000);
+    EXPECT_EQ(window->Grid1->TextMatrix(1, 6), done ? QStringLiteral("竞拍中") : QStringLiteral("等待"));
+    EXPECT_EQ(window->Timer1->isActive(), done);
+    EXPECT_EQ(window->Command1->isEnabled(), !done);
+    if (done) {
+      EXPECT_EQ(window->Label7->text(), QStringLiteral("30"));
+      secondsUntil(*window, 5000);
+      EXPECT_EQ(window->Label7->text(), QStringLiteral("29"));
+    } else {
+      window->Command1_Click();
+      secondsUntil(*window, 5000);
+      EXPECT_EQ(window->Label7->text(), QStringLiteral("29"));
+    }
+    EXPECT_EQ(states(), (QStringList{"1LP1-1:竞拍中", "1LP1-2:竞拍中", "1RP2-1:等待"}));
+    EXPECT_EQ(coach->messages.texts(), QStringList{common::kCommitUnknown});
+  }
+}
+
 // The last round's settlement is cut off in its commit (the server undid it) and the server stays
 // away a while: no box, the grid still shows the round running; the first second after the return
 // settles it, and the grid shows the end the server holds, read in the settlement's own transaction.
